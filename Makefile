@@ -1,0 +1,34 @@
+# make run    installs what is missing, builds, starts talvix700 on the demo home folder
+# make test   installs what is missing, builds the test build (sanitizers on), runs every test
+# make bench  builds the benchmarks (optimised, not run)
+JOBS ?= $(shell nproc)
+BUILD ?= build
+TEST_BUILD ?= build-test
+WERROR ?= $(if $(CI),ON,OFF)
+
+.PHONY: deps build run test bench clean format
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVIX_TESTS=OFF -DTALVIX_WERROR=$(WERROR)
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	bash scripts/run-demo.sh $(BUILD)
+
+test: deps
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVIX_SANITIZE=ON -DTALVIX_WERROR=$(WERROR)
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+	bash scripts/run-tests.sh $(TEST_BUILD)
+
+bench: deps
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALVIX_TESTS=OFF -DTALVIX_BENCH=ON -DTALVIX_WERROR=$(WERROR)
+	cmake --build build-bench -j $(JOBS)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench

@@ -1,0 +1,68 @@
+# Build helpers shared by every folder.
+#
+#   talvix_add_library(<name> [SHARED] DEPS <libs...>)
+#       One library per folder, built from the folder's *.cpp files. Its
+#       public headers are reached as "<folder>/<File>.h" from the source root.
+#   talvix_add_test(<name> SOURCES <files...> LIBS <libs...>)
+#       One GoogleTest program, registered with CTest.
+#
+# Each folder's tests/*_test.cpp are picked up by talvix_collect_tests(): every
+# file becomes a test program linked with the folder's library and the shared
+# test support.
+
+set(TALVIX_WARNINGS -Wall -Wextra)
+if(TALVIX_WERROR)
+  list(APPEND TALVIX_WARNINGS -Werror)
+endif()
+
+if(TALVIX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+set_property(GLOBAL PROPERTY TALVIX_TEST_FOLDERS "")
+
+function(talvix_add_library name)
+  cmake_parse_arguments(ARG "SHARED" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${sources} ${headers})
+  else()
+    add_library(${name} STATIC ${sources} ${headers})
+  endif()
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${TALVIX_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    set_property(GLOBAL APPEND PROPERTY TALVIX_TEST_FOLDERS "${CMAKE_CURRENT_SOURCE_DIR}|${name}")
+  endif()
+endfunction()
+
+function(talvix_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${TALVIX_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} talvix_testsupport GTest::gtest GTest::gmock)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};TALVIX_BINARY_DIR=${PROJECT_BINARY_DIR}"
+    TIMEOUT 300)
+endfunction()
+
+function(talvix_collect_tests)
+  get_property(folders GLOBAL PROPERTY TALVIX_TEST_FOLDERS)
+  foreach(entry ${folders})
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 dir)
+    list(GET parts 1 lib)
+    file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
+    foreach(t ${tests})
+      get_filename_component(base ${t} NAME_WE)
+      talvix_add_test(${lib}_${base} SOURCES ${t} LIBS ${lib})
+    endforeach()
+  endforeach()
+endfunction()

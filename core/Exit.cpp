@@ -1,0 +1,49 @@
+#include "core/Exit.h"
+
+#include "core/Logging.h"
+#include "platform/RecordFile.h"
+
+#include <QCoreApplication>
+#include <cstdlib>
+
+namespace talvix {
+
+namespace {
+bool throwing = false;
+bool running = false;
+
+void run(const std::function<void()>& step) {
+    if (step) step();
+}
+} // namespace
+
+ExitSteps& exitSteps() {
+    static ExitSteps steps;
+    return steps;
+}
+
+void throwOnExit(bool on) { throwing = on; }
+
+void exitProgram(int code) {
+    if (!running) {
+        running = true;
+        auto& s = exitSteps();
+        logging::log("ExitTalvix");
+        run(s.hideInstructions);
+        run(s.closeNetObjects);
+        run(s.sendPupilData);
+        run(s.closingMessages);
+        run(s.quitDisplay);
+        run(s.closeMixer);
+        run(s.removeWorkFolder);
+    }
+    platform::FileNumbers::closeAll();
+    logging::stop();
+    running = false;
+    if (throwing) throw ProgramExit(code);
+    auto& s = exitSteps();
+    if (s.endProcess) s.endProcess(code);
+    std::exit(code);
+}
+
+} // namespace talvix

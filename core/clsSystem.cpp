@@ -1,0 +1,129 @@
+#include "core/clsSystem.h"
+
+#include "core/GenPurp.h"
+#include "core/Globals.h"
+#include "core/Logging.h"
+#include "core/SiteConfig.h"
+#include "platform/FileOps.h"
+#include "platform/Paths.h"
+#include "platform/Vb.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <unistd.h>
+
+namespace talvix {
+
+namespace paths = platform::paths;
+
+namespace {
+
+QString defaultHome() {
+    const QString env = qEnvironmentVariable("TALVIX_HOME");
+    if (!env.isEmpty()) return env;
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty()) data = QDir::homePath() + "/.local/share";
+    return data + "/talvix";
+}
+
+QString folderValue(const QString& value) { return paths::asFolder(paths::fromStored(value)); }
+
+} // namespace
+
+void clsSystem::Init(const QStringList& arguments) {
+    cmd_ = CommandLine(arguments);
+    if (cmd_.hasSwitch("DEBUG") || cmd_.hasSwitch("LOGG")) logging::start();
+
+    const QString homeOption = cmd_.option("Homedir");
+    home_ = folderValue(homeOption.isEmpty() ? defaultHome() : homeOption);
+    home_ = paths::asFolder(paths::resolve(home_));
+    QDir().mkpath(home_);
+
+    QString ini = cmd_.option("INI");
+    if (ini.isEmpty()) {
+        ini = "talvix.ini";
+    } else {
+        ini = paths::fromStored(ini);
+        if (!ini.endsWith(".ini", Qt::CaseInsensitive)) ini += ".ini";
+    }
+    if (!ini.startsWith(u'/')) ini = home_ + ini;
+    ini_ = paths::resolve(ini);
+    workdir_.clear();
+    grammow_.reset();
+    mixer_.reset();
+
+    auto& site = the::siteConfig();
+    for (const QString& f : SiteConfig::searchPaths(home_)) {
+        if (paths::isFile(f)) {
+            site.load(f);
+            break;
+        }
+    }
+    logging::addSecret(site.farlinkserver.Password);
+    language_ = GenPurp::GetIni("SYSTEM", "language", site.defaultLanguage(), true);
+    Log("Ini: " + ini_);
+}
+
+bool clsSystem::IniRights() const {
+    if (ini_.isEmpty()) return false;
+    if (!platform::fileExists(ini_)) return GenPurp::CanWriteIn(paths::parentFolder(ini_));
+    QFile f(ini_);
+    const bool ok = platform::openFile(f, QIODevice::ReadWrite | QIODevice::Append);
+    f.close();
+    return ok;
+}
+
+QString clsSystem::Workdir() const {
+    if (workdir_.isEmpty()) {
+        QString w = cmd_.option("Workdir");
+        if (w.isEmpty()) w = GenPurp::GetIni("SYSTEM", "Workdir", "", true);
+        if (w.isEmpty())
+            w = QDir::tempPath() + QStringLiteral("/talvix-%1").arg(static_cast<qulonglong>(getuid()));
+        workdir_ = paths::asFolder(paths::resolve(folderValue(w)));
+        QDir().mkpath(workdir_);
+    }
+    return workdir_;
+}
+
+void clsSystem::Log(const QString& text) const { logging::log(text); }
+
+QString clsSystem::mp3() const { return GenPurp::GetIni("SYSTEM", "Mp3", "MCI"); }
+
+bool clsSystem::AddSoundTail() const { return GenPurp::GetIniBool("SYSTEM", "AddSoundTail", false); }
+
+double clsSystem::Micextra() const {
+    return platform::vb::Val(GenPurp::GetIni("SYSTEM", "MicExtra", "1"));
+}
+
+QString clsSystem::MixerFile() const {
+    if (!mixer_) {
+        QString m = cmd_.option("MIXER");
+        if (m.isEmpty()) m = GenPurp::GetIni("SYSTEM", "MIXER", "", true);
+        if (!m.isEmpty()) {
+            m = paths::resolve(paths::fromStored(m));
+        } else if (QCoreApplication::instance()) {
+            const QString beside = QCoreApplication::applicationDirPath() + "/mixer";
+            if (platform::fileExists(beside)) m = beside;
+        }
+        mixer_ = platform::fileExists(m) ? m : QString();
+    }
+    return *mixer_;
+}
+
+QString clsSystem::GrammowPath() const {
+    if (!grammow_) {
+        const QString g = GenPurp::GetIni("SYSTEM", "GRAMMOWPATH", "", true);
+        grammow_ = g.isEmpty() ? home_ + "GRAMMOW/" : folderValue(g);
+    }
+    return *grammow_;
+}
+
+QString clsSystem::bBrowser() const {
+    QString b = GenPurp::GetIni("SYSTEM", "Browser", "", true);
+    if (b.isEmpty()) b = qEnvironmentVariable("BROWSER");
+    if (b.isEmpty()) b = QStandardPaths::findExecutable("xdg-open");
+    return b;
+}
+
+} // namespace talvix
