@@ -57,7 +57,8 @@ public:
     void setFixed(int offset, int length, const QString& text);
 
 private:
-    bool inside(int offset, int n) const { return offset >= 0 && offset + n <= size(); }
+    // Written so that no offset, however large, overflows.
+    bool inside(int offset, int n) const { return offset >= 0 && n >= 0 && offset <= size() - n; }
     QByteArray bytes_;
 };
 

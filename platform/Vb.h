@@ -51,11 +51,13 @@ QString Str(double n);
 // "#" a digit written only when significant, "." the decimal point (always
 // "."), "," thousands grouping; other characters copied. Rounds half away
 // from zero at the last written decimal. An empty pattern gives the value's
-// shortest form (as Str without the blank).
+// shortest form (as Str without the blank, but with the leading zero:
+// Format(0.5) = "0.5").
 QString Format(double value, const QString& pattern = QString());
 // Format(date, pattern) for date patterns: "yyyy", "yy", "mm", "dd", "hh",
 // "nn" and "ss" (two digits each; "mm" right after "hh:" or "h:" means
-// minutes); other characters copied.
+// minutes); "d", "m", "h", "n" and "s" alone give the number without a
+// leading zero; other characters copied.
 QString FormatDate(const QDateTime& t, const QString& pattern);
 
 // Like: "?" one character, "*" any run, "#" one digit, "[a-c]" one of a set

@@ -1,0 +1,102 @@
+#pragma once
+// clsGeneral: the shared routines every part of the program calls that need
+// no window of their own: file and folder look-ups, small string helpers,
+// waits, the message and input boxes, bit fields and starting a command.
+// One instance, reached as the::general().
+//
+// Paths are Linux paths; folder values end in "/". Every look-up goes through
+// paths::resolve, so names are compared without regard to letter case.
+// Times are in seconds on the program's clock (platform::Clock).
+//
+// Failures are reported where they happen (a message through UserDialogs)
+// and show in the result; nothing here throws.
+
+#include "platform/Dialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+namespace talvix {
+
+class clsGeneral {
+public:
+    // Hides the instruction window while a box is open and shows it again
+    // afterwards (set by the display side; empty: nothing to hide).
+    std::function<void()> hideInstructions;
+    std::function<void()> showInstructionsAgain;
+
+    // True when the folder exists (a final "/" does not matter).
+    bool Existdir(const QString& path) const;
+    // True when name is not empty and names a plain file; "?" and "*" may be
+    // used in the last part. Folders and hidden names ("." first) are not
+    // found.
+    bool existfile(const QString& name) const;
+    // Deletes the file (with wildcards: every plain file matching the last
+    // part). 0 when nothing matched, -1 when all were deleted, -99 when one
+    // could not be deleted (a message box names it).
+    int RemoveIfExists(const QString& name, bool wildcards = false) const;
+
+    // text without its last character ("" stays "").
+    QString RemoveLastChar(const QString& text) const;
+    // text without tail when it ends with tail (case ignored), else text.
+    QString RemoveLastChar(const QString& text, const QString& tail) const;
+    // where bit 1: ch put in front when missing; bit 2: ch put at the end
+    // when missing.
+    QString EnsureChar(const QString& text, const QString& ch, int where) const;
+    // A name as the lists show it: blanks trimmed, tabs as blanks, and each
+    // "\" as blanks up to the next tab stop (every 8 characters).
+    QString AdjustName(const QString& name) const;
+
+    // Returns when the seconds have passed (seconds <= 0: at once), running
+    // window events while waiting when doEvents.
+    void Wait(double seconds, bool doEvents = true) const;
+
+    // A counted list file (Windows-1252, CR LF or LF): element 0 the first
+    // line (the count n), elements 1..n the lines after it. Fewer when the
+    // file ends early; only element 0 when the count is not a whole number
+    // or negative; empty when the file cannot be read.
+    QStringList ReadLinesFromFile(const QString& name) const;
+
+    // Message box (an mb::Answer) and input box ("" when cancelled) with the
+    // instruction window out of the way.
+    int MyMsgBox(const platform::Prompt& prompt, int buttons = 0,
+                 const QString& title = QString()) const;
+    QString MyInputBox(const platform::Prompt& prompt, const QString& title = QString(),
+                       const QString& defaultValue = QString()) const;
+
+    // Ends the program in its orderly way.
+    [[noreturn]] void ExitTalvix() const;
+
+    bool GetBitBool(int32_t word, int32_t mask) const { return (word & mask) != 0; }
+    // Sets (value true) or clears the mask's bits in word.
+    void Setbit(int32_t& word, int32_t mask, bool value) const;
+    int imin(int a, int b) const { return a < b ? a : b; }
+
+    // Every occurrence of find replaced by repl, only when both have the
+    // same length and find is not empty; otherwise text unchanged.
+    QString ReplaceAll(const QString& text, const QString& find, const QString& repl) const;
+    // Occurrences of part in text (case ignored), searched from the second
+    // character on, each position tried (overlaps count).
+    int CountOccurrences(const QString& text, const QString& part) const;
+
+    // Asks for a code 0..9999 with the text of textNumber; asks again after a
+    // non-number (text 3011) or a number out of range (text 3010). -1 when
+    // the answer is empty or cancelled.
+    int16_t GetCode(int textNumber) const;
+
+    // Runs a command line as a process (program and arguments split the way
+    // a shell would, but never through one) and waits for it to end, letting
+    // window events run meanwhile when doEvents. A command that cannot start
+    // returns at once.
+    void ExecCmd(const QString& commandLine, bool doEvents = true) const;
+
+    // text with every "&" doubled, so that a label shows it as written.
+    QString doubleAmpersands(const QString& text) const;
+};
+
+// Appends suffix to text unless it already ends with it (case ignored).
+void EnsureEnding(QString& text, const QString& suffix);
+
+} // namespace talvix

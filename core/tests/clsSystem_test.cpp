@@ -1,0 +1,200 @@
+// The system settings: command line, folders, INI path, logging, language,
+// site configuration and screen values.
+#include "core/CommandLine.h"
+#include "core/Globals.h"
+#include "core/ITexts.h"
+#include "core/Logging.h"
+#include "core/SiteConfig.h"
+#include "core/clsBasicData.h"
+#include "core/clsSystem.h"
+#include "core/clsUser.h"
+#include "platform/FileOps.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace talvix;
+
+namespace {
+
+struct OptionRow {
+    const char* name;
+    QStringList args;
+    const char* option;
+    const char* value;
+};
+
+class CommandLineOptions : public ::testing::TestWithParam<OptionRow> {};
+
+TEST_P(CommandLineOptions, GivesTheValue) {
+    const auto& r = GetParam();
+    EXPECT_EQ(CommandLine(r.args).option(r.option), QString::fromUtf8(r.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineOptions,
+    ::testing::Values(
+        OptionRow{"plain", {"section=grammar1"}, "SECTION", "grammar1"},
+        OptionRow{"dash_dropped", {"-INI=/etc/x.ini"}, "ini", "/etc/x.ini"},
+        OptionRow{"slash_dropped", {"/PUPILSECT=Class 7"}, "pupilsect", "Class 7"},
+        OptionRow{"path_with_dashes_kept_whole", {"Homedir=/home/anna-lisa/my-books"}, "homedir",
+                  "/home/anna-lisa/my-books"},
+        OptionRow{"blank_argument_is_one_option", {"section=Svenska för nybörjare", "DEBUG"},
+                  "section", "Svenska för nybörjare"},
+        OptionRow{"value_with_equals", {"charset=a=b"}, "charset", "a=b"},
+        OptionRow{"absent", {"DEBUG"}, "section", ""},
+        OptionRow{"first_wins", {"section=a", "section=b"}, "section", "a"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, SwitchesAndFile) {
+    CommandLine c({"-debug", "/Teacher", "NOTEACHER", "/home/u/ex-1/övning.TVX"});
+    EXPECT_TRUE(c.hasSwitch("DEBUG"));
+    EXPECT_TRUE(c.hasSwitch("TEACHER"));
+    EXPECT_TRUE(c.hasSwitch("noteacher"));
+    EXPECT_FALSE(c.hasSwitch("LOGG"));
+    EXPECT_EQ(c.file(), "/home/u/ex-1/övning.TVX");
+    EXPECT_FALSE(c.hasSwitch("home/u/ex-1/övning.TVX"));
+}
+
+class SystemTest : public ::testing::Test {
+protected:
+    void SetUp() override { the::reset(); }
+    void TearDown() override {
+        logging::stop();
+        logging::clearSecrets();
+        the::reset();
+    }
+    test::TempDir dir;
+};
+
+TEST_F(SystemTest, FoldersAndIniFromTheCommandLine) {
+    auto& sys = the::system();
+    sys.Init({"Homedir=" + dir.path() + "Home", "INI=school"});
+    EXPECT_EQ(sys.CHomedir(), dir.path() + "Home/");
+    EXPECT_EQ(sys.Ini(), dir.path() + "Home/school.ini");
+    EXPECT_EQ(sys.Version, 235);
+
+    sys.Init({"Homedir=" + dir.path(), "INI=" + dir.path() + "other.INI"});
+    EXPECT_EQ(sys.Ini(), dir.path() + "other.INI");
+}
+
+TEST_F(SystemTest, IniFoundWithoutRegardToCase) {
+    dir.write("Talvix.INI", "[system]\r\nLanguage=Deutsch\r\nMp3=bw\r\nAddSoundTail=true\r\n");
+    auto& sys = the::system();
+    sys.Init({"Homedir=" + dir.path()});
+    EXPECT_EQ(sys.Ini(), dir.path() + "Talvix.INI");
+    EXPECT_EQ(sys.Language(), "Deutsch");
+    EXPECT_EQ(sys.mp3(), "BW");
+    EXPECT_TRUE(sys.AddSoundTail());
+    EXPECT_EQ(sys.GrammowPath(), dir.path() + "GRAMMOW/");
+    EXPECT_TRUE(sys.IniRights());
+}
+
+TEST_F(SystemTest, DefaultsWithoutIniFile) {
+    auto& sys = the::system();
+    sys.Init({"Homedir=" + dir.path()});
+    EXPECT_EQ(sys.Language(), "English");
+    EXPECT_EQ(sys.mp3(), "MCI");
+    EXPECT_FALSE(sys.AddSoundTail());
+    EXPECT_DOUBLE_EQ(sys.Micextra(), 1.0);
+    EXPECT_TRUE(sys.IniRights()); // the folder can be written
+    EXPECT_TRUE(sys.Workdir().endsWith('/'));
+    EXPECT_EQ(sys.GetCommandLineArgument("homedir"), dir.path());
+}
+
+TEST_F(SystemTest, IniRightsFollowReadOnly) {
+    const QString ini = dir.write("talvix.ini", "[SYSTEM]\r\n");
+    platform::FileFaults::markReadOnly(ini);
+    the::system().Init({"Homedir=" + dir.path()});
+    EXPECT_FALSE(the::system().IniRights());
+    platform::FileFaults::clear();
+    EXPECT_TRUE(the::system().IniRights());
+}
+
+TEST_F(SystemTest, LoggingOnlyWithSwitchAndNeverSecrets) {
+    qputenv("XDG_STATE_HOME", (dir.path() + "state").toUtf8());
+    dir.write("state/talvix/logging.log", "old run\n");
+    the::system().Init({"Homedir=" + dir.path(), "LOGG"});
+    ASSERT_TRUE(logging::enabled());
+    logging::addSecret("hemligt");
+    the::system().Log("Code word given: hemligt");
+    the::system().Log("line one\nline two");
+    logging::stop();
+    const QByteArray log = dir.read("state/talvix/logging.log");
+    EXPECT_FALSE(log.contains("old run"));
+    EXPECT_FALSE(log.contains("hemligt"));
+    EXPECT_TRUE(log.contains("Code word given: ***\n"));
+    EXPECT_TRUE(log.contains("line one line two\n"));
+
+    the::reset();
+    the::system().Init({"Homedir=" + dir.path()});
+    EXPECT_FALSE(logging::enabled());
+}
+
+TEST_F(SystemTest, SitePasswordIsASecret) {
+    qputenv("XDG_STATE_HOME", (dir.path() + "state").toUtf8());
+    dir.write("site.ini", "[BookServer]\r\nHostname=books.example\r\nPassword=pomelo\r\n");
+    the::system().Init({"Homedir=" + dir.path(), "DEBUG"});
+    EXPECT_EQ(the::siteConfig().farlinkserver.Hostname, "books.example");
+    the::system().Log("login anonymous pomelo");
+    logging::stop();
+    EXPECT_FALSE(dir.read("state/talvix/logging.log").contains("pomelo"));
+}
+
+class RecordingTexts : public StandInTexts {
+public:
+    QStringList loaded;
+    bool LoadLanguage(const QString& l) override {
+        loaded << l;
+        return true;
+    }
+};
+
+TEST_F(SystemTest, SetLanguageOnlyForOfferedChanges) {
+    dir.write("site.ini", "[Site]\r\nLanguages=Svenska;English\r\n");
+    RecordingTexts texts;
+    the::setTexts(&texts);
+    the::system().Init({"Homedir=" + dir.path()});
+    EXPECT_EQ(the::system().Language(), "Svenska"); // the site's first language
+    int refreshed = 0;
+    the::user().refreshCaptions = [&] { ++refreshed; };
+
+    EXPECT_FALSE(the::user().SetLanguage("SVENSKA")); // same, case ignored
+    EXPECT_FALSE(the::user().SetLanguage("Deutsch")); // not offered here
+    EXPECT_TRUE(the::user().SetLanguage("English"));
+    EXPECT_EQ(texts.loaded, QStringList{"English"});
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(the::system().Language(), "English");
+}
+
+TEST(SiteConfig, ReadsListsAndFlags) {
+    test::TempDir dir;
+    const QString f = dir.write("site.ini", "[Site]\r\nConfiguredMode=TRUE\r\n"
+                                            "BookSections=gram1;gram2\r\nBookTitles=G 1;G 2\r\n"
+                                            "TitleX=30\r\nWebPackagePlayer=true\r\n");
+    SiteConfig s;
+    s.load(f);
+    EXPECT_TRUE(s.SiteConfiguredMode);
+    EXPECT_EQ(s.SiteBookSections, "gram1;gram2");
+    EXPECT_EQ(s.SiteTitleX, 30);
+    EXPECT_EQ(s.SiteTitleY, 50);
+    EXPECT_TRUE(s.WebPackagePlayer);
+    EXPECT_TRUE(s.RightWrongMessages);
+}
+
+TEST(BasicData, BothNameSetsAgree) {
+    clsBasicData b;
+    b.set(18000, 13500, 1200, 900);
+    EXPECT_EQ(b.LayoutWidth, 18000);
+    EXPECT_FLOAT_EQ(b.FactorX, 1.5f);
+    EXPECT_FLOAT_EQ(b.hs, 1.5f);
+    EXPECT_EQ(b.space, 75);
+    EXPECT_EQ(b.Gap, 75);
+    EXPECT_FLOAT_EQ(b.wspix, 1.5f);
+    EXPECT_EQ(b.ScreenWidthTwips, 18000);
+    b.setFactors(0.25f, 1.0f);
+    EXPECT_EQ(b.space, 12); // 12.5 rounds to even
+}
+
+} // namespace
