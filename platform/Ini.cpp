@@ -331,7 +331,7 @@ private:
         e.readable = !sig.exists || readWholeFile(path, data);
         e.loaded = e.readable;
         e.sig = sig;
-        e.racy = start > 0;
+        e.racy = sig.exists && start - sig.mtime < RacyWindowNs;
         if (!e.readable) data.clear();
         if (e.parsed.raw != data) e.parsed = parse(std::move(data));
     }
