@@ -100,12 +100,20 @@ QString shortForm(const Digits& d, bool leadingZero) {
     std::string out;
     if (exp >= 15 || exp < -4) {
         out = g.substr(0, 1);
-        if (g.size() > 1) out += "." + g.substr(1);
-        std::string e = std::to_string(std::abs(exp));
-        if (e.size() < 2) e.insert(0, "0");
-        out += (exp < 0 ? "E-" : "E+") + e;
+        if (g.size() > 1) {
+            out += '.';
+            out.append(g, 1);
+        }
+        const int magnitude = std::abs(exp);
+        std::string e;
+        if (magnitude < 10) e.push_back('0');
+        e += std::to_string(magnitude);
+        out += exp < 0 ? "E-" : "E+";
+        out += e;
     } else if (d.point <= 0) {
-        out = (leadingZero ? "0." : ".") + std::string(static_cast<size_t>(-d.point), '0') + g;
+        out = leadingZero ? "0." : ".";
+        out.append(static_cast<size_t>(-d.point), '0');
+        out += g;
     } else if (d.point >= static_cast<int>(g.size())) {
         out = integerDigits(d);
     } else {
@@ -197,7 +205,8 @@ double decimalValue(ValReader& r) {
     if (text.find_first_of("0123456789") == std::string::npos) return 0;
     int exp = 0;
     if (r.takeIfEither(u'E', u'e') || r.takeIfEither(u'D', u'd')) exp = readExponent(r);
-    text += "e" + std::to_string(exp);
+    text += 'e';
+    text += std::to_string(exp);
     double v = 0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
