@@ -18,6 +18,10 @@
 #include <cstdint>
 #include <functional>
 
+class QObject;
+class QPixmap;
+class QWidget;
+
 namespace talvix {
 
 class clsGeneral {
@@ -94,6 +98,24 @@ public:
 
     // text with every "&" doubled, so that a label shows it as written.
     QString doubleAmpersands(const QString& text) const;
+
+    // Window routines (clsGeneralWindows.cpp).
+    // Makes the window top-most (on) or a normal window again without moving
+    // or sizing it; keeps the state in the window's "Toppad" property and
+    // does nothing when the window is already in the asked state.
+    void OnTop(QWidget* form, bool on) const;
+    // Sets a label's caption with every "&" doubled.
+    void SetLabelcaption(QObject* label, const QString& text) const;
+    // A control's left plus width, and its top plus height (twips as the
+    // control's geometry holds them, see Twips.h).
+    int16_t Rightpos(QWidget* control) const;
+    int16_t Bottom(QWidget* control) const;
+    // Multiplies a control's height by the vertical and its width by the
+    // horizontal screen factor.
+    void ScaleToScreen(QWidget* control) const;
+    // One picture made of two for a graphical button; flags choose the
+    // layout (bits 0-1: where the second goes, bits 4-5: its size).
+    QPixmap AddPictures(const QPixmap& picture1, const QPixmap& picture2, int flags) const;
 };
 
 // Appends suffix to text unless it already ends with it (case ignored).

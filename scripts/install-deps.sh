@@ -17,6 +17,8 @@ packages=(
   libcurl4-openssl-dev python3-pyftpdlib
   # fonts the windows and print-outs use
   fonts-liberation
+  # PDF text extraction for the print-out tests
+  poppler-utils
 )
 
 missing=()

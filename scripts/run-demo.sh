@@ -8,4 +8,4 @@ mkdir -p "$demo"
 if [ ! -f "$demo/talvix.ini" ] && [ -f data/demo/talvix.ini ]; then
   cp -r data/demo/. "$demo/"
 fi
-exec "$build/app/talvix700/talvix700" "Homedir=$demo"
+exec "$build/bin/talvix700" "Homedir=$demo"
