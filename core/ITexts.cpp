@@ -27,7 +27,8 @@ int captionNumber(const QString& name) {
         {"bakgrundstext", 140}, {"fel", 142},      {"tryagain", 144},
         {"inifilen_uppdaterad", 145}, {"synlig", 156}, {"visa", 158},
         {"read", 168},        {"osynlig", 169},    {"beteckning", 174},
-        {"egenskaper", 176},  {"prov_och_krav", 1505},
+        {"egenskaper", 176},  {"prov_och_krav", 1505}, {"saknas", 103},
+        {"lyssna", 146},      {"typ", 173},
     };
     return numbers.value(name.toLower(), 0);
 }
