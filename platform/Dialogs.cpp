@@ -12,8 +12,10 @@ public:
     int msgBox(const Prompt& p, int buttons, const QString&) override {
         say(p);
         switch (buttons & 7) {
-        case mb::YesNo:
-        case mb::YesNoCancel: return mb::Yes;
+        // Without a person to ask, a question takes the answer that changes
+        // nothing.
+        case mb::YesNo: return mb::No;
+        case mb::YesNoCancel:
         case mb::RetryCancel: return mb::Cancel;
         case mb::AbortRetryIgnore: return mb::Abort;
         default: return mb::OK;
