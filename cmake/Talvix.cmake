@@ -27,7 +27,10 @@ function(talvix_add_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(ARG_SHARED)
+    # Shared, so that the program and the component libraries it loads use
+    # one copy of the program-wide state (settings, log, dialogs).
     add_library(${name} SHARED ${sources} ${headers})
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
   else()
     add_library(${name} STATIC ${sources} ${headers})
   endif()

@@ -3,6 +3,7 @@
 #include "core/ITexts.h"
 #include "core/SiteConfig.h"
 #include "core/clsBasicData.h"
+#include "core/clsDLLObject.h"
 #include "core/clsGeneral.h"
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
@@ -58,6 +59,7 @@ void reset() {
     i.site.reset();
     i.state.reset();
     i.texts = nullptr;
+    resetComponentLoader();
 }
 
 } // namespace talvix::the

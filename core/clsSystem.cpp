@@ -1,6 +1,7 @@
 #include "core/clsSystem.h"
 
 #include "core/GenPurp.h"
+#include "core/clsDLLObject.h"
 #include "core/Globals.h"
 #include "core/Logging.h"
 #include "core/SiteConfig.h"
@@ -85,6 +86,8 @@ QString clsSystem::Workdir() const {
     }
     return workdir_;
 }
+
+clsDLLObject& clsSystem::DLLObject() { return componentLoader(); }
 
 void clsSystem::Log(const QString& text) const { logging::log(text); }
 

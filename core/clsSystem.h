@@ -22,6 +22,8 @@
 
 namespace talvix {
 
+class clsDLLObject;
+
 class clsSystem {
 public:
     static constexpr int16_t ProgramVersion = 235;
@@ -53,6 +55,8 @@ public:
     void Log(const QString& text) const;
 
     FileSystemObject& fs() { return fs_; }
+    // The component loader.
+    clsDLLObject& DLLObject();
 
     // SYSTEM settings read on first use.
     QString mp3() const;          // Mp3, default "MCI"

@@ -1,0 +1,296 @@
+#include "core/clsDLLObject.h"
+
+#include "core/Exit.h"
+#include "core/Globals.h"
+#include "core/ITexts.h"
+#include "core/LateBound.h"
+#include "core/Logging.h"
+#include "platform/Component.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
+#include <QProcess>
+
+namespace talvix {
+
+namespace mb = platform::mb;
+using platform::Prompt;
+using platform::UserDialogs;
+
+namespace {
+
+constexpr int RegisterWaitMs = 30000; // a program's "/Regserver" run
+constexpr int TextMissing = 103;      // "is/are missing"
+const QString Title = QStringLiteral("Talvix");
+const QString StandIns = QStringLiteral("libtalvix_standins.so");
+
+bool sameId(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString canonicalFolder(const QString& folder) {
+    const QFileInfo fi(folder);
+    return fi.isDir() ? fi.canonicalFilePath() : QString();
+}
+
+[[noreturn]] void fail(const Prompt& prompt) {
+    logging::log(QStringLiteral("Component not created: ") + prompt.text);
+    UserDialogs::current().msgBox(prompt, mb::OKOnly | mb::Critical, Title);
+    exitProgram(1);
+}
+
+} // namespace
+
+const std::vector<clsDLLObject::Row>& clsDLLObject::standardTable() {
+    using K = ComponentKind;
+    static const std::vector<Row> rows = {
+        {"talvhelp700.clsanvis", 235, "libtalvhelp700.so", K::Library},
+        {"Talvdisp32.clsMessage", 235, "talvdisp32", K::Program},
+        {"Farlink32.clsFarlink", 225, "libfarlink.so", K::Library},
+        {"kerrowin700.clsKerrowin", 232, "libkerrowin700.so", K::Library},
+        {"oxmereII.clsoxmere", 0, StandIns, K::Library},
+        {"Deswick.clsDesigner", 0, StandIns, K::Library},
+        {"WAVMESH.Wavmesh.1", 0, StandIns, K::Library},
+        {"Sigwell.Sigwell.1", 0, StandIns, K::Library},
+        {"Neurat.Neurat.1", 0, StandIns, K::Library},
+        {"BWMP3OCX300b.BWMP3", 0, StandIns, K::Library},
+        {"Folvane.clsPortfolio", 0, StandIns, K::Library},
+    };
+    return rows;
+}
+
+clsDLLObject::clsDLLObject() : table_(standardTable()), objects_(table_.size()) {}
+
+clsDLLObject::~clsDLLObject() {
+    releaseAll();
+}
+
+QObject* clsDLLObject::MyObj(int index) {
+    if (index < 0 || index >= int(table_.size())) {
+        logging::log(QStringLiteral("MyObj: no row %1").arg(index));
+        return nullptr;
+    }
+    const Row& row = table_[size_t(index)];
+    logging::log(QStringLiteral("MyObj %1 %2").arg(index).arg(row.progId));
+    Created c = tryCreate(row);
+    if (!c.object) c = registerAndRetry(row);
+    const int version = versionOf(c);
+    if (version < row.minVersion) {
+        c.object.reset();
+        fail(Prompt(QStringLiteral("%1 %2 < %3").arg(row.progId).arg(version).arg(row.minVersion)));
+    }
+    return keep(index, std::move(c));
+}
+
+clsDLLObject::Created clsDLLObject::registerAndRetry(const Row& row) {
+    const QString path = findInstalled(row);
+    if (path.isEmpty()) fail(Prompt(row.file + u' ' + the::texts().tx(TextMissing), TextMissing));
+    if (!registerFile(row, path) || !confirmed(row)) fail(Prompt(row.progId));
+    Created c = tryCreate(row);
+    if (!c.object) fail(Prompt(row.progId));
+    return c;
+}
+
+QObject* clsDLLObject::create(const QString& progId) {
+    const int index = rowOf(progId);
+    if (index < 0) logging::log(QStringLiteral("No component row for ") + progId);
+    return index < 0 ? nullptr : MyObj(index);
+}
+
+void clsDLLObject::release(int index) {
+    if (index < 0 || index >= int(objects_.size())) return;
+    auto objects = std::move(objects_[size_t(index)]);
+    objects_[size_t(index)].clear();
+    for (const QPointer<QObject>& o : objects)
+        delete o.data();
+}
+
+void clsDLLObject::releaseAll() {
+    for (int i = 0; i < int(objects_.size()); ++i)
+        release(i);
+}
+
+bool clsDLLObject::RegBWMP3() {
+    const int index = rowOf(QStringLiteral("BWMP3OCX300b.BWMP3"));
+    if (index < 0) return false;
+    const Row& row = table_[size_t(index)];
+    const auto entry = registry_.find(row.progId);
+    if (entry && isInstalled(entry->file) && factory(entry->file)) return true;
+    const QString path = findInstalled(row);
+    if (path.isEmpty()) {
+        UserDialogs::current().msgBox(
+            Prompt(row.file + u' ' + the::texts().tx(TextMissing), TextMissing),
+            mb::OKOnly | mb::Exclamation, Title);
+        return false;
+    }
+    return registerFile(row, path);
+}
+
+void clsDLLObject::setProgramCreator(const QString& progId, std::function<QObject*()> creator) {
+    if (creator)
+        creators_[progId.toLower()] = std::move(creator);
+    else
+        creators_.erase(progId.toLower());
+}
+
+int clsDLLObject::rowOf(const QString& progId) const {
+    for (size_t i = 0; i < table_.size(); ++i)
+        if (sameId(table_[i].progId, progId)) return int(i);
+    return -1;
+}
+
+QStringList clsDLLObject::installFolders() const {
+    const QString app = QCoreApplication::applicationDirPath(); // "" without an application
+    const QStringList own =
+        app.isEmpty() ? QStringList() : QStringList{app, app + "/../lib/talvix"};
+    QStringList out;
+    for (const QString& f : own + extraFolders_) {
+        const QString c = canonicalFolder(f);
+        if (!c.isEmpty() && !out.contains(c)) out << c;
+    }
+    return out;
+}
+
+void clsDLLObject::addInstallFolder(const QString& folder) {
+    extraFolders_ << folder;
+}
+
+void clsDLLObject::setRegistryFile(const QString& path) {
+    registry_ = ComponentRegistry(path);
+}
+
+void clsDLLObject::setTable(std::vector<Row> rows) {
+    releaseAll();
+    table_ = std::move(rows);
+    objects_.assign(table_.size(), {});
+}
+
+clsDLLObject::Created clsDLLObject::tryCreate(const Row& row) {
+    return row.kind == ComponentKind::Program ? createProgram(row) : createLibrary(row);
+}
+
+clsDLLObject::Created clsDLLObject::createLibrary(const Row& row) {
+    const auto entry = registry_.find(row.progId);
+    if (!entry || entry->kind != ComponentKind::Library) return {};
+    if (!isInstalled(entry->file)) {
+        logging::log(QStringLiteral("Not an installed component file: ") + entry->file);
+        return {};
+    }
+    platform::IComponentFactory* f = factory(entry->file);
+    if (!f) return {};
+    Created c{std::unique_ptr<QObject>(f->create(row.progId)), f->version(row.progId)};
+    return c;
+}
+
+clsDLLObject::Created clsDLLObject::createProgram(const Row& row) {
+    const auto it = creators_.find(row.progId.toLower());
+    if (it == creators_.end()) return {};
+    return {std::unique_ptr<QObject>(it->second()), -1};
+}
+
+platform::IComponentFactory* clsDLLObject::factory(const QString& path) {
+    const QString key = QFileInfo(path).canonicalFilePath();
+    auto it = plugins_.find(key);
+    if (it == plugins_.end()) {
+        auto loader = std::make_unique<QPluginLoader>(key);
+        if (!loader->load()) {
+            logging::log(QStringLiteral("Not loaded: ") + loader->errorString());
+            return nullptr;
+        }
+        it = plugins_.emplace(key, std::move(loader)).first;
+    }
+    return qobject_cast<platform::IComponentFactory*>(it->second->instance());
+}
+
+bool clsDLLObject::isInstalled(const QString& path) const {
+    const QFileInfo fi(path);
+    if (!fi.isAbsolute() || !platform::paths::isSafeName(fi.fileName())) return false;
+    const QString target = fi.canonicalFilePath();
+    return !target.isEmpty() && QFileInfo(target).isFile() &&
+           installFolders().contains(canonicalFolder(fi.absolutePath()));
+}
+
+QString clsDLLObject::findInstalled(const Row& row) const {
+    if (!platform::paths::isSafeName(row.file)) return {};
+    for (const QString& folder : installFolders()) {
+        const QString path = folder + u'/' + row.file;
+        if (!isInstalled(path)) continue;
+        if (row.kind == ComponentKind::Program && !QFileInfo(path).isExecutable()) continue;
+        return path;
+    }
+    return {};
+}
+
+bool clsDLLObject::registerFile(const Row& row, const QString& path) {
+    logging::log(QStringLiteral("Register ") + path);
+    return row.kind == ComponentKind::Program ? registerProgram(row, path)
+                                              : registerLibrary(row, path);
+}
+
+bool clsDLLObject::registerLibrary(const Row& row, const QString& path) {
+    platform::IComponentFactory* f = factory(path);
+    if (!f) return false;
+    bool serves = false;
+    for (const QString& id : f->progIds()) {
+        registry_.write(id, {path, ComponentKind::Library, f->version(id)});
+        serves = serves || sameId(id, row.progId);
+    }
+    return serves;
+}
+
+bool clsDLLObject::registerProgram(const Row& row, const QString& path) {
+    QProcess p;
+    p.setProgram(path);
+    p.setArguments({QStringLiteral("/Regserver")});
+    p.start();
+    if (!p.waitForFinished(RegisterWaitMs)) {
+        p.kill();
+        p.waitForFinished();
+        return false;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
+    const auto old = registry_.find(row.progId);
+    return registry_.write(row.progId, {path, ComponentKind::Program, old ? old->version : 0});
+}
+
+bool clsDLLObject::confirmed(const Row& row) const {
+    return UserDialogs::current().msgBox(Prompt(row.progId), mb::YesNo | mb::Question, Title) ==
+           mb::Yes;
+}
+
+int clsDLLObject::versionOf(const Created& c) const {
+    bool ok = false;
+    QVariant v = callByName(c.object.get(), QStringLiteral("Version"), {}, &ok);
+    if (!ok) v = getByName(c.object.get(), QStringLiteral("Version"), &ok);
+    if (ok && v.canConvert<int>()) return v.toInt();
+    return c.factoryVersion < 0 ? 0 : c.factoryVersion;
+}
+
+QObject* clsDLLObject::keep(int index, Created c) {
+    QObject* obj = c.object.release();
+    objects_[size_t(index)].push_back(obj);
+    return obj;
+}
+
+namespace {
+clsDLLObject*& loaderSlot() {
+    static clsDLLObject* loader = nullptr; // never destroyed at exit: its objects may be windows
+    return loader;
+}
+} // namespace
+
+clsDLLObject& componentLoader() {
+    if (!loaderSlot()) loaderSlot() = new clsDLLObject;
+    return *loaderSlot();
+}
+
+void resetComponentLoader() {
+    delete loaderSlot();
+    loaderSlot() = nullptr;
+}
+
+} // namespace talvix

@@ -1,0 +1,49 @@
+#pragma once
+// What every stand-in for an outside component offers: its Version (1) and
+// its Path (the folder of the library it was loaded from, ending in "/"),
+// both as properties and as calls without arguments. A stand-in keeps what
+// is set on it and answers at once; it shows nothing.
+//
+// StandInForm stands in for a component's form: Show and ReadAndDraw log a
+// line and return at once.
+
+#include <QObject>
+#include <QString>
+
+namespace talvix::standins {
+
+class StandIn : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int Version READ Version CONSTANT)
+    Q_PROPERTY(QString Path READ Path CONSTANT)
+
+public:
+    static constexpr int StandInVersion = 1;
+
+    explicit StandIn(const QString& progId, QObject* parent = nullptr);
+    Q_INVOKABLE int Version() const { return StandInVersion; }
+    Q_INVOKABLE QString Path() const { return libraryFolder(); }
+
+    // The folder of the file this code was loaded from ("" when unknown).
+    static QString libraryFolder();
+
+protected:
+    // Writes "<ProgID> <what>" to the program's log.
+    void note(const QString& what) const;
+};
+
+class StandInForm : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption MEMBER caption)
+
+public:
+    explicit StandInForm(const QString& name, QObject* parent = nullptr);
+    QString caption;
+    int shown = 0; // how often Show was called
+
+    Q_INVOKABLE void Show(int modal = 0);
+    Q_INVOKABLE void Hide() {}
+    Q_INVOKABLE void ReadAndDraw();
+};
+
+} // namespace talvix::standins

@@ -1,0 +1,149 @@
+// Each stand-in is created through the component loader from the built
+// library and answers the members the system calls on it, by name.
+#include "core/LateBound.h"
+#include "core/clsDLLObject.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace talvix;
+using talvix::test::ScriptedDialogs;
+using talvix::test::TempDir;
+
+namespace {
+
+QString componentFolder() {
+    return QFileInfo(QCoreApplication::applicationDirPath() + "/../lib/talvix")
+               .canonicalFilePath() +
+           "/";
+}
+
+class StandIns : public ::testing::Test {
+protected:
+    TempDir tmp;
+    ScriptedDialogs dialogs; // confirms the registration
+    clsDLLObject loader;
+    QObject peer; // what the program hands over
+
+    void SetUp() override { loader.setRegistryFile(tmp.file("components.ini")); }
+
+    QObject* make(const QString& progId) {
+        QObject* o = loader.create(progId);
+        EXPECT_NE(o, nullptr) << progId.toStdString();
+        return o;
+    }
+    // Calls a member; the test fails when the call does.
+    QVariant call(QObject* o, const QString& member, const QVariantList& args = {}) {
+        bool ok = false;
+        QVariant v = callByName(o, member, args, &ok);
+        EXPECT_TRUE(ok) << member.toStdString();
+        return v;
+    }
+    QObject* objectOf(QObject* o, const QString& name) {
+        return getByName(o, name).value<QObject*>();
+    }
+    void keepsObjects(QObject* o, const QStringList& names) {
+        for (const QString& n : names) {
+            EXPECT_TRUE(setByName(o, n, QVariant::fromValue(&peer))) << n.toStdString();
+            EXPECT_EQ(objectOf(o, n.toUpper()), &peer) << n.toStdString();
+        }
+    }
+};
+
+class EachStandIn : public StandIns, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EachStandIn, IsCreatedThroughTheLoaderWithVersionAndPath) {
+    QObject* o = make(GetParam());
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(call(o, "version"), 1);
+    EXPECT_EQ(getByName(o, "VERSION"), 1);
+    EXPECT_EQ(call(o, "Path"), componentFolder());
+    EXPECT_EQ(getByName(o, "path"), componentFolder());
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgIds, EachStandIn,
+                         ::testing::Values("Deswick.clsDesigner", "Folvane.clsPortfolio",
+                                           "oxmereII.clsoxmere", "WAVMESH.Wavmesh.1",
+                                           "Sigwell.Sigwell.1", "Neurat.Neurat.1",
+                                           "BWMP3OCX300b.BWMP3"),
+                         [](const auto& info) {
+                             QString n = info.param;
+                             return n.replace('.', '_').toStdString();
+                         });
+
+TEST_F(StandIns, DesignerKeepsItsObjectsAndReturnsAtOnce) {
+    QObject* d = make("Deswick.clsDesigner");
+    ASSERT_NE(d, nullptr);
+    keepsObjects(d, {"DBook", "DBrowser", "DMPlayer", "DKerrowinconn", "DOxmereconn"});
+    call(d, "go");
+    call(d, "BGDesign", {int16_t(2), int16_t(1), int16_t(0), 120.5f, 30.0f});
+    QObject* prov = objectOf(d, "DfrmProv");
+    ASSERT_NE(prov, nullptr);
+    call(prov, "Show", {1});
+    QObject* xdesign = objectOf(d, "dfrmxdesign");
+    ASSERT_NE(xdesign, nullptr);
+    call(xdesign, "ReadAndDraw");
+}
+
+TEST_F(StandIns, PortfolioKeepsItsObjectsAndOffersALink) {
+    QObject* p = make("Folvane.clsPortfolio");
+    ASSERT_NE(p, nullptr);
+    keepsObjects(p, {"Ljud", "Student", "Exc", "Book", "net", "User", "g", "links", "anvisprop",
+                     "scores", "WList"});
+    call(p, "setmessx", {QVariant::fromValue(&peer)});
+    EXPECT_TRUE(setByName(p, "mp3", true));
+    EXPECT_EQ(getByName(p, "MP3"), true);
+    for (const char* m : {"go", "goFavourites", "goHistory", "goRecomm", "AddStat"})
+        call(p, m);
+
+    EXPECT_EQ(getByName(p, "Linking"), false);
+    QObject* link = objectOf(p, "link");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(getByName(link, "section"), "");
+    EXPECT_TRUE(setByName(link, "RegNr", 0x10203));
+    EXPECT_EQ(getByName(link, "regnr"), 0x10203);
+    EXPECT_EQ(getByName(link, "ID").toDouble(), 0.0);
+}
+
+TEST_F(StandIns, SpeechAnalysisKeepsTheTwoSignals) {
+    QObject* x = make("oxmereII.clsoxmere");
+    ASSERT_NE(x, nullptr);
+    keepsObjects(x, {"Mess", "Ljud", "SSystem", "General", "textwindow", "sanvis"});
+    EXPECT_TRUE(setByName(x, "SWorkdir", "/tmp/pupil/"));
+    EXPECT_TRUE(setByName(x, "Text", "Hej"));
+    call(x, "setsignalfile", {int16_t(1), "/tmp/main.wav"});
+    call(x, "setsignalstart", {int16_t(1), 1.5f});
+    call(x, "setsignalslut", {int16_t(1), 2.25f});
+    call(x, "setSignalFile", {int16_t(2), "/tmp/pupil.wav"});
+    call(x, "setsignalfile", {int16_t(3), "/tmp/ignored.wav"});
+    call(x, "go");
+    EXPECT_EQ(call(x, "signalfile", {1}), "/tmp/main.wav");
+    EXPECT_EQ(call(x, "signalstart", {1}).toFloat(), 1.5f);
+    EXPECT_EQ(call(x, "signalslut", {1}).toFloat(), 2.25f);
+    EXPECT_EQ(call(x, "signalfile", {2}), "/tmp/pupil.wav");
+    EXPECT_EQ(call(x, "signalfile", {3}), "");
+    EXPECT_EQ(getByName(x, "swORKDIR"), "/tmp/pupil/");
+}
+
+TEST_F(StandIns, Mp3ControlKeepsSettingsAndNeverPlays) {
+    QObject* m = make("BWMP3OCX300b.BWMP3");
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(setByName(m, "RefreshInterval", 1));
+    EXPECT_TRUE(setByName(m, "OutPutDeviceType", 3));
+    EXPECT_EQ(getByName(m, "outputdevicetype"), 3);
+    call(m, "SetOutPutFile", {"/tmp/a.wav"});
+    call(m, "OpenMP3", {"/tmp/a.mp3"});
+    call(m, "PlayMP3");
+    call(m, "PlayMP3", {0, 1000});
+    EXPECT_EQ(call(m, "IsPlaying"), false);
+    EXPECT_EQ(getByName(m, "NewMP3PlayerStatus"), 0);
+    EXPECT_EQ(call(m, "GetLength"), 0);
+    EXPECT_EQ(call(m, "GetPosition"), 0);
+    call(m, "StopMP3");
+    call(m, "CloseMp3");
+    EXPECT_EQ(call(m, "EncodeMP3", {"/tmp/a.wav", "/tmp/a.mp3", 32, 3, 1, false, false}), -1);
+}
+
+} // namespace
