@@ -8,6 +8,7 @@
 
 #include "core/ComponentRegistry.h"
 #include "core/Exit.h"
+#include "core/ITexts.h"
 #include "core/LateBound.h"
 #include "platform/Ini.h"
 #include "tests/support/TestSupport.h"
@@ -317,6 +318,25 @@ TEST(ComponentRegistry, DefaultIsInTheConfigurationFolder) {
     EXPECT_EQ(ComponentRegistry::defaultPath(),
               QDir::homePath() + "/.config/talvix/components.ini");
     qputenv("XDG_CONFIG_HOME", old);
+}
+
+} // namespace
+
+namespace {
+
+// The texts library is created by ProgID like every component: registered
+// on first use from the installation, then used through its interface.
+TEST_F(Loader, TextsLibraryComesFromItsComponent) {
+    QObject* obj = loader.MyObj(0);
+    ASSERT_NE(obj, nullptr);
+    auto* texts = qobject_cast<ITexts*>(obj);
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(texts->Version(), 235);
+    ASSERT_TRUE(texts->LoadLanguage("English"));
+    EXPECT_EQ(texts->tx(2724), "Sending failed");
+    EXPECT_EQ(callByName(obj, "FYLLI", {2707, "a.tvx", false}),
+              "The file a.tvx has the size 0 bytes");
+    EXPECT_EQ(registry.find("talvhelp700.clsanvis")->version, 235);
 }
 
 } // namespace
