@@ -1,0 +1,23 @@
+#pragma once
+// Small helpers the display's windows share.
+
+#include <QColor>
+
+class QWidget;
+
+namespace talvix::display {
+
+// A Basic colour value (0x00BBGGRR) as a colour; the high byte is ignored.
+QColor basicColour(int value);
+// The colour as a Basic colour value.
+int toBasicColour(const QColor& colour);
+
+// Puts the window into or out of the top-most state. Qt hides a window whose
+// flags change; a shown window is shown again.
+void setTopMost(QWidget& window, bool onTop);
+bool isTopMost(const QWidget& window);
+
+// Shows a window modeless, in front of the others, and paints it at once.
+void showInFront(QWidget& window);
+
+} // namespace talvix::display

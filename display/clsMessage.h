@@ -1,0 +1,79 @@
+#pragma once
+// clsMessage: the message display object of the talvdisp32 program (ProgID
+// Talvdisp32.clsMessage). It asks DisplayLogic what each call changes and
+// lets its four top-most windows render the result: the one-line message,
+// the progress window, the instruction window and the picture window.
+//
+// The program serves it on the session bus (MessageDisplayAdaptor); tests
+// also use it in their own process.
+
+#include "core/IMessageDisplay.h"
+#include "display/DisplayLogic.h"
+
+#include <QObject>
+#include <QVariantMap>
+#include <memory>
+
+namespace talvix::display {
+
+class frmMessage;
+class frmPicture;
+class frmProgress;
+class frmRTF;
+
+class clsMessage : public QObject, public IMessageDisplay {
+    Q_OBJECT
+    Q_INTERFACES(talvix::IMessageDisplay)
+
+public:
+    static constexpr int ProgramVersion = 235;
+    // How long quit waits before the program ends, in milliseconds.
+    static constexpr int QuitDelayMs = 100;
+
+    explicit clsMessage(QObject* parent = nullptr);
+    ~clsMessage() override;
+
+    void Message(const QString& text = QString()) override;
+    void quit() override;
+    void interstatusLabel(int index, const QString& text) override;
+    int InterMax() override { return logic_.progress().maximum; }
+    void setInterMax(int value) override;
+    int InterValue() override { return logic_.progress().value; }
+    void setInterValue(int value) override;
+    void InterAddValue(int amount) override;
+    bool Avbryt() override { return logic_.cancelled(); }
+    void ShowRTF(const QString& rtf, const QString& title, int colour, bool onTop) override;
+    bool HideRTF(bool unloadForm) override;
+    void UpdateRTF(const QString& rtf, const QString& title, int colour) override;
+    void ShowAgainRTF() override;
+    void AddRTF(const QString& rtf) override;
+    void ShowPicture(const QString& file = QString(), const QString& title = QString(),
+                     int width = 0, int height = 0) override;
+    void HidePicture() override;
+    int Version() override { return ProgramVersion; }
+    QString Path() override;
+
+    const DisplayLogic& logic() const { return logic_; }
+    frmMessage& messageWindow() { return *message_; }
+    frmProgress& progressWindow() { return *progress_; }
+    frmRTF& instructionWindow() { return *rtf_; }
+    frmPicture& pictureWindow() { return *picture_; }
+
+    // The windows as they are on the screen, for tests that cannot see them:
+    // messageShown, messageText, progressShown, progressTitle, line1, line2,
+    // maximum, value, cancelVisible, rtfState (Closed, Shown, Remembered),
+    // rtfShown, rtfTitle, rtfText (plain), rtfColour, rtfOnTop, rtfPlace
+    // ("x,y,w,h"), pictureShown, pictureTitle, pictureSize ("w,h" pixels).
+    QVariantMap describe() const;
+
+private:
+    void renderProgress();
+
+    DisplayLogic logic_;
+    std::unique_ptr<frmMessage> message_;
+    std::unique_ptr<frmProgress> progress_;
+    std::unique_ptr<frmRTF> rtf_;
+    std::unique_ptr<frmPicture> picture_;
+};
+
+} // namespace talvix::display
