@@ -130,6 +130,17 @@ bool clsDLLObject::RegBWMP3() {
     return registerFile(row, path);
 }
 
+bool clsDLLObject::Reregister(int index) {
+    if (index < 0 || index >= int(table_.size())) return false;
+    const Row& row = table_[size_t(index)];
+    const QString path = findInstalled(row);
+    if (path.isEmpty()) {
+        logging::log(QStringLiteral("Not installed: ") + row.file);
+        return false;
+    }
+    return registerFile(row, path);
+}
+
 void clsDLLObject::setProgramCreator(const QString& progId, std::function<QObject*()> creator) {
     if (creator)
         creators_[progId.toLower()] = std::move(creator);

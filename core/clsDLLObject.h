@@ -76,6 +76,10 @@ public:
     // installation's folders; a missing file shows its message. False when it
     // cannot be registered; the program goes on.
     bool RegBWMP3();
+    // Registers the row's file from the installation's folders again (the
+    // regsvr switch), without asking. False when the file is not installed
+    // or does not register.
+    bool Reregister(int index);
 
     // The function that creates a program row's object (nullptr when it
     // cannot); an empty function removes it. ProgIDs are matched without
