@@ -156,10 +156,11 @@ int clsDLLObject::rowOf(const QString& progId) const {
 
 QStringList clsDLLObject::installFolders() const {
     const QString app = QCoreApplication::applicationDirPath(); // "" without an application
-    const QStringList own =
-        app.isEmpty() ? QStringList() : QStringList{app, app + "/../lib/talvix"};
+    QStringList folders;
+    if (!app.isEmpty()) folders << app << app + "/../lib/talvix";
+    folders += extraFolders_;
     QStringList out;
-    for (const QString& f : own + extraFolders_) {
+    for (const QString& f : folders) {
         const QString c = canonicalFolder(f);
         if (!c.isEmpty() && !out.contains(c)) out << c;
     }

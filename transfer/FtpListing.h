@@ -1,0 +1,42 @@
+#pragma once
+// FtpListing: reads a folder listing as the server sent it into names of
+// files and subfolders.
+//
+// Lines end with LF; one CR before it is dropped and nothing else, so a
+// listing whose lines end with LF alone loses no character. The forms read:
+//   MLSD  "type=file;size=12;modify=20240101120000; name" (RFC 3659): the
+//         facts, one blank, the name. type=file is a file, type=dir a
+//         folder; the folder itself, its parent and other types are left out.
+//   LIST  Unix "drwxr-xr-x 2 user group 4096 Jan 12 10:00 name" ("d" a
+//         folder, "-" a file, links left out) and DOS
+//         "01-12-24  10:00AM  <DIR>  name" lines.
+// Names are UTF-8, with leading and trailing blanks (only blanks) removed.
+//
+// A name that is not a plain name of the listed folder (empty, ".", "..",
+// or holding "/", "\", a NUL or another control character) is refused: it
+// is left out and counted, as is a line that none of the forms describe.
+
+#include "transfer/FtpClient.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace talvix::farlink {
+
+struct FtpListing {
+    struct Entry {
+        QString name;
+        bool folder = false;
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> entries; // in listing order
+    int refused = 0;            // lines left out as unreadable or unsafe
+
+    static FtpListing parse(const QByteArray& text, FtpClient::ListingForm form);
+    // The lines of a listing: cut at LF, one CR before each LF dropped;
+    // text after the last LF is one more line. Empty lines are kept.
+    static std::vector<QByteArray> lines(const QByteArray& text);
+};
+
+} // namespace talvix::farlink

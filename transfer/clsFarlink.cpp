@@ -1,0 +1,131 @@
+#include "transfer/clsFarlink.h"
+
+#include "core/Logging.h"
+#include "transfer/FarlinkModule.h"
+#include "transfer/ListFiles.h"
+#include "transfer/frmInet.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <dlfcn.h>
+
+namespace talvix::farlink {
+
+clsFarlink::clsFarlink(QObject* parent) : QObject(parent) {}
+
+clsFarlink::~clsFarlink() = default;
+
+void clsFarlink::notAvailable(const char* member) {
+    locInfo_ = QString::fromLatin1(member) + QStringLiteral(": not available in this version");
+    logging::log(QStringLiteral("farlink: ") + locInfo_);
+}
+
+int32_t clsFarlink::funcGetFile(const QString&, const QString&) {
+    notAvailable("funcGetFile");
+    return FileFailed;
+}
+
+int16_t clsFarlink::ReceiveTree(const QString&, const QString&) {
+    notAvailable("ReceiveTree");
+    return FileFailed;
+}
+
+bool clsFarlink::PutInternet() {
+    notAvailable("PutInternet");
+    return false;
+}
+
+bool clsFarlink::SendTree(const QString&, const QString&, bool) {
+    notAvailable("SendTree");
+    return false;
+}
+
+int32_t clsFarlink::Purge(const QString&, const QString&, bool) {
+    notAvailable("Purge");
+    return 0;
+}
+
+void clsFarlink::mkKillList(const QString& remotefile) {
+    if (farlink::mkKillList(putFile_, remotefile) == QueueResult::AccessDenied)
+        locInfo_ = accessDeniedInfo(putFile_);
+}
+
+void clsFarlink::MKPutList(const QString& localfile, const QString& remotefile, bool Dontcheck) {
+    if (farlink::MKPutList(putFile_, localfile, remotefile, Dontcheck) == QueueResult::AccessDenied)
+        locInfo_ = accessDeniedInfo(putFile_);
+}
+
+int16_t clsFarlink::OpenCheck(const QString& filnamn, int16_t ReadOnly) {
+    return int16_t(farlink::OpenCheck(filnamn, ReadOnly));
+}
+
+bool clsFarlink::MakeLocalListFiles(const QString& Folderpath, const QString& Remotef) {
+    return farlink::MakeLocalListFiles(Folderpath, Remotef);
+}
+
+void clsFarlink::ClosePutFile() {
+    closeQueue();
+}
+
+QString clsFarlink::Hostname() {
+    return module().host;
+}
+
+void clsFarlink::setHostname(const QString& value) {
+    module().lastHostObject = this;
+    module().host = value;
+    frmInet::instance().setHost(value);
+}
+
+QString clsFarlink::Password() {
+    return module().password;
+}
+
+void clsFarlink::setPassword(const QString& value) {
+    logging::addSecret(value);
+    module().password = value;
+    frmInet::instance().setPassword(value);
+}
+
+QString clsFarlink::LogInName() {
+    return module().user;
+}
+
+void clsFarlink::setLogInName(const QString& value) {
+    module().user = value;
+    frmInet::instance().setUser(value);
+}
+
+void clsFarlink::setTask(const QString& value) {
+    task_ = value;
+    statusLabel(0, value);
+}
+
+void clsFarlink::setMess(QObject* value) {
+    module().Mess = value;
+}
+
+QObject* clsFarlink::mess() const {
+    return module().Mess;
+}
+
+void clsFarlink::setFTPxEvent(const QString& value) {
+    ftpxEvent_ = value;
+    statusLabel(2, value);
+}
+
+QString clsFarlink::formInfo() {
+    return QStringLiteral(" ") + frmInet::instance().Info();
+}
+
+QString clsFarlink::path() {
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&resetModule), &info) || !info.dli_fname) return QString();
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
+}
+
+void clsFarlink::Quit() {
+    frmInet::instance().Quit();
+}
+
+} // namespace talvix::farlink

@@ -1,0 +1,356 @@
+#include "transfer/frmInet.h"
+
+#include "core/GenPurp.h"
+#include "core/Logging.h"
+#include "platform/Clock.h"
+#include "platform/FileOps.h"
+#include "platform/Paths.h"
+#include "transfer/FarlinkModule.h"
+#include "transfer/FtpListing.h"
+
+#include <QFile>
+#include <cstdio>
+
+namespace talvix::farlink {
+
+namespace paths = platform::paths;
+
+namespace {
+
+std::unique_ptr<frmInet>& slot() {
+    static std::unique_ptr<frmInet> form;
+    return form;
+}
+
+const QString Ok = QStringLiteral(" OK!");
+const QString Failed = QStringLiteral(" Misslyckat! ");
+const QString BadName = QStringLiteral(" Felaktigt filnamn");
+
+// A download on its way: written under a temporary name beside the target
+// and renamed over the target once it arrived whole; removed otherwise.
+class PartFile {
+public:
+    explicit PartFile(const QString& target) : target_(target) {
+        for (int n = 0; name_.isEmpty() || QFile::exists(name_); ++n)
+            name_ = QStringLiteral("%1.%2.part").arg(target).arg(n);
+        file_.setFileName(name_);
+    }
+    ~PartFile() {
+        if (file_.isOpen()) file_.close();
+        if (!committed_) QFile::remove(name_);
+    }
+    bool open() { return platform::openFile(file_, QIODevice::WriteOnly | QIODevice::NewOnly); }
+    QFile& file() { return file_; }
+    bool commit() {
+        file_.close();
+        if (file_.error() != QFileDevice::NoError) return false;
+        if (platform::FileFaults::shouldFail(platform::FileOp::Rename, name_)) return false;
+        committed_ = std::rename(QFile::encodeName(name_).constData(),
+                                 QFile::encodeName(target_).constData()) == 0;
+        return committed_;
+    }
+
+private:
+    QString target_;
+    QString name_;
+    QFile file_;
+    bool committed_ = false;
+};
+
+int settingNumber(const QString& key, int fallback, int low, int high) {
+    bool ok = false;
+    const int n = GenPurp::GetIni(QStringLiteral("SYSTEM"), key, QString(), true).toInt(&ok);
+    return ok && n >= low && n <= high ? n : fallback;
+}
+
+} // namespace
+
+FtpSettings FtpSettings::read() {
+    FtpSettings s;
+    const QString system = QStringLiteral("SYSTEM");
+    s.user = GenPurp::GetIni(system, QStringLiteral("FtpDefaultUser"), s.user, true);
+    s.password = GenPurp::GetIni(system, QStringLiteral("FtpDefaultPassword"), s.password, true);
+    s.port = settingNumber(QStringLiteral("FtpPort"), s.port, 1, 65535);
+    s.timeout = settingNumber(QStringLiteral("FtpTimeout"), s.timeout, 1, 3600);
+    return s;
+}
+
+frmInet& frmInet::instance() {
+    auto& form = slot();
+    if (!form) form.reset(new frmInet());
+    return *form;
+}
+
+void frmInet::reset() {
+    slot().reset();
+}
+
+frmInet::frmInet() : settings_(FtpSettings::read()) {
+    logging::addSecret(settings_.password);
+    login_.port = settings_.port;
+    login_.user = settings_.user;
+    login_.password = settings_.password;
+    client_.setLogin(login_);
+    client_.setTimeout(settings_.timeout);
+    client_.waitHook = [] { platform::Clock::current().processEvents(); };
+    client_.cancelHook = [] { return cancelPressed(); };
+    timer1_.setInterval(CancelTimerMs);
+    connect(&timer1_, &QTimer::timeout, this, &frmInet::onCancelTimer);
+    timer1_.start();
+}
+
+frmInet::~frmInet() = default;
+
+void frmInet::setHost(const QString& hostname) {
+    QString host;
+    int port = settings_.port;
+    if (!FtpClient::parseHost(hostname, settings_.port, host, port)) host.clear();
+    login_.host = host;
+    login_.port = port;
+    client_.setLogin(login_);
+}
+
+void frmInet::setUser(const QString& user) {
+    login_.user = user;
+    client_.setLogin(login_);
+}
+
+void frmInet::setPassword(const QString& password) {
+    logging::addSecret(password);
+    login_.password = password;
+    client_.setLogin(login_);
+}
+
+void frmInet::ShowInfo() {
+    statusLabel(2, info_);
+}
+
+void frmInet::InfoAddOK(bool Show) {
+    info_ += Ok;
+    if (Show) ShowInfo();
+}
+
+void frmInet::InfoAddFailed(bool Show, const QString& responseInfo) {
+    info_ += Failed + responseInfo;
+    if (Show) ShowInfo();
+}
+
+void frmInet::InfoAddErrDescription(bool Show, const QString& description) {
+    info_ += Failed + description;
+    if (Show) ShowInfo();
+}
+
+void frmInet::stateChanged(int state, const QString& responseInfo) {
+    InetState = state;
+    if (state == StateError) InfoAddFailed(false, responseInfo);
+    if (state == StateCompleted) InfoAddOK(false);
+}
+
+int frmInet::run(const std::function<FtpClient::Result()>& request) {
+    InetState = 0;
+    const FtpClient::Result r = request();
+    switch (r.outcome) {
+    case FtpClient::Outcome::Refused:
+        InfoAddErrDescription(true, r.info);
+        log();
+        return -1;
+    case FtpClient::Outcome::Cancelled:
+        InetState = StateError;
+        break;
+    case FtpClient::Outcome::Failed:
+        stateChanged(StateError, r.info);
+        break;
+    case FtpClient::Outcome::Completed:
+        stateChanged(StateCompleted, QString());
+        break;
+    }
+    log();
+    return InetState;
+}
+
+void frmInet::log() const {
+    logging::log(QStringLiteral("farlink: ") + info_);
+}
+
+QString frmInet::remotePath(const QString& nameOrPath) const {
+    if (nameOrPath.startsWith(u'/')) return nameOrPath;
+    return paths::isSafeName(paths::withoutSlash(nameOrPath)) ? testedFolder_ + nameOrPath
+                                                              : QString();
+}
+
+int32_t frmInet::QExist(const QString& path) {
+    info_ = QStringLiteral("Kontrollerar om ") + path + QStringLiteral(" existerar.");
+    // A folder test that finds a request running ends that request.
+    if (client_.busy()) client_.cancel();
+    InetState = 0;
+    const FtpClient::Result r = client_.changeDir(path);
+    if (r.outcome == FtpClient::Outcome::Refused) {
+        info_ += Failed + r.info;
+        log();
+        return 16;
+    }
+    if (r.ok()) {
+        stateChanged(StateCompleted, QString());
+        testedFolder_ = paths::asFolder(path);
+        InetState = 0;
+        return 1;
+    }
+    if (r.outcome == FtpClient::Outcome::Failed)
+        stateChanged(StateError, r.info);
+    else
+        InetState = StateError;
+    log();
+    return 32;
+}
+
+int32_t frmInet::GetDirectory(const QString& path) {
+    info_ = QStringLiteral("Läser katalogen ") + path;
+    ShowInfo();
+    const int32_t exists = QExist(path);
+    if (exists == 16 || exists == 32) {
+        info_ += Failed;
+        ShowInfo();
+        return exists;
+    }
+    info_ = QStringLiteral("Läser katalogen ") + path;
+    QByteArray text;
+    FtpClient::ListingForm form = FtpClient::ListingForm::Mlsd;
+    const int state = run([&] { return client_.list(path, text, form); });
+    if (state < 0) return 16;
+    if (state != StateCompleted) return 32;
+    const FtpListing listing = FtpListing::parse(text, form);
+    if (listing.refused > 0)
+        logging::log(QStringLiteral("farlink: %1 listing lines of %2 refused")
+                         .arg(listing.refused)
+                         .arg(path));
+    ClearCollections();
+    for (const FtpListing::Entry& e : listing.entries) {
+        if (e.folder)
+            cats.push_back({e.name + u'/'});
+        else
+            FilesColl.push_back({e.name});
+    }
+    CurrentFolder = path;
+    ShowInfo();
+    return 1;
+}
+
+int16_t frmInet::GetFile(const QString& Servername, const QString& localname) {
+    info_ = QStringLiteral("Hämtar filen ") + CurrentFolder + Servername;
+    ShowInfo();
+    if (!paths::isSafeName(Servername)) {
+        InfoAddErrDescription(true, QStringLiteral("Invalid file name"));
+        return 8;
+    }
+    PartFile part(paths::resolve(localname));
+    if (!part.open()) {
+        InfoAddFailed(true, QStringLiteral("Local file could not be written"));
+        log();
+        return 2;
+    }
+    const int state =
+        run([&] { return client_.retrieve(CurrentFolder + Servername, part.file()); });
+    if (state < 0) return 8;
+    if (state == StateCompleted && !part.commit()) {
+        info_.chop(Ok.size());
+        stateChanged(StateError, QStringLiteral("Local file could not be written"));
+    }
+    ShowInfo();
+    return InetState == StateCompleted ? 1 : 2;
+}
+
+int32_t frmInet::PutFile(const QString& localfile, const QString& serverfile) {
+    info_ = QStringLiteral("Sänder filen ") + CurrentFolder + serverfile;
+    ShowInfo();
+    if (serverfile.contains(u' ') || !paths::isSafeName(serverfile)) {
+        info_ += BadName;
+        ShowInfo();
+        return 2;
+    }
+    QFile source(paths::resolve(localfile));
+    if (!platform::openFile(source, QIODevice::ReadOnly)) {
+        InfoAddFailed(true, QStringLiteral("Local file could not be read"));
+        log();
+        return 2;
+    }
+    const int state =
+        run([&] { return client_.store(source, source.size(), CurrentFolder + serverfile); });
+    if (state < 0) return 2;
+    ShowInfo();
+    if (state != StateCompleted) return 2;
+    InetState = 0;
+    return 1;
+}
+
+bool frmInet::IntMkdir(const QString& Cat) {
+    info_ = QStringLiteral("Skapar mappen ") + CurrentFolder + Cat;
+    ShowInfo();
+    if (!paths::isSafeName(paths::withoutSlash(Cat))) {
+        InfoAddErrDescription(true, QStringLiteral("Invalid folder name"));
+        return false;
+    }
+    const int state = run([&] { return client_.makeDir(CurrentFolder + Cat); });
+    if (state < 0) return false;
+    ShowInfo();
+    if (state != StateCompleted) return false;
+    InetState = 0;
+    return true;
+}
+
+bool frmInet::IntDelete(const QString& file) {
+    info_ = QStringLiteral("Radera ") + file;
+    ShowInfo();
+    const QString path = remotePath(file);
+    const int state = run([&] { return client_.removeFile(path); });
+    if (state >= 0) ShowInfo();
+    return state == StateCompleted;
+}
+
+bool frmInet::IntRMDIR(const QString& dire) {
+    info_ = QStringLiteral("Raderar mappen ") + dire;
+    ShowInfo();
+    const QString path = remotePath(dire);
+    const int state = run([&] { return client_.removeDir(path); });
+    if (state >= 0) ShowInfo();
+    return state == StateCompleted;
+}
+
+int32_t frmInet::CreatePath(const QString& path) {
+    const int32_t exists = QExist(path);
+    if (exists == 1 || exists == 16) return exists;
+    QString full, parent, name;
+    SplitRemotePath(path.chopped(path.isEmpty() ? 0 : 1), full, parent, name);
+    const int32_t made = CreatePath(parent);
+    if (made != 1 && made != 2) return made;
+    const QString kept = CurrentFolder;
+    CurrentFolder = parent;
+    if (!IntMkdir(name + u'/')) {
+        CurrentFolder = kept;
+        return 4;
+    }
+    CurrentFolder = path;
+    ClearCollections();
+    return 2;
+}
+
+void frmInet::ClearCollections() {
+    FilesColl.clear();
+    cats.clear();
+}
+
+void frmInet::Quit() {
+    client_.quit();
+    // The kept host, user name and password stay set on the client, so the
+    // next command logs in afresh with them.
+    client_.setLogin(login_);
+    if (QObject* last = module().lastHostObject) last->setProperty("Connected", false);
+    logging::log(QStringLiteral("farlink: connection ended"));
+}
+
+void frmInet::onCancelTimer() {
+    if (!cancelPressed()) return;
+    client_.cancel();
+    Quit();
+}
+
+} // namespace talvix::farlink

@@ -1,0 +1,143 @@
+#pragma once
+// frmInet: the FTP command layer of the transfer library. Every FTP action
+// is one command run on the client (FtpClient.h) and a wait, with window
+// events running, until it completes or fails. One instance serves every
+// transfer object of the process (made on first use, kept until the process
+// ends), so they share the connection, the current folder and Info.
+//
+// Info holds the last command's description and outcome, in the library's
+// fixed Swedish status texts; every command shows it on status line 2 of the
+// display object (FarlinkModule.h), which also shows the cancel button
+// again. Outcomes: " OK!" when completed, " Misslyckat! " and the server's
+// reply (or the connection's error) when failed, " Misslyckat! " and the
+// error description when the client refused the command (a request still
+// running, an unusable path). A cancel (the display object's Avbryt) ends the
+// wait as a failure without appending anything.
+//
+//   command                Info before the command                 result
+//   GetDirectory(path)     "Läser katalogen " path                 1 listed, 16 refused,
+//                                                                  32 missing or failed
+//   GetFile(name, local)   "Hämtar filen " CurrentFolder name      1 done, 2 failed, 8 refused
+//   PutFile(local, name)   "Sänder filen " CurrentFolder name      1 done, 2 otherwise
+//   IntMkdir(cat)          "Skapar mappen " CurrentFolder cat      true done
+//   IntDelete(file)        "Radera " file                          true done
+//   IntRMDIR(dire)         "Raderar mappen " dire                  true done
+//   QExist(path)           "Kontrollerar om " path " existerar."   1 exists, 32 missing,
+//                                                                  16 refused
+//   CreatePath(path)       those of the commands it runs           1 existed, 2 made,
+//                                                                  4 failed, 16 refused
+//
+// Remote paths are absolute and "/"-separated; CurrentFolder is put in front
+// of the bare names that GetFile, PutFile and IntMkdir take. A bare name
+// given to IntDelete or IntRMDIR is taken in the folder of the last
+// successful QExist. Names must be plain names: one with "/", "\", a NUL or
+// a control character, or "." or "..", is refused (PutFile: " Felaktigt
+// filnamn", as for a name with a blank).
+//
+// A download is written under a temporary name beside the local file and
+// renamed over it only once it arrived whole: a failed or cancelled GET
+// leaves the local file as it was.
+//
+// The client's settings come from the SYSTEM section of the system INI file:
+//   FtpDefaultUser      the log-in name until one is assigned ("anonymous")
+//   FtpDefaultPassword  its password ("pomelo")
+//   FtpPort             the port when the host name gives none ("host:port"; 21)
+//   FtpTimeout          seconds of silence after which a request fails (50)
+
+#include "transfer/FtpClient.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace talvix::farlink {
+
+// One entry of a folder listing.
+struct clsFile {
+    QString name; // a folder's ends with "/"
+    bool operator==(const clsFile&) const = default;
+};
+
+struct FtpSettings {
+    QString user = QStringLiteral("anonymous");
+    QString password = QStringLiteral("pomelo");
+    int port = 21;
+    int timeout = FtpClient::DefaultTimeoutSeconds;
+    static FtpSettings read();
+};
+
+class frmInet : public QObject {
+    Q_OBJECT
+
+public:
+    enum : int { StateReceived = 8, StateError = 11, StateCompleted = 12 };
+    // CurrentFolder before the first listing: equal to no remote folder.
+    static inline const QString NoFolder = QStringLiteral("CCCDDGGH");
+    static constexpr int CancelTimerMs = 60000;
+
+    static frmInet& instance();
+    // Drops the instance (logging out); the next use makes a new one (tests).
+    static void reset();
+    ~frmInet() override;
+
+    // The remote folder of the last listing or folder creation (ends "/").
+    QString CurrentFolder = NoFolder;
+    // 0 before a command, then 11 (failed or cancelled) or 12 (completed).
+    int InetState = 0;
+    // The files and the subfolders ("/" at the end) of the last listing.
+    std::vector<clsFile> FilesColl;
+    std::vector<clsFile> cats;
+    QString Info() const { return info_; }
+
+    // Where the next commands go and as whom; "host:port" gives the port.
+    void setHost(const QString& hostname);
+    void setUser(const QString& user);
+    void setPassword(const QString& password);
+
+    int32_t GetDirectory(const QString& path);
+    int16_t GetFile(const QString& Servername, const QString& localname);
+    int32_t PutFile(const QString& localfile, const QString& serverfile);
+    bool IntMkdir(const QString& Cat);
+    bool IntDelete(const QString& file);
+    bool IntRMDIR(const QString& dire);
+    int32_t QExist(const QString& path);
+    int32_t CreatePath(const QString& path);
+    void ClearCollections();
+    // Info on status line 2.
+    void ShowInfo();
+    void InfoAddOK(bool Show);
+    void InfoAddFailed(bool Show, const QString& responseInfo);
+    void InfoAddErrDescription(bool Show, const QString& description);
+    // Logs out; the next command logs in again with the host, user name and
+    // password last assigned. Clears Connected of the transfer object whose
+    // Hostname was assigned last.
+    void Quit();
+
+    FtpClient& client() { return client_; }
+    const FtpSettings& settings() const { return settings_; }
+
+private:
+    frmInet();
+    // Hands a request to the client and waits: -1 when it was refused (the
+    // description appended and shown), else the final InetState.
+    int run(const std::function<FtpClient::Result()>& request);
+    // A state the client reported: 11 or 12 (outcome appended, not shown).
+    void stateChanged(int state, const QString& responseInfo);
+    void onCancelTimer();
+    // A remote path for a bare name (the last tested folder) or a path.
+    QString remotePath(const QString& nameOrPath) const;
+    void log() const;
+
+    FtpClient client_;
+    FtpSettings settings_;
+    FtpClient::Login login_;
+    QString info_;
+    QString testedFolder_ = QStringLiteral("/");
+    QTimer timer1_;
+};
+
+} // namespace talvix::farlink
