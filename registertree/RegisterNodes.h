@@ -1,0 +1,65 @@
+#pragma once
+// The nodes of a register tree as plain data, and the lookups that turn
+// nodes into numbers and file names.
+//
+// Nodes are numbered from 1 in the order they were added (node 1 is the
+// root); each has a key (nodeKey of its number), a text and a parent. A
+// key names at most one node. The tree window shows these nodes; the
+// lookups below need nothing of the window.
+
+#include "registertree/RegisterContext.h"
+
+#include <QHash>
+#include <QString>
+#include <vector>
+
+namespace talvix {
+
+class RegisterNodes {
+public:
+    // Adds a node under parent (0: a top node, the root). Returns its index,
+    // or 0 when the key is empty or taken, or the parent does not exist.
+    int add(int parent, const QString& key, const QString& text);
+    void clear();
+
+    int count() const { return static_cast<int>(nodes_.size()); }
+    // The index of the node with that key (case ignored), -1 when none.
+    int indexOf(const QString& key) const;
+    // Empty / 0 for an index outside 1..count.
+    QString key(int index) const;
+    QString text(int index) const;
+    int parent(int index) const;
+    int firstSibling(int index) const;
+    int nextSibling(int index) const; // 0 after the last sibling
+
+private:
+    struct Node {
+        QString key;
+        QString text;
+        int parent = 0;
+        int next = 0;
+        int lastChild = 0; // to append children in order
+        int firstChild = 0;
+    };
+    const Node* at(int index) const;
+    std::vector<Node> nodes_;
+    QHash<QString, int> byKey_; // upper-cased key -> index
+    int firstTop_ = 0;
+    int lastTop_ = 0;
+};
+
+// The number read from the key of node index; 0 outside 1..count.
+int32_t regNumber(const RegisterNodes& nodes, int index);
+// The index of the node whose key is nodeKey(regNr); -1 when none (so -1
+// for 0, whose key "&H0X" the lookup does not build from a number).
+int GetIndex(const RegisterNodes& nodes, int32_t regNr);
+// 1-based place of a node among its siblings (0 for an index outside the
+// tree): the node's record is record place + 1 of its parent's file.
+int NodeLevelIndex(const RegisterNodes& nodes, int index);
+// FileName of the number in the node's key.
+QString NodeFileName(const RegisterContext& reg, const RegisterNodes& nodes, int index);
+// The node's server name: node 1 (the root) gives the "x0" name, any other
+// RemoteFolder & Hex(number in its key) & Ext.
+QString NodeRemoteFileName(const RegisterContext& reg, const RegisterNodes& nodes, int index);
+
+} // namespace talvix
