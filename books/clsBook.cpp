@@ -1,0 +1,477 @@
+#include "books/clsBook.h"
+
+#include "books/BookFolders.h"
+#include "core/GenPurp.h"
+#include "core/Globals.h"
+#include "core/ITexts.h"
+#include "core/Logging.h"
+#include "core/SiteConfig.h"
+#include "core/clsGeneral.h"
+#include "core/clsNet.h"
+#include "core/clsSystem.h"
+#include "platform/Ini.h"
+#include "platform/Paths.h"
+#include "platform/Vb.h"
+#include "registertree/RegisterContext.h"
+
+#include <utility>
+#include <vector>
+
+namespace talvix {
+
+namespace paths = platform::paths;
+namespace bf = bookfolders;
+using GenPurp::GetIni;
+using GenPurp::GetIniBool;
+
+namespace {
+
+struct FolderKeys {
+    const char* drive;
+    const char* dir;
+    const char* name;
+};
+// In the order of clsBook::FolderId.
+constexpr FolderKeys folderKeys[] = {
+    {"XDrive1", "XDir1", "The working folder"},
+    {"XDrive2", "XDir2", "The exercise folder"},
+    {"Exercisedrive", "Exercisedir", "The exercise-file folder"},
+    {"ResourceDrive", "Resourcedir", "The resource folder"},
+    {"Corrdrive", "Corrdir", "The marking folder"},
+};
+
+void log(const QString& line) {
+    the::system().Log(QStringLiteral("clsBook: ") + line);
+}
+
+void tell(const QString& text) {
+    the::general().MyMsgBox(platform::Prompt(text));
+}
+
+QString refusal(const QString& what, const QString& value, const QString& problem) {
+    return QStringLiteral("%1 \"%2\" cannot be used: %3.").arg(what, value, problem);
+}
+
+QString boolText(bool on) {
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+int wholeNumber(const QString& text) {
+    const auto n = platform::vb::toInteger(platform::vb::Val(text));
+    return n ? *n : 0;
+}
+
+// A StartEX value (hexadecimal, "&H" allowed) as an exercise number; 0 when
+// it is none or lies outside the exercise numbers.
+int32_t exerciseNumber(QString text) {
+    if (text.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) text = text.mid(2);
+    bool ok = false;
+    const qlonglong n = text.toLongLong(&ok, 16);
+    return ok && n >= FirstExerciseRegNr && n <= LastRegNr ? static_cast<int32_t>(n) : 0;
+}
+
+// The working folder's folder key when the book has none.
+QString defaultWorkDir() {
+    QString home = the::system().CHomedir();
+    if (home.isEmpty()) home = paths::asFolder(qEnvironmentVariable("HOME"));
+    return bf::dirKey(home + QStringLiteral("Talvix"));
+}
+
+} // namespace
+
+clsBook::clsBook() {
+    bookIni_.ChkRättfel = the::siteConfig().RightWrongMessages;
+}
+
+clsBook::~clsBook() = default;
+
+// ---- the book ----------------------------------------------------------
+
+bool clsBook::setSection(const QString& name) {
+    if (!name.isEmpty()) {
+        const QString problem = bf::sectionProblem(name);
+        if (!problem.isEmpty()) {
+            tell(refusal(QStringLiteral("The book name"), name, problem));
+            return false;
+        }
+    }
+    section_ = name;
+    return true;
+}
+
+bool clsBook::SetSection(const QString& name) {
+    if (name.isEmpty()) return refuse(QStringLiteral("The book name"), name, "it is empty");
+    if (!setSection(name)) return false;
+    log(QStringLiteral("SetSection ") + name);
+    GetIniData();
+    ReadPaths();
+    makeMissingFolders();
+    checkWorkFolderRights();
+    bookIni_.Okay = true;
+    ReadBookIni();
+    const int faults = Checkpaths();
+    if (faults != 0) log(QStringLiteral("folder faults %1 in %2").arg(faults).arg(name));
+    return (faults & MissingFolders) == 0;
+}
+
+void clsBook::GetIniData() {
+    const QString& s = section_;
+    language_ = GetIni(s, "Language", "", true);
+    longname = GetIni(s, "Title", s, true);
+    if (longname.isEmpty()) longname = s;
+    kod_ = GetIni(s, "Kod", GetIni("SYSTEM", "Kod", "", true), true);
+    logging::addSecret(kod_);
+    noPoints_ = GetIniBool(s, "NoPoints", false);
+    dontShowStat_ = wholeNumber(GetIni(s, "DontShowStat", "0"));
+    bookIni_.NoExpansion = wholeNumber(GetIni(s, "NoExpansion", "0"));
+    grammow_ = GetIniBool(s, "Grammow", true);
+    if (!noContext_) noContext_ = GetIniBool(s, "NoContext", false);
+    if (!noContent_) noContent_ = GetIniBool(s, "NoContent", false);
+    startExercise_ = clsLink{s, exerciseNumber(GetIni(s, "StartEX", "0")), 0};
+    titleX_ = wholeNumber(GetIni(s, "TitleX", "0"));
+    titleY_ = wholeNumber(GetIni(s, "TitleY", "0"));
+    titelbild_ = GetIni(s, "TitlePicture", "", true);
+    internet_ = GetIniBool(s, "Internet", false);
+    intReceive_ = GetIniBool(s, "IntReceive", false);
+    intSendAlways_ = GetIniBool(s, "IntSendAlways", false);
+    intOnlyTVX_ = GetIniBool(s, "IntOnlyTVX", false);
+    interPath_ = GetIni(s, "InterPath", "", true);
+    if (!bf::remoteProblem(interPath_).isEmpty()) {
+        log(QStringLiteral("InterPath of %1 not usable, taken as missing").arg(s));
+        interPath_.clear();
+    }
+    updateBookRegister();
+}
+
+clsBook::Folder clsBook::readFolder(FolderId id) const {
+    const FolderKeys& k = folderKeys[id];
+    std::optional<QString> drive = bf::readDrive(GetIni(section_, k.drive, "", true));
+    QString dir = bf::readDir(GetIni(section_, k.dir, "", true));
+    const QString problem = drive ? bf::folderProblem(bf::prefix(*drive, dir))
+                                  : QStringLiteral("the drive is not a drive letter");
+    if (!problem.isEmpty()) {
+        log(QStringLiteral("%1 of %2 taken as missing: %3").arg(k.name, section_, problem));
+        drive = QString();
+        dir.clear();
+    }
+    return makeFolder(id, *drive, dir);
+}
+
+clsBook::Folder clsBook::makeFolder(FolderId id, const QString& drive, const QString& dir) {
+    if (id == Work && dir.isEmpty()) return makeFolder(id, QString(), defaultWorkDir());
+    return Folder{drive, dir, bf::prefix(drive, dir)};
+}
+
+void clsBook::ReadPaths() {
+    for (int id = 0; id < FolderCount; ++id)
+        folders_[id] = readFolder(static_cast<FolderId>(id));
+    readWordList();
+    updateBookRegister();
+}
+
+void clsBook::readWordList() {
+    wordListKey_ = GetIni(section_, "Ordlista", "", true);
+    const QString resource = ResourcePrefix();
+    const bool there = paths::isSafeName(wordListKey_) && !resource.isEmpty() &&
+                       the::general().existfile(resource + wordListKey_);
+    bookIni_.ordlista = there ? wordListKey_ : QString();
+}
+
+int clsBook::Checkpaths() const {
+    const clsGeneral& g = the::general();
+    int faults = 0;
+    if (!g.Existdir(ContPrefix())) faults |= ExerciseFileFolderMissing;
+    if (!g.Existdir(Xprefix1())) faults |= WorkFolderMissing;
+    if (!g.Existdir(Xprefix2())) faults |= ExerciseFolderMissing;
+    if (!CorrPrefix().isEmpty() && !g.Existdir(CorrPrefix())) faults |= MarkingFolderMissing;
+    if (Xprefix1().compare(Xprefix2(), Qt::CaseInsensitive) == 0) faults |= SamePrefixes;
+    return faults;
+}
+
+void clsBook::makeMissingFolders() const {
+    for (const QString& p : {ContPrefix(), Xprefix1(), Xprefix2(), CorrPrefix()}) {
+        if (!p.isEmpty() && !the::general().Existdir(p)) GenPurp::MakePath(p);
+    }
+}
+
+void clsBook::checkWorkFolderRights() const {
+    const QString work = Xprefix1();
+    if (!the::general().Existdir(work) || GenPurp::CanWriteIn(work)) return;
+    log(QStringLiteral("the working folder cannot be written"));
+    the::general().MyMsgBox({the::texts().FyllI(3420, work), 3420}, platform::mb::Critical);
+    the::general().ExitTalvix();
+}
+
+bool clsBook::ReadBookIni() {
+    if (!ResourcePrefix().isEmpty()) return ::talvix::ReadBookIni(ResourcePrefix(), bookIni_);
+    // No settings file can be there: the values of a missing file, so that
+    // nothing of the book read before stays.
+    BookIniSettings fresh;
+    fresh.NoExpansion = bookIni_.NoExpansion;
+    fresh.HourGlassWidth = bookIni_.HourGlassWidth;
+    fresh.HourGlassHeight = bookIni_.HourGlassHeight;
+    fresh.ChkRättfel = the::siteConfig().RightWrongMessages;
+    bookIni_ = fresh;
+    return false;
+}
+
+// ---- folders -------------------------------------------------------------
+
+bool clsBook::setDrive(FolderId id, const QString& drive) {
+    const FolderKeys& k = folderKeys[id];
+    const std::optional<QString> d = bf::readDrive(drive);
+    if (!d || d->size() != drive.size())
+        return refuse(k.name, drive, QStringLiteral("a drive is empty or a letter and a colon"));
+    const Folder to = makeFolder(id, *d, folders_[id].dir);
+    const QString problem = bf::folderProblem(to.prefix);
+    if (!problem.isEmpty()) return refuse(k.name, to.prefix, problem);
+    if (!writeKey(k.drive, *d)) return false;
+    folders_[id] = to;
+    updateBookRegister();
+    return true;
+}
+
+bool clsBook::setDir(FolderId id, const QString& dir, bool write) {
+    const FolderKeys& k = folderKeys[id];
+    const Folder to = makeFolder(id, folders_[id].drive, bf::dirKey(dir));
+    QString problem = bf::folderProblem(dir);
+    if (problem.isEmpty()) problem = bf::folderProblem(to.prefix);
+    if (!problem.isEmpty()) return refuse(k.name, dir, problem);
+    if (write && !writeKey(k.dir, bf::dirKey(dir))) return false;
+    folders_[id] = to;
+    updateBookRegister();
+    return true;
+}
+
+bool clsBook::writeKey(const QString& key, const QString& value) const {
+    if (section_.isEmpty()) {
+        tell(QStringLiteral("No book is open: %1 was not stored.").arg(key));
+        return false;
+    }
+    const QString ini = paths::resolve(the::system().Ini());
+    if (platform::ini::write(ini, section_, key, value)) return true;
+    tell(QStringLiteral("The settings file %1 could not be written.").arg(ini));
+    return false;
+}
+
+bool clsBook::refuse(const QString& what, const QString& value, const QString& problem) const {
+    tell(refusal(what, value, problem));
+    return false;
+}
+
+// ---- internet ----------------------------------------------------------
+
+void clsBook::setINTERNET(bool on) {
+    internet_ = on;
+    updateBookRegister();
+}
+
+void clsBook::setIntReceive(bool on) {
+    intReceive_ = on;
+    updateBookRegister();
+}
+
+void clsBook::setIntSendAlways(bool on) {
+    intSendAlways_ = on;
+    updateBookRegister();
+}
+
+QString clsBook::Interpath() const {
+    QString path = the::siteConfig().farlinkserver.Path;
+    if (!interPath_.isEmpty()) path = path.isEmpty() ? interPath_ : paths::join(path, interPath_);
+    EnsureEnding(path, QStringLiteral("/"));
+    return path;
+}
+
+bool clsBook::setInterPathKey(const QString& value) {
+    const QString problem = bf::remoteProblem(value);
+    if (!problem.isEmpty()) return refuse(QStringLiteral("The server folder"), value, problem);
+    interPath_ = value;
+    updateBookRegister();
+    return true;
+}
+
+clsNet& clsBook::net() {
+    if (!net_) {
+        net_ = std::make_unique<clsNet>();
+        net_->SetNet(the::siteConfig().farlinkserver, QStringLiteral("BOOK"));
+    }
+    return *net_;
+}
+
+void clsBook::updateBookRegister() const {
+    RegisterContext& r = registers().BookRegister;
+    r.Folder = ContPrefix();
+    r.Internet = internet_;
+    r.IntReceive = intReceive_;
+    r.IntSendAlways = intSendAlways_;
+    r.RemoteFolder = Interpath() + QStringLiteral("tvxfiler/");
+}
+
+// ---- the setup dialog's values -------------------------------------------
+
+BookSetup clsBook::setup() const {
+    BookSetup s;
+    s.WorkFolder = Xprefix1();
+    s.ExerciseFolder = Xprefix2();
+    s.ExerciseFileFolder = ContPrefix();
+    s.ResourceFolder = ResourcePrefix();
+    s.MarkingFolder = CorrPrefix();
+    s.Internet = internet_;
+    s.IntReceive = intReceive_;
+    s.IntSendAlways = intSendAlways_;
+    s.IntOnlyTVX = intOnlyTVX_;
+    s.InterPath = interPath_;
+    s.Title = longname;
+    s.Kod = kod_;
+    s.NoPoints = noPoints_;
+    s.DontShowStat = dontShowStat_;
+    s.NoContext = noContext_;
+    s.StartEX = startExercise_.RegNr ? platform::vb::Hex(startExercise_.RegNr) : QString();
+    s.TitleX = titleX_;
+    s.TitleY = titleY_;
+    s.Titelbild = titelbild_;
+    s.Ordlista = wordListKey_;
+    return s;
+}
+
+namespace {
+
+using KeyValues = std::vector<std::pair<QString, QString>>;
+
+const QString* folderOf(const BookSetup& s, int id) {
+    const QString* all[] = {&s.WorkFolder, &s.ExerciseFolder, &s.ExerciseFileFolder,
+                            &s.ResourceFolder, &s.MarkingFolder};
+    return all[id];
+}
+
+bool folderChanged(const BookSetup& now, const BookSetup& wanted, int id) {
+    return paths::asFolder(*folderOf(now, id)) != paths::asFolder(*folderOf(wanted, id));
+}
+
+// The first reason why a changed value cannot be stored, as a message.
+QString changeProblem(const BookSetup& now, const BookSetup& w) {
+    for (int id = 0; id < 5; ++id) {
+        const QString& f = *folderOf(w, id);
+        const QString p = folderChanged(now, w, id) ? bf::folderProblem(f) : QString();
+        if (!p.isEmpty()) return refusal(folderKeys[id].name, f, p);
+    }
+    if (const QString p = bf::valueProblem(w.Title); !p.isEmpty())
+        return refusal("The title", w.Title, p);
+    if (const QString p = bf::valueProblem(w.Kod); !p.isEmpty())
+        return refusal("The code word", "***", p);
+    if (const QString p = bf::valueProblem(w.Titelbild); !p.isEmpty())
+        return refusal("The title picture", w.Titelbild, p);
+    if (w.InterPath != now.InterPath && !bf::remoteProblem(w.InterPath).isEmpty())
+        return refusal("The server folder", w.InterPath, bf::remoteProblem(w.InterPath));
+    if (!w.Ordlista.isEmpty() && !paths::isSafeName(w.Ordlista))
+        return refusal("The word list", w.Ordlista, "it must be a file of the resource folder");
+    const QString ex = w.StartEX.trimmed();
+    if (!ex.isEmpty() && ex != u'0' && exerciseNumber(ex) == 0)
+        return refusal("The start exercise", ex, "it must be a number from 10101 to FFFFFF");
+    return {};
+}
+
+void addIfChanged(KeyValues& out, const char* key, bool now, bool wanted) {
+    if (now != wanted) out.emplace_back(key, boolText(wanted));
+}
+void addIfChanged(KeyValues& out, const char* key, int now, int wanted) {
+    if (now != wanted) out.emplace_back(key, QString::number(wanted));
+}
+void addIfChanged(KeyValues& out, const char* key, const QString& now, const QString& wanted) {
+    if (now != wanted) out.emplace_back(key, wanted);
+}
+
+// The keys to write, in the dialog's order, for the values that changed.
+KeyValues changedKeys(const clsBook& book, const BookSetup& now, const BookSetup& w) {
+    KeyValues out;
+    const QString drives[] = {book.XDrive1(), book.XDrive2(), book.ContDrive(),
+                              book.resourcedrive(), book.corrdrive()};
+    for (int id = 0; id < 5; ++id) {
+        if (!folderChanged(now, w, id)) continue;
+        if (!drives[id].isEmpty()) out.emplace_back(folderKeys[id].drive, QString());
+        out.emplace_back(folderKeys[id].dir, bf::dirKey(*folderOf(w, id)));
+    }
+    addIfChanged(out, "Internet", now.Internet, w.Internet);
+    addIfChanged(out, "IntReceive", now.IntReceive, w.IntReceive);
+    addIfChanged(out, "IntSendAlways", now.IntSendAlways, w.IntSendAlways);
+    addIfChanged(out, "IntOnlyTVX", now.IntOnlyTVX, w.IntOnlyTVX);
+    addIfChanged(out, "InterPath", now.InterPath, w.InterPath);
+    addIfChanged(out, "Title", now.Title, w.Title);
+    addIfChanged(out, "Kod", now.Kod, w.Kod);
+    addIfChanged(out, "NoPoints", now.NoPoints, w.NoPoints);
+    addIfChanged(out, "DontShowStat", now.DontShowStat, w.DontShowStat);
+    addIfChanged(out, "NoContext", now.NoContext, w.NoContext);
+    const int32_t ex = exerciseNumber(w.StartEX.trimmed());
+    if (exerciseNumber(now.StartEX) != ex)
+        out.emplace_back("StartEX", ex ? platform::vb::Hex(ex) : QStringLiteral("0"));
+    addIfChanged(out, "TitleX", now.TitleX, w.TitleX);
+    addIfChanged(out, "TitleY", now.TitleY, w.TitleY);
+    addIfChanged(out, "TitlePicture", now.Titelbild, w.Titelbild);
+    addIfChanged(out, "Ordlista", now.Ordlista, w.Ordlista);
+    return out;
+}
+
+} // namespace
+
+bool clsBook::applySetup(const BookSetup& wanted) {
+    if (section_.isEmpty()) {
+        tell(QStringLiteral("No book is open: the settings were not stored."));
+        return false;
+    }
+    const BookSetup now = setup();
+    const QString problem = changeProblem(now, wanted);
+    if (!problem.isEmpty()) {
+        tell(problem);
+        return false;
+    }
+    const KeyValues changes = changedKeys(*this, now, wanted);
+    bool ok = true;
+    for (const auto& [key, value] : changes) {
+        if (!(ok = writeKey(key, value))) break;
+        log(QStringLiteral("setup wrote ") + key);
+    }
+    if (now.NoContext && !wanted.NoContext) noContext_ = false;
+    GetIniData();
+    ReadPaths();
+    makeMissingFolders();
+    ReadBookIni();
+    return ok;
+}
+
+// ---- the program's instance ----------------------------------------------
+
+namespace the {
+
+namespace {
+std::unique_ptr<clsBook>& instance() {
+    static std::unique_ptr<clsBook> book;
+    return book;
+}
+} // namespace
+
+clsBook& book() {
+    auto& b = instance();
+    if (!b) {
+        b = std::make_unique<clsBook>();
+        static bool hooked = false;
+        if (!hooked) {
+            hooked = true;
+            // "Continue without Internet" switches the book's internet off too.
+            auto before = clsNet::switchInternetOff;
+            clsNet::switchInternetOff = [before] {
+                if (before) before();
+                if (instance()) instance()->setINTERNET(false);
+            };
+        }
+    }
+    return *b;
+}
+
+void resetBook() {
+    instance().reset();
+}
+
+} // namespace the
+
+} // namespace talvix

@@ -1,0 +1,281 @@
+#pragma once
+// clsBook: the open book. It holds the book's section of the system INI
+// file, its folders and prefixes, its internet settings, its per-book keys
+// and the values of its own settings file (Book.Ini, books/BookIni.h). One
+// program-wide instance, the::book().
+//
+// Folders. Each folder is a drive key and a folder key of the section (see
+// books/BookFolders.h for the stored form and the mapping):
+//   working folder        XDrive1, XDir1              -> Xprefix1
+//   exercise folder       XDrive2, XDir2              -> Xprefix2
+//   exercise-file folder  Exercisedrive, Exercisedir  -> ContPrefix
+//   resource folder       ResourceDrive, Resourcedir  -> ResourcePrefix
+//   marking folder        Corrdrive, Corrdir          -> CorrPrefix
+// Prefixes are Linux folders ending with "/", empty when the book has no
+// such folder. The working folder's default (XDir1 missing) is the folder
+// "Talvix/" in the program's home folder (clsSystem::CHomedir()), whatever
+// XDrive1 says. The other folders have no default. A folder value read that
+// is not usable (BookFolders' rules) is treated as missing and logged.
+//
+// Setting a drive or folder writes just that key into the book's section
+// of the system INI file (the rest of the file stays byte for byte) and
+// rebuilds the prefix and the book register's fields. A typed folder is a
+// Linux folder; one that breaks the rules is refused with a message and
+// nothing changes.
+//
+// Keys of the section read by GetIniData (default in brackets):
+//   Kod (the SYSTEM section's Kod; kept as written, never logged),
+//   NoPoints (False), DontShowStat (0), NoExpansion (0), Grammow (True),
+//   NoContext and NoContent (False; read only while False, so a True set
+//   earlier stays), StartEX (hexadecimal; outside &H10101..&HFFFFFF: 0),
+//   Internet, IntReceive, IntSendAlways, IntOnlyTVX (False), InterPath (""),
+//   TitleX, TitleY (0), TitlePicture ("", into Titelbild), Ordlista ("": the
+//   word-list file's name in the resource folder), Language (""),
+//   Title (the section name).
+// Booleans are "True" or anything else (False), as GenPurp::GetIniBool.
+//
+// Failures are shown where they happen through the user dialogs; setters
+// and SetSection return false. A working folder that cannot be written
+// shows text 3420 and ends the program (the exit routine).
+
+#include "books/BookIni.h"
+#include "core/clsLink.h"
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QWidget;
+
+namespace talvix {
+
+class clsNet;
+
+// The values the book setup dialog edits, as it shows them. Folders are
+// Linux folders (a final "/" does not matter; "" = none).
+struct BookSetup {
+    QString WorkFolder;
+    QString ExerciseFolder;
+    QString ExerciseFileFolder;
+    QString ResourceFolder;
+    QString MarkingFolder;
+    bool Internet = false;
+    bool IntReceive = false;
+    bool IntSendAlways = false;
+    bool IntOnlyTVX = false;
+    QString InterPath; // the book's folder below the book server's base folder
+    QString Title;
+    QString Kod;
+    bool NoPoints = false;
+    int DontShowStat = 0;
+    bool NoContext = false;
+    QString StartEX; // hexadecimal, "" or "0" for none
+    int TitleX = 0;
+    int TitleY = 0;
+    QString Titelbild; // the TitlePicture key
+    QString Ordlista;  // a file name in the resource folder
+
+    bool operator==(const BookSetup&) const = default;
+};
+
+class clsBook {
+public:
+    // The bits of Checkpaths.
+    enum PathFault : int {
+        ExerciseFileFolderMissing = 1,
+        WorkFolderMissing = 2,
+        ExerciseFolderMissing = 4,
+        MarkingFolderMissing = 8, // given but missing
+        SamePrefixes = 16,        // working and exercise prefixes equal (case ignored)
+    };
+    static constexpr int MissingFolders = 1 | 2 | 4 | 8;
+
+    clsBook();
+    ~clsBook();
+    clsBook(const clsBook&) = delete;
+    clsBook& operator=(const clsBook&) = delete;
+
+    // ---- the book ----
+    // The section name; "" when no book is current.
+    QString section() const { return section_; }
+    // Changes the book object's memory only. A name that cannot be a book's
+    // section (BookFolders) is refused with a message: false, nothing changed.
+    bool setSection(const QString& name);
+    // The book's display name (the library sets it from the book's title).
+    QString longname;
+    // The book's language key.
+    QString Language() const { return language_; }
+
+    // Makes the section the current book: reads its keys (GetIniData) and
+    // folders (ReadPaths), makes missing folders where it can, and with a
+    // resource folder reads Book.Ini (Okay set True first). False when the
+    // name is refused or folders are still missing afterwards. A working
+    // folder that cannot be written: text 3420 and the program ends.
+    bool SetSection(const QString& name);
+    void GetIniData();
+    void ReadPaths();
+    // Folder faults of the current book (PathFault bits); 0 when all is well.
+    int Checkpaths() const;
+    // Reads Book.Ini of the resource folder into the book's values; a book
+    // without a resource folder gets the values of a missing file. True
+    // when the file was there.
+    bool ReadBookIni();
+
+    // ---- folders ----
+    QString Xprefix1() const { return folder(Work).prefix; }
+    QString Xprefix2() const { return folder(Exercises).prefix; }
+    QString ContPrefix() const { return folder(ExerciseFiles).prefix; }
+    QString ResourcePrefix() const { return folder(Resources).prefix; }
+    QString Resource() const { return ResourcePrefix(); }
+    QString CorrPrefix() const { return folder(Marking).prefix; }
+
+    QString XDrive1() const { return folder(Work).drive; }
+    QString Xdir1() const { return folder(Work).dir; }
+    QString XDrive2() const { return folder(Exercises).drive; }
+    QString Xdir2() const { return folder(Exercises).dir; }
+    QString ContDrive() const { return folder(ExerciseFiles).drive; }
+    QString ContDir() const { return folder(ExerciseFiles).dir; }
+    QString resourcedrive() const { return folder(Resources).drive; }
+    QString resourcedir() const { return folder(Resources).dir; }
+    QString corrdrive() const { return folder(Marking).drive; }
+    QString corrdir() const { return folder(Marking).dir; }
+
+    // Drive setters take "" or a drive letter and colon; folder setters a
+    // Linux folder ("" for none). Each writes its key; false when refused
+    // or when the INI file could not be written (memory then unchanged).
+    bool setXDrive1(const QString& drive) { return setDrive(Work, drive); }
+    bool setXdir1(const QString& dir) { return setDir(Work, dir, true); }
+    bool setXDrive2(const QString& drive) { return setDrive(Exercises, drive); }
+    bool setXdir2(const QString& dir) { return setDir(Exercises, dir, true); }
+    bool setContDrive(const QString& drive) { return setDrive(ExerciseFiles, drive); }
+    // Writes "Exercisedir" only when write is true.
+    bool SetContDir(const QString& dir, bool write) { return setDir(ExerciseFiles, dir, write); }
+    bool setResourcedrive(const QString& drive) { return setDrive(Resources, drive); }
+    bool setResourcedir(const QString& dir) { return setDir(Resources, dir, true); }
+    bool setCorrdrive(const QString& drive) { return setDrive(Marking, drive); }
+    bool setCorrdir(const QString& dir) { return setDir(Marking, dir, true); }
+
+    // ---- internet ----
+    // Setting these changes memory only (and the book register's fields).
+    bool INTERNET() const { return internet_; }
+    void setINTERNET(bool on);
+    bool IntReceive() const { return intReceive_; }
+    void setIntReceive(bool on);
+    bool IntSendAlways() const { return intSendAlways_; }
+    void setIntSendAlways(bool on);
+    bool IntOnlyTVX() const { return intOnlyTVX_; }
+    void setIntOnlyTVX(bool on) { intOnlyTVX_ = on; }
+    // The book's server folder: the book server's Path and the InterPath
+    // key joined, ending with "/".
+    QString Interpath() const;
+    // The InterPath key's value: a folder below the server's base folder
+    // (parts joined by "/", no "..", "\", ":" or control characters; one
+    // that is not is refused, and as read treated as missing).
+    QString InterPathKey() const { return interPath_; }
+    bool setInterPathKey(const QString& value);
+    // The book server's FTP wrapper, bound (kind "BOOK") on first use.
+    clsNet& net();
+    bool hasNet() const { return net_ != nullptr; }
+
+    // ---- per-book keys ----
+    QString Kod() const { return kod_; }
+    bool NoPoints() const { return noPoints_; }
+    int DontShowStat() const { return dontShowStat_; }
+    int NoExpansion() const { return bookIni_.NoExpansion; }
+    bool Grammow() const { return grammow_; }
+    bool NoContext() const { return noContext_; }
+    bool NoContent() const { return noContent_; }
+    void setNoContext(bool on) { noContext_ = on; }
+    void setNoContent(bool on) { noContent_ = on; }
+    // The start exercise (StartEX): this book's section and the number, 0
+    // when there is none.
+    const clsLink& StartExercise() const { return startExercise_; }
+    int TitleX() const { return titleX_; }
+    int TitleY() const { return titleY_; }
+    // The title picture (or title page folder); the title screen sets it.
+    QString Titelbild() const { return titelbild_; }
+    void setTitelbild(const QString& picture) { titelbild_ = picture; }
+    // The word-list file: after Book.Ini was read its full path, or "".
+    QString ordlista() const { return bookIni_.ordlista; }
+    // The fixed background colour of the book windows.
+    static QColor BackColor() { return QColor(255, 255, 128); }
+
+    // ---- from Book.Ini ----
+    const BookIniSettings& bookIni() const { return bookIni_; }
+    bool Okay() const { return bookIni_.Okay; }
+    QString MultipleChoice() const { return bookIni_.MultipleChoice; }
+    QString Selector() const { return bookIni_.Selector; }
+    bool ChkRättfel() const { return bookIni_.ChkRättfel; }
+    QString MissPicture() const { return bookIni_.MissPicture; }
+    QString MissSound() const { return bookIni_.MissSound; }
+    QString HourGlass() const { return bookIni_.HourGlass; }
+    bool Ver236() const { return bookIni_.BackgroundVer236; }
+    // The kinds with an instruction file of the book's own ("Cloze;Pronon").
+    QString InstructionFiles() const { return bookIni_.InfoFiles; }
+
+    // ---- the setup dialog ----
+    // The values the dialog shows.
+    BookSetup setup() const;
+    // Writes the keys of the values that differ from setup(), one by one,
+    // and takes them into memory. Everything is checked first: a value that
+    // cannot be stored is refused with a message, and nothing is written.
+    bool applySetup(const BookSetup& wanted);
+    // Shows the book setup dialog (books/frmBookSetup.h) modally for the
+    // current book; QDialog::Accepted when the changes were stored.
+    int Setup(QWidget* parent = nullptr);
+
+private:
+    enum FolderId { Work, Exercises, ExerciseFiles, Resources, Marking, FolderCount };
+    struct Folder {
+        QString drive;
+        QString dir;
+        QString prefix;
+    };
+
+    const Folder& folder(FolderId id) const { return folders_[id]; }
+    // A folder from its keys' values, the working folder's default applied.
+    static Folder makeFolder(FolderId id, const QString& drive, const QString& dir);
+    Folder readFolder(FolderId id) const;
+    bool setDrive(FolderId id, const QString& drive);
+    bool setDir(FolderId id, const QString& dir, bool write);
+    // Writes one key of the book's section; false with a message.
+    bool writeKey(const QString& key, const QString& value) const;
+    void makeMissingFolders() const;
+    void checkWorkFolderRights() const;
+    void readWordList();
+    void updateBookRegister() const;
+    bool refuse(const QString& what, const QString& value, const QString& problem) const;
+
+    QString section_;
+    QString language_;
+    std::array<Folder, FolderCount> folders_{};
+    bool internet_ = false;
+    bool intReceive_ = false;
+    bool intSendAlways_ = false;
+    bool intOnlyTVX_ = false;
+    QString interPath_;
+    std::unique_ptr<clsNet> net_;
+    QString kod_;
+    bool noPoints_ = false;
+    int dontShowStat_ = 0;
+    bool grammow_ = true;
+    bool noContext_ = false;
+    bool noContent_ = false;
+    clsLink startExercise_;
+    int titleX_ = 0;
+    int titleY_ = 0;
+    QString titelbild_;
+    QString wordListKey_;
+    BookIniSettings bookIni_;
+};
+
+namespace the {
+// The program's book object, made on first use.
+clsBook& book();
+// Drops it; the next use makes a new one (tests).
+void resetBook();
+} // namespace the
+
+} // namespace talvix
