@@ -16,25 +16,11 @@ namespace talvix {
 
 namespace {
 
-MessL* single = nullptr;
 
 constexpr int TextMinWidth = 320;
 constexpr int TextMaxWidth = 560;
 
 } // namespace
-
-MessL& MessL::instance() {
-    if (!single) single = new MessL;
-    return *single;
-}
-
-bool MessL::isLoaded() {
-    return single != nullptr;
-}
-
-void MessL::unload() {
-    delete single;
-}
 
 MessL::MessL()
     : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
@@ -69,7 +55,7 @@ MessL::MessL()
 }
 
 MessL::~MessL() {
-    if (single == this) single = nullptr;
+    forget(this);
 }
 
 int MessL::Message(const QString& text, const QString& button1, const QString& button2,

@@ -16,6 +16,7 @@
 // Kodord stays set until it is set to "" again. Neither the code word nor
 // the typed one ever reaches the log.
 
+#include "core/SingleForm.h"
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -25,16 +26,13 @@ class QPushButton;
 
 namespace talvix {
 
-class MessL : public QDialog {
+class MessL : public QDialog, public SingleForm<MessL> {
     Q_OBJECT
     Q_PROPERTY(QString Kodord READ Kodord WRITE setKodord)
 
 public:
     static constexpr int MaxButtons = 3;
 
-    static MessL& instance();
-    static bool isLoaded();
-    static void unload();
 
     ~MessL() override;
 
@@ -62,6 +60,7 @@ protected:
     void reject() override;
 
 private:
+    friend class SingleForm<MessL>;
     MessL();
     int run(const QString& text);
     void showTyped();

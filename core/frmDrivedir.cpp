@@ -21,7 +21,6 @@ namespace paths = platform::paths;
 
 namespace {
 
-frmDrivedir* single = nullptr;
 
 constexpr int WindowWidth = 480;
 constexpr int WindowHeight = 420;
@@ -52,19 +51,6 @@ bool isWindowsDrive(const QString& value) {
 }
 
 } // namespace
-
-frmDrivedir& frmDrivedir::instance() {
-    if (!single) single = new frmDrivedir;
-    return *single;
-}
-
-bool frmDrivedir::isLoaded() {
-    return single != nullptr;
-}
-
-void frmDrivedir::unload() {
-    delete single;
-}
 
 frmDrivedir::frmDrivedir() {
     setObjectName(QStringLiteral("frmDrivedir"));
@@ -108,7 +94,7 @@ frmDrivedir::frmDrivedir() {
 }
 
 frmDrivedir::~frmDrivedir() {
-    if (single == this) single = nullptr;
+    forget(this);
 }
 
 QWidget* frmDrivedir::makeTree() {

@@ -25,6 +25,7 @@
 // name that would leave the folder ("/", "\", "..", control characters) or a
 // folder that cannot be made gives text 1002 in a message box.
 
+#include "core/SingleForm.h"
 #include <QColor>
 #include <QDialog>
 #include <QString>
@@ -37,7 +38,7 @@ class QTreeView;
 
 namespace talvix {
 
-class frmDrivedir : public QDialog {
+class frmDrivedir : public QDialog, public SingleForm<frmDrivedir> {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(QString InfoRTF READ InfoRTF WRITE setInfoRTF)
@@ -45,9 +46,6 @@ class frmDrivedir : public QDialog {
     Q_PROPERTY(QString dDir READ dDir WRITE setDDir)
 
 public:
-    static frmDrivedir& instance();
-    static bool isLoaded();
-    static void unload();
 
     ~frmDrivedir() override;
 
@@ -89,6 +87,7 @@ public slots:
     void reject() override;
 
 private:
+    friend class SingleForm<frmDrivedir>;
     frmDrivedir();
     QWidget* makeTree();
     QString presetFolder() const;

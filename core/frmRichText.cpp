@@ -17,25 +17,11 @@ namespace talvix {
 
 namespace {
 
-frmRichText* single = nullptr;
 
 constexpr int ViewerWidth = 640;
 constexpr int ViewerHeight = 480;
 
 } // namespace
-
-frmRichText& frmRichText::instance() {
-    if (!single) single = new frmRichText;
-    return *single;
-}
-
-bool frmRichText::isLoaded() {
-    return single != nullptr;
-}
-
-void frmRichText::unload() {
-    delete single;
-}
 
 frmRichText::frmRichText() {
     box_ = new QTextEdit(this);
@@ -56,7 +42,7 @@ frmRichText::frmRichText() {
 }
 
 frmRichText::~frmRichText() {
-    if (single == this) single = nullptr;
+    forget(this);
 }
 
 void frmRichText::setBackColor(const QColor& colour) {

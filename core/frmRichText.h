@@ -11,6 +11,7 @@
 // selection onto a painter. Its frame and scroll bars are off, so its text
 // is laid out at exactly the box's width.
 
+#include "core/SingleForm.h"
 #include <QColor>
 #include <QDialog>
 #include <QString>
@@ -21,15 +22,11 @@ class QTextEdit;
 
 namespace talvix {
 
-class frmRichText : public QDialog {
+class frmRichText : public QDialog, public SingleForm<frmRichText> {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
 
 public:
-    static frmRichText& instance();
-    static bool isLoaded();
-    // Deletes the window (an Rtf2 drawing starts from an empty box again).
-    static void unload();
 
     ~frmRichText() override;
 
@@ -55,6 +52,7 @@ public:
     void renderSelection(QPainter& painter, const QRect& target) const;
 
 private:
+    friend class SingleForm<frmRichText>;
     frmRichText();
 
     QTextEdit* box_ = nullptr;

@@ -19,7 +19,6 @@ namespace talvix {
 
 namespace {
 
-frmTalvix* single = nullptr;
 
 constexpr int WindowWidth = 520;
 constexpr int WindowHeight = 320;
@@ -56,19 +55,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& where, int poi
 
 } // namespace
 
-frmTalvix& frmTalvix::instance() {
-    if (!single) single = new frmTalvix;
-    return *single;
-}
-
-bool frmTalvix::isLoaded() {
-    return single != nullptr;
-}
-
-void frmTalvix::unload() {
-    delete single;
-}
-
 frmTalvix::frmTalvix() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmTalvix"));
     setProperty("Toppad", false);
@@ -88,7 +74,7 @@ frmTalvix::frmTalvix() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
 }
 
 frmTalvix::~frmTalvix() {
-    if (single == this) single = nullptr;
+    forget(this);
 }
 
 void frmTalvix::drawTitle() {

@@ -11,6 +11,7 @@
 // clsGeneral::OnTop). A Shift+click on the window switches teacher mode on
 // (clsUser::TeacherMenus).
 
+#include "core/SingleForm.h"
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -19,13 +20,10 @@ class QLabel;
 
 namespace talvix {
 
-class frmTalvix : public QWidget {
+class frmTalvix : public QWidget, public SingleForm<frmTalvix> {
     Q_OBJECT
 
 public:
-    static frmTalvix& instance();
-    static bool isLoaded();
-    static void unload();
 
     ~frmTalvix() override;
 
@@ -52,6 +50,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class SingleForm<frmTalvix>;
     frmTalvix();
     void drawTitle();
     // Grows or shrinks the surface to the window's size, keeping the drawing.
