@@ -1,8 +1,11 @@
 #include "transfer/clsFarlink.h"
 
 #include "core/Logging.h"
+#include "transfer/Download.h"
 #include "transfer/FarlinkModule.h"
 #include "transfer/ListFiles.h"
+#include "transfer/Purge.h"
+#include "transfer/UploadRun.h"
 #include "transfer/frmInet.h"
 
 #include <QFile>
@@ -15,44 +18,35 @@ clsFarlink::clsFarlink(QObject* parent) : QObject(parent) {}
 
 clsFarlink::~clsFarlink() = default;
 
-void clsFarlink::notAvailable(const char* member) {
-    locInfo_ = QString::fromLatin1(member) + QStringLiteral(": not available in this version");
-    logging::log(QStringLiteral("farlink: ") + locInfo_);
+int32_t clsFarlink::funcGetFile(const QString& remotefile, const QString& localfile) {
+    return farlink::funcGetFile(state_, remotefile, localfile);
 }
 
-int32_t clsFarlink::funcGetFile(const QString&, const QString&) {
-    notAvailable("funcGetFile");
-    return FileFailed;
-}
-
-int16_t clsFarlink::ReceiveTree(const QString&, const QString&) {
-    notAvailable("ReceiveTree");
-    return FileFailed;
+int16_t clsFarlink::ReceiveTree(const QString& intpath, const QString& path) {
+    return farlink::ReceiveTree(state_, intpath, path);
 }
 
 bool clsFarlink::PutInternet() {
-    notAvailable("PutInternet");
-    return false;
+    return farlink::PutInternet(state_);
 }
 
-bool clsFarlink::SendTree(const QString&, const QString&, bool) {
-    notAvailable("SendTree");
-    return false;
+bool clsFarlink::SendTree(const QString& path, const QString& intpath, bool closefile) {
+    return farlink::SendTree(state_, path, intpath, closefile);
 }
 
-int32_t clsFarlink::Purge(const QString&, const QString&, bool) {
-    notAvailable("Purge");
-    return 0;
+int32_t clsFarlink::Purge(const QString& intfolder, const QString& folder, bool Tree) {
+    return farlink::Purge(state_, intfolder, folder, Tree);
 }
 
 void clsFarlink::mkKillList(const QString& remotefile) {
-    if (farlink::mkKillList(putFile_, remotefile) == QueueResult::AccessDenied)
-        locInfo_ = accessDeniedInfo(putFile_);
+    if (farlink::mkKillList(state_.PutFile, remotefile) == QueueResult::AccessDenied)
+        state_.LocInfo = accessDeniedInfo(state_.PutFile);
 }
 
 void clsFarlink::MKPutList(const QString& localfile, const QString& remotefile, bool Dontcheck) {
-    if (farlink::MKPutList(putFile_, localfile, remotefile, Dontcheck) == QueueResult::AccessDenied)
-        locInfo_ = accessDeniedInfo(putFile_);
+    if (farlink::MKPutList(state_.PutFile, localfile, remotefile, Dontcheck) ==
+        QueueResult::AccessDenied)
+        state_.LocInfo = accessDeniedInfo(state_.PutFile);
 }
 
 int16_t clsFarlink::OpenCheck(const QString& filnamn, int16_t ReadOnly) {

@@ -19,6 +19,7 @@
 // command with its outcome; clsInfo: " " and LocInfo); nothing throws.
 
 #include "core/ITransfer.h"
+#include "transfer/RemoteFolder.h"
 
 #include <QObject>
 #include <QPointer>
@@ -47,10 +48,10 @@ public:
     explicit clsFarlink(QObject* parent = nullptr);
     ~clsFarlink() override;
 
-    Q_INVOKABLE QString PutFile() override { return putFile_; }
-    Q_INVOKABLE void setPutFile(const QString& value) override { putFile_ = value; }
-    Q_INVOKABLE QString LocInfo() override { return locInfo_; }
-    Q_INVOKABLE void setLocInfo(const QString& value) override { locInfo_ = value; }
+    Q_INVOKABLE QString PutFile() override { return state_.PutFile; }
+    Q_INVOKABLE void setPutFile(const QString& value) override { state_.PutFile = value; }
+    Q_INVOKABLE QString LocInfo() override { return state_.LocInfo; }
+    Q_INVOKABLE void setLocInfo(const QString& value) override { state_.LocInfo = value; }
     Q_INVOKABLE bool Connected() override { return connected_; }
     Q_INVOKABLE void setConnected(bool value) override { connected_ = value; }
 
@@ -76,7 +77,7 @@ public:
 
     Q_INVOKABLE int16_t Version() override { return LibraryVersion; }
     Q_INVOKABLE QString formInfo() override;
-    Q_INVOKABLE QString clsInfo() override { return QStringLiteral(" ") + locInfo_; }
+    Q_INVOKABLE QString clsInfo() override { return QStringLiteral(" ") + state_.LocInfo; }
     Q_INVOKABLE QString path() override;
     Q_INVOKABLE bool MakeLocalListFiles(const QString& Folderpath, const QString& Remotef) override;
     Q_INVOKABLE int32_t Purge(const QString& intfolder, const QString& folder, bool Tree) override;
@@ -88,12 +89,9 @@ public:
     QString lastFTPxEvent() const { return ftpxEvent_; }
 
 private:
-    // A member whose transfers this version does not carry out yet: says so
-    // in LocInfo.
-    void notAvailable(const char* member);
-
-    QString putFile_;
-    QString locInfo_;
+    // The queue path, LocInfo, and the folder and list worked on
+    // (Download.h, UploadRun.h, Purge.h).
+    FarlinkState state_;
     bool connected_ = false;
     bool connectionMade_ = false; // nothing sets it
     QString task_;

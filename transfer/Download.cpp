@@ -1,0 +1,129 @@
+#include "transfer/Download.h"
+
+#include "core/ITransfer.h"
+#include "core/Logging.h"
+#include "platform/Clock.h"
+#include "platform/FileAttributes.h"
+#include "platform/Paths.h"
+#include "platform/Vb.h"
+#include "transfer/FarlinkModule.h"
+#include "transfer/frmInet.h"
+
+#include <QDir>
+
+namespace talvix::farlink {
+
+namespace paths = platform::paths;
+
+namespace {
+
+// Keeping or fetching a file leaves it "archive only".
+void markArchiveOnly(const QString& local) {
+    platform::setAttributes(paths::resolve(local), platform::AttrArchive);
+}
+
+bool hasTime(const QString& local, FileTime time) {
+    FileTime actual = 0;
+    return GetLocalFileTime(local, actual) && actual == time;
+}
+
+// Lists the folder and reads its list file unless the last listing of this
+// object is of the same folder, still current and less than a minute old.
+bool listIfDue(FarlinkState& state, const QString& folder) {
+    const double now = platform::Clock::current().monotonic();
+    const bool current = state.LastListTime && folder == state.ListedFolder &&
+                         folder == frmInet::instance().CurrentFolder &&
+                         now - *state.LastListTime <= kRelistSeconds;
+    if (current) return true;
+    state.forgetListing();
+    state.LastListResult = EnsureRemoteFolder(false, folder);
+    if (state.LastListResult != 1) return false;
+    // Without its list no file could be judged: better to fail and be asked
+    // again than to keep stale files.
+    if (ReadRemoteList(state) == RemoteListResult::Failed) return false;
+    state.LastListTime = now;
+    state.ListedFolder = folder;
+    return true;
+}
+
+// Fetches name into local unless the list says the local file is current.
+// byPattern: a file the list does not name is kept when it exists.
+bool fetchIfChanged(const FarlinkState& state, const QString& name, const QString& local,
+                    bool byPattern) {
+    const int at = findListEntry(state.RemoteList, name, Qt::CaseInsensitive);
+    const bool exists = paths::isFile(local);
+    bool fetch = !exists;
+    if (exists && at >= 0) fetch = !hasTime(local, state.RemoteList[size_t(at)].time);
+    if (exists && at < 0 && !state.RemoteList.empty()) fetch = !byPattern;
+    if (!fetch) {
+        markArchiveOnly(local);
+        return true;
+    }
+    if (frmInet::instance().GetFile(name, local) != 1) return false;
+    if (at >= 0) {
+        SetLocalFileTime(local, state.RemoteList[size_t(at)].time);
+        markArchiveOnly(local);
+    }
+    return true;
+}
+
+bool fetchMatching(const FarlinkState& state, const QString& pattern, const QString& localFolder,
+                   const QString& remotefile) {
+    statusLabel(1, QStringLiteral("Läser filer ") + remotefile);
+    const QString lowerPattern = platform::vb::LCase(pattern);
+    const std::vector<clsFile> files = frmInet::instance().FilesColl;
+    for (const clsFile& file : files) {
+        if (isListFileName(file.name)) continue;
+        if (!platform::vb::Like(platform::vb::LCase(file.name), lowerPattern)) continue;
+        if (!fetchIfChanged(state, file.name, localFolder + file.name, true)) return false;
+    }
+    return true;
+}
+
+int16_t receiveTree(FarlinkState& state, QString intpath, QString path, int depth) {
+    intpath = WithSeparator(intpath, u'/');
+    if (path.endsWith(u'\\')) path.chop(1);
+    path = WithSeparator(path, u'/');
+    showLocInfo(state, QStringLiteral("Reading ") + intpath + QStringLiteral("*.*"));
+    if (funcGetFile(state, intpath + QStringLiteral("*.*"), path + QStringLiteral("*.*")) ==
+        ITransfer::FileFailed)
+        return ITransfer::FileFailed;
+    QDir().mkpath(paths::resolve(path));
+    const std::vector<clsFile> subfolders = frmInet::instance().cats;
+    if (!subfolders.empty() && depth >= kMaxTreeDepth) {
+        logging::log(QStringLiteral("farlink: tree below ") + intpath +
+                     QStringLiteral(" too deep"));
+        return ITransfer::SubfolderFailed;
+    }
+    for (const clsFile& sub : subfolders) {
+        const QString local = path + paths::withoutSlash(sub.name);
+        QDir().mkpath(paths::resolve(local));
+        if (receiveTree(state, intpath + sub.name, local, depth + 1) != ITransfer::Done)
+            return ITransfer::SubfolderFailed;
+    }
+    return ITransfer::Done;
+}
+
+} // namespace
+
+int32_t funcGetFile(FarlinkState& state, const QString& remotefile, const QString& localfile) {
+    QString full, folder, name;
+    SplitRemotePath(remotefile, full, folder, name);
+    const QString local = localfile.trimmed();
+    const QString localFolder = LocalFolderOf(local, platform::vb::LCase(name));
+    state.ListFilePath = localFolder + kListFileName;
+    showLocInfo(state, QStringLiteral("Hämtar filer ") + remotefile);
+    if (!listIfDue(state, folder)) return ITransfer::FileFailed;
+    const bool pattern = remotefile.contains(u'?') || remotefile.contains(u'*');
+    const bool done = pattern ? fetchMatching(state, name, localFolder, remotefile)
+                              : fetchIfChanged(state, name, localFolder + name, false);
+    if (!done) return ITransfer::FileFailed;
+    statusLabel(1, state.LocInfo + QStringLiteral(" Klart!"));
+    return ITransfer::Done;
+}
+
+int16_t ReceiveTree(FarlinkState& state, const QString& intpath, const QString& path) {
+    return receiveTree(state, intpath, path, 0);
+}
+
+} // namespace talvix::farlink

@@ -1,0 +1,61 @@
+#include "transfer/RemoteFolder.h"
+
+#include "platform/FileOps.h"
+#include "platform/Paths.h"
+#include "transfer/FarlinkModule.h"
+#include "transfer/frmInet.h"
+
+#include <algorithm>
+
+namespace talvix::farlink {
+
+namespace paths = platform::paths;
+
+int32_t EnsureRemoteFolder(bool create, const QString& path) {
+    frmInet& inet = frmInet::instance();
+    const int32_t listed = inet.GetDirectory(path);
+    if (listed == 1 || listed == 16) return listed;
+    if (!create) return 8;
+    if (path.isEmpty()) return 4;
+    return inet.CreatePath(path);
+}
+
+RemoteListResult ReadRemoteList(FarlinkState& state) {
+    const frmInet& inet = frmInet::instance();
+    state.RemoteList.clear();
+    const auto& files = inet.FilesColl;
+    const auto listed = std::find_if(files.begin(), files.end(),
+                                     [](const clsFile& f) { return isListFileName(f.name); });
+    const QString local = paths::resolve(state.ListFilePath);
+    if (listed == files.end()) {
+        if (platform::fileExists(local)) platform::removeFile(local);
+        return RemoteListResult::Missing;
+    }
+    // Fetched by the name the server lists it under.
+    if (frmInet::instance().GetFile(listed->name, state.ListFilePath) != 1)
+        return RemoteListResult::Failed;
+    ListRead read = readListFile(state.ListFilePath);
+    if (read.status == ListRead::Unopened) return RemoteListResult::Failed;
+    state.RemoteList = std::move(read.entries);
+    return RemoteListResult::Read;
+}
+
+bool isListFileName(const QString& name) {
+    return name.compare(kListFileName, Qt::CaseInsensitive) == 0;
+}
+
+QString LocalFolderOf(const QString& localPath, const QString& name) {
+    if (!name.isEmpty()) {
+        if (localPath.endsWith(name, Qt::CaseInsensitive)) return localPath.chopped(name.size());
+        const qsizetype at = localPath.indexOf(name, 0, Qt::CaseInsensitive);
+        if (at >= 0) return localPath.left(at);
+    }
+    return paths::parentFolder(localPath);
+}
+
+void showLocInfo(FarlinkState& state, const QString& text) {
+    state.LocInfo = text;
+    statusLabel(1, text);
+}
+
+} // namespace talvix::farlink

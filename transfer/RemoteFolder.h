@@ -1,0 +1,71 @@
+#pragma once
+// What one transfer object keeps between its transfers, and the steps that
+// downloads, the upload run and the purge share: making sure of a remote
+// folder and reading the server's list file of the folder just listed.
+//
+// Each transfer object has its own FarlinkState; the FTP connection, the
+// current folder and the last listing (frmInet.h) are shared by all of them.
+//
+// Failures are results; nothing throws.
+
+#include "transfer/ListFiles.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace talvix::farlink {
+
+struct FarlinkState {
+    QString PutFile; // the put-list file (the queue)
+    QString LocInfo; // the running operation, or the last local error
+    // The local copy of the list file of the folder worked on.
+    QString ListFilePath;
+    // The server's list of that folder, at most kMaxListEntries entries.
+    std::vector<ListEntry> RemoteList;
+    // When (monotonic seconds) and which folder the download last listed,
+    // and with what result (EnsureRemoteFolder).
+    std::optional<double> LastListTime;
+    QString ListedFolder;
+    int32_t LastListResult = 0;
+
+    // The next download lists its folder again.
+    void forgetListing() {
+        LastListTime.reset();
+        ListedFolder.clear();
+    }
+};
+
+// Lists the remote folder (absolute, ends with "/"): 1 listed, 16 refused;
+// when it is missing or cannot be listed: 8 unless create, 4 for an empty
+// path, else frmInet::CreatePath's result (1 exists, 2 made, 4 a level
+// could not be made, 16 refused).
+int32_t EnsureRemoteFolder(bool create, const QString& path);
+
+enum class RemoteListResult {
+    Read,    // RemoteList holds the server's list (empty for a file of length 0)
+    Missing, // the folder has no list file: RemoteList empty, the local copy deleted
+    Failed,  // the list file is there but could not be fetched or read: RemoteList empty
+};
+
+// Reads the list file of the folder listed last (frmInet's FilesColl and
+// CurrentFolder) into state.RemoteList, fetching it to state.ListFilePath.
+RemoteListResult ReadRemoteList(FarlinkState& state);
+
+// True for the list file's name (case ignored).
+bool isListFileName(const QString& name);
+
+// The local folder that a local path names a file or pattern in: the path
+// without name at its end (case ignored), else the part before the first
+// place name occurs in it, else the path's parent folder.
+QString LocalFolderOf(const QString& localPath, const QString& name);
+
+// Sets LocInfo and shows it on status line 1.
+void showLocInfo(FarlinkState& state, const QString& text);
+
+// The deepest remote tree that downloads and purges walk: a deeper one is
+// taken as a server that lists a folder within itself.
+constexpr int kMaxTreeDepth = 32;
+
+} // namespace talvix::farlink
