@@ -9,8 +9,13 @@ int RegisterNodes::add(int parent, const QString& key, const QString& text) {
     const QString folded = key.toUpper();
     if (key.isEmpty() || byKey_.contains(folded)) return 0;
     if (parent != 0 && !at(parent)) return 0;
-    nodes_.push_back({key, text, parent, 0, 0, 0});
+    Node node;
+    node.key = key;
+    node.text = text;
+    node.parent = parent;
+    nodes_.push_back(std::move(node));
     const int index = count();
+    if (parent) ++nodes_[static_cast<size_t>(parent - 1)].children;
     byKey_.insert(folded, index);
     int& first = parent ? nodes_[static_cast<size_t>(parent - 1)].firstChild : firstTop_;
     int& last = parent ? nodes_[static_cast<size_t>(parent - 1)].lastChild : lastTop_;
@@ -27,6 +32,11 @@ void RegisterNodes::clear() {
 }
 
 const RegisterNodes::Node* RegisterNodes::at(int index) const {
+    if (index < 1 || index > count()) return nullptr;
+    return &nodes_[static_cast<size_t>(index - 1)];
+}
+
+RegisterNodes::Node* RegisterNodes::at(int index) {
     if (index < 1 || index > count()) return nullptr;
     return &nodes_[static_cast<size_t>(index - 1)];
 }
@@ -59,6 +69,52 @@ int RegisterNodes::firstSibling(int index) const {
 int RegisterNodes::nextSibling(int index) const {
     const Node* n = at(index);
     return n ? n->next : 0;
+}
+
+int RegisterNodes::firstChild(int index) const {
+    const Node* n = at(index);
+    return n ? n->firstChild : 0;
+}
+
+int RegisterNodes::childCount(int index) const {
+    const Node* n = at(index);
+    return n ? n->children : 0;
+}
+
+int RegisterNodes::image(int index) const {
+    const Node* n = at(index);
+    return n ? n->image : 0;
+}
+
+void RegisterNodes::setImage(int index, int image) {
+    if (Node* n = at(index)) n->image = image;
+}
+
+QString RegisterNodes::tag(int index) const {
+    const Node* n = at(index);
+    return n ? n->tag : QString();
+}
+
+void RegisterNodes::setTag(int index, const QString& tag) {
+    if (Node* n = at(index)) n->tag = tag;
+}
+
+bool RegisterNodes::expanded(int index) const {
+    const Node* n = at(index);
+    return n && n->expanded;
+}
+
+void RegisterNodes::setExpanded(int index, bool expanded) {
+    if (Node* n = at(index)) n->expanded = expanded;
+}
+
+bool RegisterNodes::hidden(int index) const {
+    const Node* n = at(index);
+    return n && n->hidden;
+}
+
+void RegisterNodes::setHidden(int index, bool hidden) {
+    if (Node* n = at(index)) n->hidden = hidden;
 }
 
 int32_t regNumber(const RegisterNodes& nodes, int index) {

@@ -6,6 +6,11 @@
 // root); each has a key (nodeKey of its number), a text and a parent. A
 // key names at most one node. The tree window shows these nodes; the
 // lookups below need nothing of the window.
+//
+// What the window renders of a node besides its text: its image (1 to 5 of
+// the window's image list, 0 none), its tag (an exercise's or pupil's
+// bookmark), whether it is expanded, whether its record marks it hidden,
+// and how many child nodes it has in the tree.
 
 #include "registertree/RegisterContext.h"
 
@@ -31,6 +36,19 @@ public:
     int parent(int index) const;
     int firstSibling(int index) const;
     int nextSibling(int index) const; // 0 after the last sibling
+    int firstChild(int index) const;  // 0 when it has none
+    // Child nodes in the tree (not the ChildCount of its list file).
+    int childCount(int index) const;
+
+    // Render state; a setter does nothing for an index outside 1..count.
+    int image(int index) const;
+    void setImage(int index, int image);
+    QString tag(int index) const;
+    void setTag(int index, const QString& tag);
+    bool expanded(int index) const;
+    void setExpanded(int index, bool expanded);
+    bool hidden(int index) const;
+    void setHidden(int index, bool hidden);
 
 private:
     struct Node {
@@ -40,8 +58,14 @@ private:
         int next = 0;
         int lastChild = 0; // to append children in order
         int firstChild = 0;
+        int children = 0;
+        int image = 0;
+        QString tag;
+        bool expanded = false;
+        bool hidden = false;
     };
     const Node* at(int index) const;
+    Node* at(int index);
     std::vector<Node> nodes_;
     QHash<QString, int> byKey_; // upper-cased key -> index
     int firstTop_ = 0;

@@ -1,0 +1,469 @@
+#include "registertree/BuildRegisterTree.h"
+
+#include "core/GenPurp.h"
+#include "core/Globals.h"
+#include "core/IMessageDisplay.h"
+#include "core/ITexts.h"
+#include "core/Logging.h"
+#include "core/Main20.h"
+#include "core/clsGeneral.h"
+#include "core/clsSystem.h"
+#include "core/clsUser.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Vb.h"
+#include "registertree/InternetRegisters.h"
+#include "registertree/RegisterFiles.h"
+
+#include <QStringList>
+
+namespace talvix {
+
+namespace paths = platform::paths;
+namespace vb = platform::vb;
+
+namespace {
+
+constexpr int ImportingPupils = 337;
+constexpr int ImportingContents = 338;
+constexpr int NoContents = 341;
+constexpr int NoPupils = 342;
+constexpr int CreateIt = 343;
+constexpr int IsMissing = 345;
+constexpr int ListTruncated = 396;
+constexpr int PathMissing = 453;
+
+constexpr int32_t FirstTheme = 0x101;
+constexpr int32_t LastTheme = 0x10100; // below the first exercise
+constexpr int NewPupilRegisterMark = 12345;
+constexpr double SecondsPerDay = 86400.0;
+
+// A list file open by file number, closed when it goes out of scope.
+class OpenList {
+public:
+    explicit OpenList(int number = 0) : number_(number) {}
+    ~OpenList() { close(); }
+    OpenList(const OpenList&) = delete;
+    OpenList& operator=(const OpenList&) = delete;
+
+    int number() const { return number_; }
+    bool ok() const { return number_ > 0; }
+    void reset(int number) {
+        close();
+        number_ = number;
+    }
+    void close() {
+        if (number_ > 0) platform::FileNumbers::close(number_);
+        number_ = 0;
+    }
+
+private:
+    int number_;
+};
+
+// Opens a list file through the shared data-file routine.
+int openList(const QString& name, bool readOnly) {
+    return GenPurp::OpenDataFile(name, readOnly);
+}
+
+QString call(const std::function<QString()>& hook) {
+    return hook ? hook() : QString();
+}
+
+void tell(const platform::Prompt& prompt) {
+    platform::UserDialogs::current().message(prompt, {the::texts().caption(QStringLiteral("OK"))});
+}
+
+bool isHexName(const QString& name) {
+    if (name.isEmpty() || name.size() > 8) return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool hex =
+            (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+        if (!hex) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// One build or stamp run: the hooks, the notice and the level loops.
+class BuildRegisterTree::Run {
+public:
+    explicit Run(BuildRegisterTree& owner)
+        : reg_(owner.reg_), model_(owner.model_), hooks_(owner.hooks_), net_(owner.net_) {}
+    ~Run() {
+        takeNoticeDown();
+        setBusy(false);
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    void build();
+    void checkXIDs();
+
+private:
+    IMessageDisplay* display() const {
+        return hooks_.display ? hooks_.display() : Main20::display();
+    }
+    void setBusy(bool on);
+    void showNotice();
+    void takeNoticeDown();
+    void reset();
+    QStringList expandedKeys() const;
+    [[noreturn]] void reportMissingFolder();
+    void reportMissingRoot();
+    void report396(int32_t listOwner);
+    int openRoot();
+    bool rootFileExists() const;
+    void readRoot(OpenList& root);
+    void markNewPupilRegister(const OpenList& root);
+    int addNode(int parent, const QString& key, RegisterListRecord& record, int image);
+    void addChapters(const OpenList& root);
+    void addThemes(int chapter);
+    void addExercises(int theme);
+    void indexStatId(const RegisterListRecord& exercise, const QString& key);
+    void restoreExpanded(const QStringList& keys);
+    void markExerciseFolders();
+    bool stampTheme(int32_t theme, int& made);
+    void stamp(RegisterListRecord& exercise, int& made) const;
+    void writeOwnStatId(const RegisterListRecord& exercise) const;
+
+    RegisterContext& reg_;
+    RegisterTreeModel& model_;
+    const RegisterTreeHooks& hooks_;
+    clsNet* net_;
+    bool busy_ = false;
+    bool noticeUp_ = false;
+    bool pictureNotice_ = false;
+    bool useId_ = false;
+    bool statIdReported_ = false;
+    int counter_ = 0;
+};
+
+BuildRegisterTree::BuildRegisterTree(RegisterContext& reg, RegisterTreeModel& model,
+                                     RegisterTreeHooks hooks, clsNet* net)
+    : reg_(reg), model_(model), hooks_(std::move(hooks)), net_(net) {}
+
+void BuildRegisterTree::build() {
+    Run(*this).build();
+}
+
+void BuildRegisterTree::CheckXIDs() {
+    Run(*this).checkXIDs();
+}
+
+// ---- the notice and the pointer ------------------------------------------------
+
+void BuildRegisterTree::Run::setBusy(bool on) {
+    if (busy_ == on) return;
+    busy_ = on;
+    if (hooks_.busy) hooks_.busy(on);
+}
+
+void BuildRegisterTree::Run::showNotice() {
+    IMessageDisplay* d = display();
+    if (!d) return;
+    pictureNotice_ = !call(hooks_.hourGlass).isEmpty();
+    if (pictureNotice_)
+        d->ShowPicture();
+    else
+        d->Message(the::texts().tx(reg_.IsContents ? ImportingContents : ImportingPupils));
+    noticeUp_ = true;
+}
+
+void BuildRegisterTree::Run::takeNoticeDown() {
+    if (!noticeUp_) return;
+    noticeUp_ = false;
+    IMessageDisplay* d = display();
+    if (!d) return;
+    if (pictureNotice_)
+        d->HidePicture();
+    else
+        d->Message(QString());
+}
+
+// ---- the build -------------------------------------------------------------------
+
+void BuildRegisterTree::Run::build() {
+    setBusy(true);
+    showNotice();
+    const QStringList expanded = expandedKeys();
+    reset();
+    if (!the::general().Existdir(reg_.Folder)) reportMissingFolder();
+    if (reg_.IntReceive && net_) FetchRegisterLists(reg_, *net_, display());
+    OpenList root(openRoot());
+    if (root.number() == -1 && !rootFileExists()) {
+        reportMissingRoot();
+        return;
+    }
+    readRoot(root);
+    markNewPupilRegister(root);
+    addChapters(root);
+    model_.NodeCount = counter_;
+    root.close();
+    takeNoticeDown();
+    setBusy(false);
+    restoreExpanded(expanded);
+    if (!reg_.IsContents) return;
+    markExerciseFolders();
+    model_.LoadedSection = call(hooks_.section);
+}
+
+void BuildRegisterTree::Run::reset() {
+    model_.HiddenItems.clear();
+    model_.ShowRegNos = false;
+    model_.CloseOnActivate = false;
+    if (reg_.IsContents) {
+        model_.statIds.clear();
+        useId_ = true;
+        if (hooks_.setUseID) hooks_.setUseID(true);
+    }
+    model_.nodes.clear();
+    model_.NodeCount = 0;
+    model_.CurrentNode = 0;
+}
+
+// Keys of the expanded nodes below the root, in index order.
+QStringList BuildRegisterTree::Run::expandedKeys() const {
+    QStringList keys;
+    for (int i = 2; i <= model_.nodes.count(); ++i)
+        if (model_.nodes.expanded(i)) keys << model_.nodes.key(i);
+    return keys;
+}
+
+void BuildRegisterTree::Run::reportMissingFolder() {
+    setBusy(false);
+    takeNoticeDown();
+    tell({the::texts().FyllI(PathMissing, reg_.Folder), PathMissing});
+    logging::log(QStringLiteral("Register folder missing: ") + reg_.Folder);
+    the::general().ExitTalvix();
+}
+
+void BuildRegisterTree::Run::reportMissingRoot() {
+    setBusy(false);
+    takeNoticeDown();
+    auto& texts = the::texts();
+    if (the::general().existfile(reg_.Folder + u'*' + reg_.Ext)) {
+        const int which = reg_.IsContents ? NoContents : NoPupils;
+        tell({texts.tx(which) + QStringLiteral(" (") + reg_.Folder + u')' + QChar(13) +
+                  texts.tx(CreateIt),
+              which});
+    } else {
+        tell({reg_.Title.left(RegisterContext::TitleLength) + QStringLiteral(" (") + reg_.Folder +
+                  QStringLiteral("X0") + reg_.Ext + QStringLiteral(") ") + texts.tx(IsMissing),
+              IsMissing});
+    }
+    model_.CloseOnActivate = true;
+}
+
+void BuildRegisterTree::Run::report396(int32_t listOwner) {
+    setBusy(false);
+    tell({the::texts().FyllI(ListTruncated, FileName(reg_, listOwner)), ListTruncated});
+}
+
+// ---- the root ------------------------------------------------------------------------
+
+int BuildRegisterTree::Run::openRoot() {
+    int number = OpenCheck0(reg_, !reg_.ChangesAllowed);
+    if (number == -99) {
+        reg_.ChangesAllowed = false;
+        number = OpenCheck0(reg_, true);
+    }
+    return number;
+}
+
+// An empty root opened read-only comes back as minus its file number, which
+// may be -1 as well.
+bool BuildRegisterTree::Run::rootFileExists() const {
+    return paths::isFile(reg_.Folder + QStringLiteral("X0") + reg_.Ext) ||
+           paths::isFile(reg_.Folder + u'0' + reg_.Ext);
+}
+
+// Path(0) from record 1; an empty writable root gets a cleared record 1. A
+// root that opened read-only and empty (already reported) is shown as an
+// empty register.
+void BuildRegisterTree::Run::readRoot(OpenList& root) {
+    RegisterListRecord& own = reg_.Path[0];
+    own = RegisterListRecord();
+    const platform::RecordFile* file = platform::FileNumbers::get(root.number());
+    if (file && file->byteSize() == 0) {
+        root.reset(openList(reg_.Folder + QStringLiteral("X0") + reg_.Ext, false));
+        if (root.ok()) writeListRecord(root.number(), 1, own);
+    } else if (root.ok()) {
+        readListRecord(root.number(), 1, own);
+    }
+    const int index = addNode(0, nodeKey(RootRegNr), own, treeimage::Root);
+    model_.nodes.setHidden(index, false);
+    model_.nodes.setExpanded(index, true);
+}
+
+void BuildRegisterTree::Run::markNewPupilRegister(const OpenList& root) {
+    RegisterListRecord& own = reg_.Path[0];
+    if (reg_.IsContents || own.ChildCount != 0 || !reg_.ChangesAllowed || !root.ok()) return;
+    own.setExtra(5, NewPupilRegisterMark);
+    own.setExtra(6, static_cast<int16_t>(registers().PupilRegister.Depth));
+    own.RecordVersion = clsSystem::ProgramVersion;
+    writeListRecord(root.number(), 1, own);
+}
+
+int BuildRegisterTree::Run::addNode(int parent, const QString& key, RegisterListRecord& record,
+                                    int image) {
+    record.Name = the::general().AdjustName(record.Name);
+    const int index = model_.nodes.add(parent, key, record.Name);
+    model_.nodes.setImage(index, image);
+    model_.nodes.setHidden(index, record.markedHidden());
+    ++counter_;
+    model_.CurrentNode = index;
+    return index;
+}
+
+// ---- the levels ----------------------------------------------------------------------
+//
+// A list file shorter than its ChildCount says is reported as text 396 and
+// the level ends where its records end.
+
+void BuildRegisterTree::Run::addChapters(const OpenList& root) {
+    RegisterListRecord& chapter = reg_.Path[1];
+    for (int p1 = 1; p1 <= reg_.Path[0].ChildCount; ++p1) {
+        if (!readListRecord(root.number(), p1 + 1, chapter)) return report396(RootRegNr);
+        int image = treeimage::Chapter;
+        if (!IsItemShown(reg_, chapter, image)) continue;
+        const QString key = nodeKey(chapter.RegNr);
+        if (model_.nodes.indexOf(key) >= 0) return report396(RootRegNr);
+        const int index = addNode(1, key, chapter, image);
+        if (reg_.Depth > 1) addThemes(index);
+    }
+}
+
+void BuildRegisterTree::Run::addThemes(int chapterIndex) {
+    RegisterListRecord& chapter = reg_.Path[1];
+    RegisterListRecord& theme = reg_.Path[2];
+    OpenList own(openList(FileName(reg_, chapter.RegNr), true));
+    if (!own.ok() || !readListRecord(own.number(), 1, chapter)) chapter.ChildCount = 0;
+    for (int p2 = 1; p2 <= chapter.ChildCount; ++p2) {
+        if (!readListRecord(own.number(), p2 + 1, theme)) return report396(chapter.RegNr);
+        int image = treeimage::Theme;
+        if (!IsItemShown(reg_, theme, image)) continue;
+        const QString key = nodeKey(theme.RegNr);
+        if (model_.nodes.indexOf(key) >= 0) return report396(chapter.RegNr);
+        const int index = addNode(chapterIndex, key, theme, image);
+        if (reg_.Depth > 2) addExercises(index);
+    }
+}
+
+// Exercises and pupils: only Hidden decides, whatever the record's version.
+void BuildRegisterTree::Run::addExercises(int themeIndex) {
+    RegisterListRecord& theme = reg_.Path[2];
+    RegisterListRecord& item = reg_.Path[3];
+    OpenList own(openList(FileName(reg_, theme.RegNr), true));
+    if (!own.ok() || !readListRecord(own.number(), 1, theme)) theme.ChildCount = 0;
+    const bool showHidden = reg_.ChangesAllowed || !reg_.HideHidden;
+    for (int p3 = 1; p3 <= theme.ChildCount; ++p3) {
+        if (!readListRecord(own.number(), p3 + 1, item)) return report396(theme.RegNr);
+        const QString key = nodeKey(item.RegNr);
+        if (model_.nodes.indexOf(key) >= 0) return report396(theme.RegNr);
+        if (reg_.IsContents && useId_) indexStatId(item, key);
+        if (item.Hidden != 0 && !showHidden) {
+            model_.HiddenItems.push_back(keyNumber(key));
+            continue;
+        }
+        const int index = addNode(themeIndex, key, item, treeimage::Hidden);
+        model_.nodes.setHidden(index, item.Hidden != 0);
+        model_.nodes.setTag(index, item.Bookmark);
+    }
+}
+
+void BuildRegisterTree::Run::indexStatId(const RegisterListRecord& exercise, const QString& key) {
+    if (model_.statIds.add(StatIdIndex::keyOf(exercise.StatID), key)) return;
+    if (the::user().Designer && reg_.ChangesAllowed && !statIdReported_) {
+        statIdReported_ = true;
+        the::general().MyMsgBox(platform::Prompt(QStringLiteral("StatID error in exercise ") +
+                                                 exercise.Name + QStringLiteral(" (") +
+                                                 vb::Hex(exercise.RegNr) + u')'));
+    }
+    useId_ = false;
+    if (hooks_.setUseID) hooks_.setUseID(false);
+    model_.statIds.clear();
+}
+
+// ---- after the build -----------------------------------------------------------------
+
+void BuildRegisterTree::Run::restoreExpanded(const QStringList& keys) {
+    model_.nodes.setExpanded(1, true);
+    for (const QString& key : keys)
+        model_.nodes.setExpanded(model_.nodes.indexOf(key), true);
+}
+
+// Only exercise nodes take the folder picture: a stray folder named like a
+// chapter leaves the chapter's picture alone.
+void BuildRegisterTree::Run::markExerciseFolders() {
+    const QString prefix = call(hooks_.exercisePrefix);
+    if (prefix.isEmpty() || !paths::isFolder(prefix)) return;
+    for (const QString& name : paths::list(prefix, QStringLiteral("*"), true, false)) {
+        if (!isHexName(name)) continue;
+        const int index = model_.nodes.indexOf(name + u'X');
+        if (index > 0 && isLeafRegNr(regNumber(model_.nodes, index)))
+            model_.nodes.setImage(index, treeimage::Exercise);
+    }
+}
+
+// ---- StatIDs ---------------------------------------------------------------------------
+
+void BuildRegisterTree::Run::checkXIDs() {
+    model_.statIds.clear();
+    int made = 0;
+    for (int i = 1; i <= model_.nodes.count(); ++i) {
+        const int32_t number = regNumber(model_.nodes, i);
+        if (number < FirstTheme || number > LastTheme) continue;
+        if (!stampTheme(number, made)) return;
+    }
+}
+
+// False when the stamps ran out (reported).
+bool BuildRegisterTree::Run::stampTheme(int32_t theme, int& made) {
+    const QString name = FileName(reg_, theme);
+    if (!paths::isFile(name)) return true; // never make a theme's file here
+    OpenList file(openList(name, false));
+    RegisterListRecord own;
+    if (!file.ok() || !readListRecord(file.number(), 1, own)) return true;
+    for (int j = 1; j <= own.ChildCount; ++j) {
+        RegisterListRecord exercise;
+        if (!readListRecord(file.number(), j + 1, exercise)) break;
+        const double before = exercise.StatID;
+        if (exercise.StatID == 0) stamp(exercise, made);
+        while (!model_.statIds.add(StatIdIndex::keyOf(exercise.StatID), nodeKey(exercise.RegNr))) {
+            stamp(exercise, made);
+            if (made > model_.nodes.count()) {
+                the::general().MyMsgBox(platform::Prompt("Failure to generate IDNrs"));
+                return false;
+            }
+        }
+        if (exercise.StatID == before) continue;
+        writeListRecord(file.number(), j + 1, exercise);
+        writeOwnStatId(exercise);
+    }
+    return true;
+}
+
+void BuildRegisterTree::Run::stamp(RegisterListRecord& exercise, int& made) const {
+    const double now = vb::toDateSerial(platform::Clock::current().now());
+    exercise.StatID = now - made / SecondsPerDay;
+    ++made;
+}
+
+// The exercise files its results under the StatID its own record holds, so
+// that record takes the new stamp too. A missing own file is not made.
+void BuildRegisterTree::Run::writeOwnStatId(const RegisterListRecord& exercise) const {
+    const QString name = FileName(reg_, exercise.RegNr);
+    if (!paths::isFile(name)) return;
+    OpenList file(openList(name, false));
+    RegisterListRecord title;
+    if (!file.ok() || !readListRecord(file.number(), 1, title)) return;
+    title.StatID = exercise.StatID;
+    writeListRecord(file.number(), 1, title);
+}
+
+} // namespace talvix

@@ -1,0 +1,89 @@
+#pragma once
+// BuildRegisterTree: fills a register tree window's model from the list
+// files of its register (a book's contents or a pupil register), and gives
+// a book's exercises unique StatIDs (CheckXIDs). No window: the window
+// renders the model's nodes.
+//
+// The tree has up to four levels below and including the root (Depth
+// levels below it): chapter or class, theme or group, exercise or pupil.
+// A node's name, hidden state, bookmark and StatID come from its record in
+// the parent's list file; its children from its own list file. Rules:
+// - Chapters and themes (classes and groups) follow IsItemShown: left out
+//   with everything below them when hidden and HideHidden is set without
+//   ChangesAllowed, shown with image 5 when hidden and ChangesAllowed is
+//   set.
+// - An exercise or pupil whose Hidden is not 0 (its RecordVersion plays no
+//   part) is left out, and its number kept in HiddenItems, only when
+//   HideHidden is set and ChangesAllowed is not.
+// - A number that occurs twice shows text 396 naming the list file with the
+//   second copy; the rest of that level (of the root, the chapter or the
+//   theme) is left out.
+// - Book contents: every exercise listed under a shown theme is indexed by
+//   StatID, hidden ones included. A stamp that occurs twice makes the
+//   book's StatIDs unusable for this build (UseID false, index emptied);
+//   authors who may change the book are told once.
+// - Nodes that were expanded stay so when their keys survive a rebuild; the
+//   root is always expanded. Exercises whose folder exists below the book's
+//   exercise prefix show image 1.
+// Images are treeimage:: (RegisterTreeModel.h).
+//
+// Failures: a missing register folder shows text 453 and ends the program
+// through the exit routine; a missing root list file (read-only build)
+// shows texts 341/342 and 343, or the title with text 345, and sets
+// CloseOnActivate; a root file marked read-only switches ChangesAllowed
+// off for the working copy. The notice shown while building (text 338 or
+// 337) is taken down however the build ends.
+
+#include "registertree/RegisterContext.h"
+#include "registertree/RegisterTreeModel.h"
+
+#include <QString>
+#include <functional>
+
+namespace talvix {
+
+class clsNet;
+class IMessageDisplay;
+
+// What the build needs of the open book and of the window; empty members
+// read as "" and do nothing.
+struct RegisterTreeHooks {
+    std::function<QString()> section;        // the open book's section name
+    std::function<QString()> exercisePrefix; // its exercise-folder prefix (ends "/")
+    std::function<QString()> hourGlass;      // its hour-glass picture, "" none
+    std::function<void(bool)> setUseID;      // the book's "StatIDs are unique" flag
+    std::function<void(bool)> busy;          // hourglass pointer on / off
+    // The message display; unset: the program's (Main20::display()).
+    std::function<IMessageDisplay*()> display;
+};
+
+class BuildRegisterTree {
+public:
+    // reg is the window's working copy of the register (the build may
+    // switch its IntReceive and ChangesAllowed off); net its server
+    // connection, nullptr when it has none. All are kept by reference.
+    BuildRegisterTree(RegisterContext& reg, RegisterTreeModel& model, RegisterTreeHooks hooks,
+                      clsNet* net = nullptr);
+
+    // Rebuilds the model from the list files (fetching them first when
+    // reg.IntReceive is set).
+    void build();
+
+    // Gives every exercise listed under the tree's themes, hidden ones
+    // included, a StatID no other has: a missing one (0) or a repeated one
+    // becomes the present moment minus n seconds, n counting the stamps
+    // made. Each new stamp is written into the theme's list file and into
+    // record 1 of the exercise's own list file (when it exists), and the
+    // index is rebuilt with every exercise. More stamps than the tree has
+    // nodes show "Failure to generate IDNrs" and stop.
+    void CheckXIDs();
+
+private:
+    class Run;
+    RegisterContext& reg_;
+    RegisterTreeModel& model_;
+    RegisterTreeHooks hooks_;
+    clsNet* net_;
+};
+
+} // namespace talvix

@@ -1,0 +1,103 @@
+#pragma once
+// Fixture registers on disk for the register tree's tests and benchmark: a
+// tree of items written as the list files the tree build reads.
+
+#include "platform/RecordFile.h"
+#include "platform/Vb.h"
+#include "registertree/RegisterListRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <vector>
+
+namespace talvix::test {
+
+// One item of a fixture register and the items below it. hidden and
+// version are the record's Hidden and RecordVersion.
+struct FixtureItem {
+    int32_t regNr = 0;
+    QString name;
+    std::vector<FixtureItem> children = {};
+    int16_t hidden = 0;
+    int16_t version = 250;
+    double statId = 0;
+    QString bookmark = {};
+};
+
+inline RegisterListRecord fixtureRecord(const FixtureItem& item) {
+    RegisterListRecord r;
+    r.RegNr = item.regNr;
+    r.Name = item.name;
+    r.ChildCount = static_cast<int16_t>(item.children.size());
+    r.Hidden = item.hidden;
+    r.RecordVersion = item.version;
+    r.StatID = item.statId;
+    r.Bookmark = item.bookmark;
+    return r;
+}
+
+// A list file: own record first, then the children, in 128-byte slots.
+inline bool writeList(const QString& path, const RegisterListRecord& own,
+                      const std::vector<RegisterListRecord>& children) {
+    QByteArray bytes;
+    auto append = [&](const RegisterListRecord& r) {
+        platform::RecordBuffer slot(RegisterListRecord::SlotSize);
+        r.toBuffer(slot);
+        bytes += slot.bytes();
+    };
+    append(own);
+    for (const RegisterListRecord& child : children)
+        append(child);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The root as "X0" & ext in folder (ends with "/"), every other item as
+// Hex(regNr) & ext; an exercise's or pupil's own file holds only its record.
+inline void writeRegister(const QString& folder, const QString& ext, const FixtureItem& item) {
+    std::vector<RegisterListRecord> children;
+    for (const FixtureItem& child : item.children) {
+        children.push_back(fixtureRecord(child));
+        writeRegister(folder, ext, child);
+    }
+    const QString name = item.regNr == 0 ? QStringLiteral("X0") : platform::vb::Hex(item.regNr);
+    writeList(folder + name + ext, fixtureRecord(item), children);
+}
+
+// Record n (from 1) of a list file on disk.
+inline RegisterListRecord readListFileRecord(const QString& path, int n) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    f.seek(qint64(n - 1) * RegisterListRecord::SlotSize);
+    return RegisterListRecord::fromBuffer(platform::RecordBuffer(f.read(RegisterListRecord::Size)));
+}
+
+// A full book: chapters x topics x exercises, every exercise with its own
+// stamp. Numbers are places, as in a consistent register.
+inline FixtureItem fullBook(int chapters, int topics, int exercises) {
+    FixtureItem root{0, QStringLiteral("Full book")};
+    double stamp = 45000.0;
+    for (int c = 1; c <= chapters; ++c) {
+        FixtureItem chapter{c, QStringLiteral("Chapter %1").arg(c)};
+        for (int t = 1; t <= topics; ++t) {
+            FixtureItem topic{c * 256 + t, QStringLiteral("Topic %1").arg(t)};
+            for (int e = 1; e <= exercises; ++e) {
+                stamp += 0.001;
+                topic.children.push_back({(c * 256 + t) * 256 + e,
+                                          QStringLiteral("Exercise %1").arg(e),
+                                          {},
+                                          0,
+                                          250,
+                                          stamp});
+            }
+            chapter.children.push_back(std::move(topic));
+        }
+        root.children.push_back(std::move(chapter));
+    }
+    return root;
+}
+
+} // namespace talvix::test
