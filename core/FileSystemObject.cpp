@@ -24,7 +24,11 @@ bool deleteTree(const QString& path, bool force) {
     QDir dir(path);
     for (const QFileInfo& fi :
          dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (fi.isDir() && !fi.isSymLink()) {
+        if (fi.isSymLink()) { // the link goes, what it points at stays as it is
+            if (!platform::removeFile(fi.filePath())) return false;
+            continue;
+        }
+        if (fi.isDir()) {
             if (!deleteTree(fi.filePath(), force)) return false;
             continue;
         }
@@ -88,9 +92,13 @@ bool TextStream::WriteLine(const QString& text) {
     return file_->write(line) == line.size();
 }
 
-void TextStream::Close() {
-    if (file_) file_->close();
+bool TextStream::Close() {
+    if (!file_) return false;
+    // The lines are buffered: a full disk shows only when they are written out.
+    const bool ok = file_->flush() && file_->error() == QFileDevice::NoError;
+    file_->close();
     file_.reset();
+    return ok;
 }
 
 bool FileSystemObject::FileExists(const QString& path) const {
@@ -114,9 +122,15 @@ std::optional<FsFolder> FileSystemObject::GetFolder(const QString& path) const {
 bool FileSystemObject::CopyFolder(const QString& source, const QString& destination) const {
     const QString from = paths::withoutSlash(paths::resolve(source));
     const QString to = paths::withoutSlash(paths::resolve(destination));
-    if (!platform::folderExists(from) || !platform::makeDir(to)) return false;
+    if (!platform::folderExists(from)) return false;
+    // A copy into the folder itself would never end.
+    const QString canonicalFrom = QFileInfo(from).canonicalFilePath();
+    const QString canonicalTo = QFileInfo(to).absoluteFilePath();
+    if (canonicalTo == canonicalFrom || canonicalTo.startsWith(canonicalFrom + "/")) return false;
+    if (!platform::makeDir(to)) return false;
     QDir src(from);
     for (const QFileInfo& fi : src.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (fi.isSymLink()) continue; // links are not followed out of the tree
         const QString target = to + "/" + fi.fileName();
         if (fi.isDir()) {
             if (!CopyFolder(fi.filePath(), target)) return false;

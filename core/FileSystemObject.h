@@ -39,7 +39,8 @@ public:
     explicit TextStream(std::unique_ptr<QFile> file);
     ~TextStream();
     bool WriteLine(const QString& text);
-    void Close();
+    // False when the lines could not all be written.
+    bool Close();
 
 private:
     std::unique_ptr<QFile> file_;

@@ -19,6 +19,8 @@
 #include <atomic>
 #include <random>
 
+#include <QFileInfo>
+
 namespace talvix::GenPurp {
 
 namespace {
@@ -138,6 +140,9 @@ std::vector<std::pair<QString, bool>> entries(const QString& folder) {
         if (static_cast<int>(out.size()) >= MaxEntries) break;
         if (name.endsWith(u'.')) continue;
         const QString path = real + name;
+        // A link may lead anywhere: the walks change and delete files, so
+        // they stay inside the tree they were given.
+        if (QFileInfo(path).isSymLink()) continue;
         out.emplace_back(path, paths::isFolder(path));
     }
     return out;
@@ -267,7 +272,12 @@ void setRandomSource(std::function<double()> source) {
 }
 
 int32_t SecondsToMsf(double& seconds) {
-    const double whole = seconds > 0 ? platform::vb::Int(seconds) : 0;
+    // A CD time holds at most 255 minutes; anything beyond (or not a number)
+    // is cut there.
+    constexpr double MaxSeconds = 255 * 60 + 59.999;
+    if (!(seconds > 0)) seconds = 0;
+    if (seconds > MaxSeconds) seconds = MaxSeconds;
+    const double whole = platform::vb::Int(seconds);
     const double fraction = seconds > 0 ? seconds - whole : 0;
     const int64_t total = static_cast<int64_t>(whole);
     const int32_t minutes = static_cast<int32_t>((total / 60) & 0xFF);

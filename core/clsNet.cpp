@@ -111,6 +111,9 @@ bool clsNet::funcGetFile(const QString& remote, const QString& local, const QStr
 bool clsNet::ReceiveTree(const QString& remote, const QString& local, const QString& task,
                          std::optional<bool> replace, bool quiet) {
     if (!ready("ReceiveTree")) return false;
+    // An empty local folder would be the current folder, which a replacing
+    // download would clear.
+    if (local.trimmed().isEmpty()) return false;
     if (!replace) {
         const int answer =
             the::general().MyMsgBox(platform::Prompt(the::texts().tx(2725), 2725),

@@ -11,7 +11,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace talvix {
@@ -29,6 +31,36 @@ QString defaultHome() {
 }
 
 QString folderValue(const QString& value) { return paths::asFolder(paths::fromStored(value)); }
+
+// True for a real folder (not a link) of this user that only this user can
+// enter; it is made so when it is ours.
+bool ownPrivateFolder(const QString& path) {
+    struct stat st {};
+    const QByteArray p = QFile::encodeName(path);
+    if (lstat(p.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
+        return false;
+    if ((st.st_mode & 077) != 0 && chmod(p.constData(), 0700) != 0) return false;
+    return true;
+}
+
+// The default work folder: the user's runtime folder, else a folder of the
+// user's own in the system's temp folder. Others can make names in the temp
+// folder, so a name already taken by someone else (or a link) is not used.
+QString privateTempFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && ownPrivateFolder(runtime)) {
+        const QString w = runtime + "/talvix";
+        QDir().mkdir(w);
+        if (ownPrivateFolder(w)) return w + "/";
+    }
+    const QString base =
+        QDir::tempPath() + QStringLiteral("/talvix-%1").arg(static_cast<qulonglong>(getuid()));
+    mkdir(QFile::encodeName(base).constData(), 0700);
+    if (ownPrivateFolder(base)) return base + "/";
+    QByteArray pattern = QFile::encodeName(base + "-XXXXXX");
+    if (mkdtemp(pattern.data())) return QFile::decodeName(pattern) + "/";
+    return base + "/";
+}
 
 } // namespace
 
@@ -79,8 +111,10 @@ QString clsSystem::Workdir() const {
     if (workdir_.isEmpty()) {
         QString w = cmd_.option("Workdir");
         if (w.isEmpty()) w = GenPurp::GetIni("SYSTEM", "Workdir", "", true);
-        if (w.isEmpty())
-            w = QDir::tempPath() + QStringLiteral("/talvix-%1").arg(static_cast<qulonglong>(getuid()));
+        if (w.isEmpty()) {
+            workdir_ = privateTempFolder();
+            return workdir_;
+        }
         workdir_ = paths::asFolder(paths::resolve(folderValue(w)));
         QDir().mkpath(workdir_);
     }

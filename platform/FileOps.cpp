@@ -152,7 +152,9 @@ bool readWholeFile(const QString& path, QByteArray& data) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
     data = f.readAll();
-    return true;
+    // A read that broke off would hand back part of the file; a caller
+    // writing it back would lose the rest.
+    return f.error() == QFileDevice::NoError;
 }
 
 } // namespace talvix::platform

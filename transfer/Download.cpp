@@ -71,10 +71,15 @@ bool fetchMatching(const FarlinkState& state, const QString& pattern, const QStr
                    const QString& remotefile) {
     statusLabel(1, QStringLiteral("Läser filer ") + remotefile);
     const QString lowerPattern = platform::vb::LCase(pattern);
+    // "*.*" is every file, as everywhere else in the program: a tree download
+    // that skipped names without a dot would let a replacing download delete
+    // their local copies.
+    const bool everyFile = lowerPattern == QStringLiteral("*.*");
     const std::vector<clsFile> files = frmInet::instance().FilesColl;
     for (const clsFile& file : files) {
         if (isListFileName(file.name)) continue;
-        if (!platform::vb::Like(platform::vb::LCase(file.name), lowerPattern)) continue;
+        if (!everyFile && !platform::vb::Like(platform::vb::LCase(file.name), lowerPattern))
+            continue;
         if (!fetchIfChanged(state, file.name, localFolder + file.name, true)) return false;
     }
     return true;

@@ -131,7 +131,12 @@ FtpClient::~FtpClient() {
     if (!busy_) logoutNow();
 }
 
-void FtpClient::setLogin(const Login& login) {
+void FtpClient::setLogin(const Login& login_in) {
+    // A line break in a user name or password would add commands to the
+    // control connection.
+    Login login = login_in;
+    if (hasControlCharacter(login.user)) login.user.clear();
+    if (hasControlCharacter(login.password)) login.password.clear();
     const bool sameServer = login.host == login_.host && login.port == login_.port &&
                             login.user == login_.user && login.password == login_.password;
     if (!sameServer && !busy_) {

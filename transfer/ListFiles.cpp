@@ -394,6 +394,10 @@ QueueResult MKPutList(const QString& putFile, const QString& localfile, const QS
 }
 
 QueueResult mkKillList(const QString& putFile, const QString& remotefile) {
+    // A name the queue cannot hold as written (too long, or characters
+    // outside the code page that would be stored as "?") would delete other
+    // files when the entry is read back as a pattern.
+    if (asStored(remotefile, kQueuePathLength) != remotefile) return QueueResult::PathTooLong;
     if (!openQueue(putFile)) return QueueResult::AccessDenied;
     RecordFile& f = *queueFile();
     const int count = queueCount(f);

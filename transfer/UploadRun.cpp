@@ -174,9 +174,11 @@ UploadRun::Step UploadRun::kill(const QString& folder, const QString& pattern) {
     if (!list.opened()) return Step::Fail;
     const std::vector<clsFile> files = inet_.FilesColl;
     for (const clsFile& file : files) {
-        if (!platform::vb::Like(file.name, pattern)) continue;
-        inet_.IntDelete(folder + file.name);
-        const int at = findListEntry(s_.RemoteList, file.name, Qt::CaseSensitive);
+        if (!platform::vb::Like(file.name, pattern, true)) continue;
+        // A file that stays on the server stays in its list, and the entry
+        // stays in the queue for the next run.
+        if (!inet_.IntDelete(folder + file.name)) return Step::Fail;
+        const int at = findListEntry(s_.RemoteList, file.name, Qt::CaseInsensitive);
         if (at < 0) continue;
         s_.RemoteList[size_t(at)].name.clear();
         if (!writeListEntry(list.number(), at + 1, s_.RemoteList[size_t(at)])) return Step::Fail;

@@ -32,7 +32,7 @@ class PartFile {
 public:
     explicit PartFile(const QString& target) : target_(target) {
         for (int n = 0; name_.isEmpty() || QFile::exists(name_); ++n)
-            name_ = QStringLiteral("%1.%2.part").arg(target).arg(n);
+            name_ = target + u'.' + QString::number(n) + QStringLiteral(".part");
         file_.setFileName(name_);
     }
     ~PartFile() {

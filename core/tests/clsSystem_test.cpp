@@ -11,7 +11,10 @@
 #include "platform/FileOps.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using namespace talvix;
@@ -195,6 +198,28 @@ TEST(BasicData, BothNameSetsAgree) {
     EXPECT_EQ(b.ScreenWidthTwips, 18000);
     b.setFactors(0.25f, 1.0f);
     EXPECT_EQ(b.space, 12); // 12.5 rounds to even
+}
+
+} // namespace
+
+namespace {
+
+// The default work folder is the user's own: a name in the temp folder
+// that someone else took (here a link to another folder) is not used.
+TEST_F(SystemTest, DefaultWorkFolderIsNeverSomeoneElsesName) {
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", dir.path().toUtf8());
+    qunsetenv("XDG_RUNTIME_DIR");
+    QDir().mkpath(dir.path() + "elsewhere");
+    const QString taken = dir.path() + QStringLiteral("talvix-%1").arg(getuid());
+    ASSERT_TRUE(QFile::link(dir.path() + "elsewhere", taken));
+    the::system().Init({"Homedir=" + dir.path()});
+    const QString w = the::system().Workdir();
+    EXPECT_TRUE(w.startsWith(taken + "-")) << w;
+    EXPECT_FALSE(QFileInfo(w).isSymLink());
+    qputenv("TMPDIR", oldTmp);
+    if (!oldRuntime.isEmpty()) qputenv("XDG_RUNTIME_DIR", oldRuntime);
 }
 
 } // namespace

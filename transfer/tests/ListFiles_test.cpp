@@ -301,9 +301,11 @@ TEST_F(ListFilesTest, QueuePathsLongerThan128AreRefused) {
 
     EXPECT_EQ(MKPutList(putFile, local129.left(128), "/r/a"), QueueResult::Queued);
     EXPECT_EQ(queueEntries().at(0).local, local129.left(128));
-    // A deletion path is cut instead.
-    EXPECT_EQ(mkKillList(putFile, "/" + QString(200, 'k')), QueueResult::Queued);
-    EXPECT_EQ(queueEntries().at(1).remote, "/" + QString(127, 'k'));
+    // A deletion path is refused too: cut short, or with characters the
+    // queue would store as "?", it would name other files.
+    EXPECT_EQ(mkKillList(putFile, "/" + QString(200, 'k')), QueueResult::PathTooLong);
+    EXPECT_EQ(mkKillList(putFile, QString::fromUtf8("/r/Ωμέγα.txt")), QueueResult::PathTooLong);
+    EXPECT_EQ(queueEntries().size(), 1u);
 }
 
 TEST_F(ListFilesTest, ReadOnlyQueueIsAccessDenied) {
