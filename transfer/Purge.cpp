@@ -28,7 +28,8 @@ void deleteMissingFiles(FarlinkState& state, const QString& intfolder, const QSt
     const std::vector<clsFile> files = inet.FilesColl;
     for (const clsFile& file : files) {
         if (file.name == kListFileName || paths::isFile(folder + file.name)) continue;
-        inet.IntDelete(intfolder + file.name);
+        // A file that could not be deleted stays in the list.
+        if (!inet.IntDelete(intfolder + file.name)) continue;
         const int at = findListEntry(state.RemoteList, file.name, Qt::CaseInsensitive);
         if (at >= 0) state.RemoteList[size_t(at)].name.clear();
     }
@@ -51,7 +52,8 @@ void compactList(FarlinkState& state, const QString& intfolder) {
             return;
         }
         inet.CurrentFolder = intfolder;
-        inet.PutFile(state.ListFilePath, kListFileName);
+        // The server keeps its old list when the new one does not arrive.
+        if (inet.PutFile(state.ListFilePath, kListFileName) != 1) return;
     }
     state.RemoteList = std::move(named);
 }

@@ -46,9 +46,9 @@ bool isListFileName(const QString& name) {
 
 QString LocalFolderOf(const QString& localPath, const QString& name) {
     if (!name.isEmpty()) {
+        // Only a name at the end is the file's own name: a match further in
+        // (remote "ab", local "/home/ab/x.dat") would pick an unrelated folder.
         if (localPath.endsWith(name, Qt::CaseInsensitive)) return localPath.chopped(name.size());
-        const qsizetype at = localPath.indexOf(name, 0, Qt::CaseInsensitive);
-        if (at >= 0) return localPath.left(at);
     }
     return paths::parentFolder(localPath);
 }
