@@ -66,8 +66,9 @@ bool MessageDisplayProxy::start() {
     }
     const QString name = displaybus::service();
     if (!registered(name)) {
-        const QDBusReply<void> started = bus().interface()->startService(name);
-        if (!started.isValid() && !startRegistered(name)) return false;
+        QDBusConnectionInterface* daemon = bus().interface();
+        const bool started = daemon && daemon->startService(name).isValid();
+        if (!started && !startRegistered(name)) return false;
     }
     display_ = std::make_unique<QDBusInterface>(name, QLatin1String(displaybus::ObjectPath),
                                                 QLatin1String(displaybus::Interface), bus());

@@ -248,8 +248,8 @@ bool clsDLLObject::registerLibrary(const Row& row, const QString& path) {
     if (!f) return false;
     bool serves = false;
     for (const QString& id : f->progIds()) {
-        registry_.write(id, {path, ComponentKind::Library, f->version(id)});
-        serves = serves || sameId(id, row.progId);
+        const bool written = registry_.write(id, {path, ComponentKind::Library, f->version(id)});
+        serves = serves || (written && sameId(id, row.progId));
     }
     return serves;
 }
