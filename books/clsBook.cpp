@@ -426,11 +426,13 @@ bool clsBook::applySetup(const BookSetup& wanted) {
         return false;
     }
     const KeyValues changes = changedKeys(*this, now, wanted);
-    bool ok = true;
-    for (const auto& [key, value] : changes) {
-        if (!(ok = writeKey(key, value))) break;
-        log(QStringLiteral("setup wrote ") + key);
-    }
+    // All the changes in one replacement of the file: a failed save leaves
+    // the book's settings as they were, not half changed.
+    const QString ini = paths::resolve(the::system().Ini());
+    const bool ok = changes.empty() || platform::ini::write(ini, section_, changes);
+    if (!ok) tell(QStringLiteral("The settings file %1 could not be written.").arg(ini));
+    for (const auto& kv : changes)
+        if (ok) log(QStringLiteral("setup wrote ") + kv.first);
     if (now.NoContext && !wanted.NoContext) noContext_ = false;
     GetIniData();
     ReadPaths();

@@ -450,6 +450,20 @@ bool write(const QString& path, const QString& section, const QString& key, cons
     });
 }
 
+bool write(const QString& path, const QString& section,
+           const std::vector<std::pair<QString, QString>>& values) {
+    if (!validName(blanksTrimmed(section), false)) return false;
+    for (const auto& kv : values)
+        if (!validName(blanksTrimmed(kv.first), true)) return false;
+    if (values.empty()) return true;
+    return change(path, [&](const Parsed& p, QByteArray& out) {
+        out = withKey(p, section, values.front().first, values.front().second);
+        for (size_t i = 1; i < values.size(); ++i)
+            out = withKey(parse(out), section, values[i].first, values[i].second);
+        return true;
+    });
+}
+
 bool removeKey(const QString& path, const QString& section, const QString& key) {
     return change(path, [&](const Parsed& p, QByteArray& out) {
         const Range r = sectionRange(p, section);

@@ -38,6 +38,10 @@ bool hasKey(const QString& path, const QString& section, const QString& key);
 // Writes one key; false when the file cannot be written (nothing changed).
 bool write(const QString& path, const QString& section, const QString& key,
            const QString& value);
+// Writes several keys of one section in one replacement of the file: all of
+// them or, on failure, none.
+bool write(const QString& path, const QString& section,
+           const std::vector<std::pair<QString, QString>>& values);
 // Removes one key; true also when there was no such key.
 bool removeKey(const QString& path, const QString& section, const QString& key);
 // Removes every key of the section and keeps its header.

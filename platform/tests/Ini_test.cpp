@@ -347,3 +347,17 @@ TEST_F(IniTest, ConcurrentWritersLoseNoKey) {
 }
 
 } // namespace
+
+// Several keys in one write: all land, the rest of the file stays as it
+// was, and a failed write leaves the file untouched.
+TEST_F(IniTest, SeveralKeysAtOnceAllOrNothing) {
+    const QString f = file("; school\r\n[Book]\r\nTitle=Old\r\n\r\n[Other]\r\nX=1\r\n");
+    const std::vector<std::pair<QString, QString>> keys = {{"title", "New"}, {"NoPoints", "True"}};
+    FileFaults::fail(FileOp::Write, f, 1);
+    EXPECT_FALSE(ini::write(f, "BOOK", keys));
+    EXPECT_EQ(onDisk(), QByteArray("; school\r\n[Book]\r\nTitle=Old\r\n\r\n[Other]\r\nX=1\r\n"));
+    ASSERT_TRUE(ini::write(f, "BOOK", keys));
+    EXPECT_EQ(onDisk(),
+              QByteArray("; school\r\n[Book]\r\nTitle=New\r\nNoPoints=True\r\n\r\n[Other]\r\nX=1\r\n"));
+    EXPECT_FALSE(ini::write(f, "Book", {{"a=b", "x"}})); // a key that would not read back
+}
