@@ -2,6 +2,7 @@
 // every one of them through the transfer library's command layer, all over
 // one control connection: the server's log counts the log-ins of the whole
 // run (the "logins" counter; it should stay 1).
+#include "core/Globals.h"
 #include "tests/support/FtpServer.h"
 #include "transfer/frmInet.h"
 
@@ -26,7 +27,7 @@ struct Site {
             server.put(QStringLiteral("book/kap1/ex%1.elv").arg(i, 3, 10, QChar(u'0')),
                        QByteArray(200 + i % 100, 'a' + char(i % 26)));
         ready = server.start();
-        farlink::frmInet& f = farlink::frmInet::instance();
+        farlink::frmInet& f = talvix::the::inet();
         f.setHost(server.hostname());
         f.setUser(server.user());
         f.setPassword(server.password());
@@ -41,12 +42,12 @@ Site& site() {
 void report(benchmark::State& state, int perIteration) {
     state.SetItemsProcessed(int64_t(state.iterations()) * perIteration);
     state.counters["logins"] = site().server.logins();
-    state.counters["client_logins"] = farlink::frmInet::instance().client().logins();
+    state.counters["client_logins"] = talvix::the::inet().client().logins();
 }
 
 void BM_ListFolder(benchmark::State& state) {
     if (!site().ready) return state.SkipWithError(site().server.error().toUtf8().constData());
-    farlink::frmInet& f = farlink::frmInet::instance();
+    farlink::frmInet& f = talvix::the::inet();
     for (auto _ : state) {
         if (f.GetDirectory("/book/kap1/") != 1) return state.SkipWithError("listing failed");
         benchmark::DoNotOptimize(f.FilesColl.size());
@@ -57,7 +58,7 @@ BENCHMARK(BM_ListFolder)->Unit(benchmark::kMillisecond);
 
 void BM_ListAndFetch500(benchmark::State& state) {
     if (!site().ready) return state.SkipWithError(site().server.error().toUtf8().constData());
-    farlink::frmInet& f = farlink::frmInet::instance();
+    farlink::frmInet& f = talvix::the::inet();
     const QString local = site().local.path() + u'/';
     for (auto _ : state) {
         if (f.GetDirectory("/book/kap1/") != 1) return state.SkipWithError("listing failed");
@@ -76,6 +77,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    farlink::frmInet::reset();
+    talvix::the::reset(); // logs out
     return 0;
 }

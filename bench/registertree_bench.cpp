@@ -24,9 +24,9 @@ void BM_BuildRegisterTree(benchmark::State& state) {
     reg.Folder = dir.path() + "/";
     test::writeRegister(reg.Folder, reg.Ext, test::fullBook(chapters, Topics, Exercises));
     RegisterTreeModel model;
-    RegisterTreeHooks hooks;
-    hooks.display = [] { return static_cast<IMessageDisplay*>(nullptr); };
-    BuildRegisterTree builder(reg, model, hooks);
+    test::TreeBook book;
+    book.connect();
+    BuildRegisterTree builder(reg, model);
     for (auto _ : state) {
         builder.build();
         benchmark::DoNotOptimize(model.NodeCount);

@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "core/IMessageDisplay.h"
 #include "core/Logging.h"
-#include "core/Main20.h"
 #include "core/SiteConfig.h"
 #include "platform/Ini.h"
 #include "platform/Paths.h"
@@ -25,16 +24,16 @@ constexpr int MaxInteger = 32767;
 constexpr int MinDesignTwips = 1500;
 constexpr int MaxDesignTwips = 150000;
 
-BookIniHooks defaultHooks() {
-    BookIniHooks h;
-    h.setScreenScale = [](float width, float height) { Main20::SetScreenScale(width, height); };
-    h.loadHourGlass = [](const QString& picture, int width, int height) {
-        IMessageDisplay* display = Main20::display();
-        if (!display) return;
-        display->ShowPicture(picture, QString(), width, height);
-        display->HidePicture();
-    };
-    return h;
+// At namespace scope, so that start-up sees the link before it runs.
+BookParts links;
+
+// The display program loads the picture once, so that it is at hand when the
+// book shows it.
+void loadHourGlass(const QString& picture, int width, int height) {
+    IMessageDisplay* display = the::display();
+    if (!display) return;
+    display->ShowPicture(picture, QString(), width, height);
+    display->HidePicture();
 }
 
 QString settingsFile(const QString& folder) {
@@ -91,7 +90,8 @@ public:
         return n.value_or(def);
     }
     bool flag(const QString& section, const QString& key, bool def) const {
-        return boolean(text(section, key, def ? "True" : "False"), def);
+        return boolean(text(section, key, def ? QStringLiteral("True") : QStringLiteral("False")),
+                       def);
     }
     // The resolved full path of a file named by the key, or empty when the
     // name leaves the folder.
@@ -140,16 +140,18 @@ QString bareWordList(const QString& current, const QString& folder) {
 
 void readFiles(const Reader& r, BookIniSettings& out) {
     out.ordlista = r.filePath(QStringLiteral("Wordlist"), bareWordList(out.ordlista, r.folder()));
-    out.MissPicture = r.existingFile(QStringLiteral("MissPicture"), "MissPicture.jpg");
-    out.HourGlass = r.existingFile(QStringLiteral("HourGlass"), "HourGlass.jpg");
+    out.MissPicture =
+        r.existingFile(QStringLiteral("MissPicture"), QStringLiteral("MissPicture.jpg"));
+    out.HourGlass = r.existingFile(QStringLiteral("HourGlass"), QStringLiteral("HourGlass.jpg"));
     if (!out.HourGlass.isEmpty()) {
         const QString options = QStringLiteral("Options");
-        out.HourGlassWidth = r.number(options, "HourGlassWidth", 1400, 0, MaxInteger);
-        out.HourGlassHeight = r.number(options, "HourGlassHeight", 2800, 0, MaxInteger);
-        if (const auto& load = bookIniHooks().loadHourGlass)
-            load(out.HourGlass, out.HourGlassWidth, out.HourGlassHeight);
+        out.HourGlassWidth =
+            r.number(options, QStringLiteral("HourGlassWidth"), 1400, 0, MaxInteger);
+        out.HourGlassHeight =
+            r.number(options, QStringLiteral("HourGlassHeight"), 2800, 0, MaxInteger);
+        loadHourGlass(out.HourGlass, out.HourGlassWidth, out.HourGlassHeight);
     }
-    out.MissSound = r.existingFile(QStringLiteral("MissSound"), "MissSound.wav");
+    out.MissSound = r.existingFile(QStringLiteral("MissSound"), QStringLiteral("MissSound.wav"));
 }
 
 QString instructionFiles(const QString& folder) {
@@ -168,19 +170,14 @@ int designSize(const Reader& r, const QString& key) {
 void setBookBaseData(const Reader& r, BookIniSettings& out) {
     out.Screenheight = designSize(r, QStringLiteral("Screenheight"));
     out.Screenwidth = designSize(r, QStringLiteral("Screenwidth"));
-    if (const auto& scale = bookIniHooks().setScreenScale)
-        scale(static_cast<float>(out.Screenwidth), static_cast<float>(out.Screenheight));
+    the::bookParts().screen->SetScreenScale(static_cast<float>(out.Screenwidth),
+                                            static_cast<float>(out.Screenheight));
 }
 
 } // namespace
 
-BookIniHooks& bookIniHooks() {
-    static BookIniHooks hooks = defaultHooks();
-    return hooks;
-}
-
-void resetBookIniHooks() {
-    bookIniHooks() = defaultHooks();
+BookParts& the::bookParts() {
+    return links;
 }
 
 QString GetBookIni(const QString& resourceFolder, const QString& section, const QString& key,
@@ -192,19 +189,23 @@ bool ReadBookIni(const QString& resourceFolder, BookIniSettings& out) {
     if (resourceFolder.isEmpty()) return false;
     const Reader r(resourceFolder);
     const QString options = QStringLiteral("Options");
-    out.NoExpansion = r.number(options, "NoExpansion", out.NoExpansion, 0, MaxInteger);
-    out.Okay = r.text(options, "Okay", "True") != QLatin1String("FALSE");
-    out.NoLink = r.flag(QStringLiteral("ControlPanel"), "NoLink", false);
-    out.MultipleChoice = r.text(options, "MultipleChoice", QString());
-    out.Selector = r.text(options, "Selector", QString());
-    out.ChkRättfel = r.flag(options, "MSGERROR", the::siteConfig().RightWrongMessages);
+    out.NoExpansion =
+        r.number(options, QStringLiteral("NoExpansion"), out.NoExpansion, 0, MaxInteger);
+    out.Okay =
+        r.text(options, QStringLiteral("Okay"), QStringLiteral("True")) != QLatin1String("FALSE");
+    out.NoLink = r.flag(QStringLiteral("ControlPanel"), QStringLiteral("NoLink"), false);
+    out.MultipleChoice = r.text(options, QStringLiteral("MultipleChoice"), QString());
+    out.Selector = r.text(options, QStringLiteral("Selector"), QString());
+    out.ChkRättfel =
+        r.flag(options, QStringLiteral("MSGERROR"), the::siteConfig().RightWrongMessages);
     readPanel(r, out);
     readFiles(r, out);
     out.InfoFiles = instructionFiles(r.folder());
-    out.BackgroundVer236 = r.flag(QStringLiteral("Background"), "Ver236", false);
+    out.BackgroundVer236 = r.flag(QStringLiteral("Background"), QStringLiteral("Ver236"), false);
     setBookBaseData(r, out);
-    logging::log(QStringLiteral("Book.Ini read from %1 (%2)")
-                     .arg(r.folder(), r.present() ? "found" : "not there"));
+    logging::log(
+        QStringLiteral("Book.Ini read from %1 (%2)")
+            .arg(r.folder(), r.present() ? QStringLiteral("found") : QStringLiteral("not there")));
     return r.present();
 }
 

@@ -45,24 +45,29 @@
 // InstructionKinds, in that order; InfoFiles lists those that exist,
 // separated by ";" ("Cloze;Pronon"), written as in the list.
 //
-// Side effects of a read, through hooks that tests replace:
+// Side effects of a read:
 // - an existing hour-glass picture is loaded into the message display's
-//   picture window and hidden again (ShowPicture then HidePicture);
-// - last, the design screen size goes to Main20::SetScreenScale(width, height).
+//   picture window (the::display()) and hidden again (ShowPicture then
+//   HidePicture);
+// - last, the design screen size goes to the program's screen scale
+//   (the::bookParts().screen->SetScreenScale(width, height)).
 // The control-panel values (FixedControls, then FixReady := False;
 // BookDefaultWord; NoTokens) are kept here for the caller to hand to the
 // exercise window's control panel.
 
+#include "core/Wiring.h"
+
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace talvix {
 
 // The exercise kinds that may have an instruction file of the book's own.
 inline const QStringList& InstructionKinds() {
-    static const QStringList kinds = {"Cloze",  "Pict",        "Dragdrop",    "Mulchoice",
-                                      "Pronon", "ButtonClick", "ButtKaraoke", "ContentStud"};
+    static const QStringList kinds = {QStringLiteral("Cloze"),       QStringLiteral("Pict"),
+                                      QStringLiteral("Dragdrop"),    QStringLiteral("Mulchoice"),
+                                      QStringLiteral("Pronon"),      QStringLiteral("ButtonClick"),
+                                      QStringLiteral("ButtKaraoke"), QStringLiteral("ContentStud")};
     return kinds;
 }
 
@@ -100,8 +105,8 @@ struct BookIniSettings {
 // Reads resourceFolder/"Book.Ini" (found in any letter case) into out.
 // Missing file, section or key: the defaults above. Returns true when the
 // file was there, false otherwise (out is filled from the defaults either
-// way, and the hooks run). An empty resourceFolder reads nothing, changes
-// nothing, calls no hook and returns false.
+// way, and the side effects happen). An empty resourceFolder reads nothing,
+// changes nothing, has no side effect and returns false.
 bool ReadBookIni(const QString& resourceFolder, BookIniSettings& out);
 
 // One value of the book's settings file in capitals, or the default (also
@@ -109,16 +114,21 @@ bool ReadBookIni(const QString& resourceFolder, BookIniSettings& out);
 QString GetBookIni(const QString& resourceFolder, const QString& section, const QString& key,
                    const QString& defaultValue);
 
-// The calls a read makes outward; tests replace them.
-struct BookIniHooks {
-    // Default: Main20::SetScreenScale.
-    std::function<void(float width, float height)> setScreenScale;
-    // Default: the message display's ShowPicture(picture, "", width, height)
-    // then HidePicture(); nothing when there is no display.
-    std::function<void(const QString& picture, int width, int height)> loadHourGlass;
+// What reading the settings file needs of the program.
+class IBookScreen {
+public:
+    virtual ~IBookScreen() = default;
+    // Scales the program's windows to the book's design screen in twips (0
+    // for either: the program's own design size).
+    virtual void SetScreenScale(float width, float height) = 0;
 };
-BookIniHooks& bookIniHooks();
-// Puts the default hooks back.
-void resetBookIniHooks();
+
+struct BookParts {
+    wiring::Needed<IBookScreen> screen{"the screen scale of the books (IBookScreen)"};
+};
+
+namespace the {
+BookParts& bookParts();
+} // namespace the
 
 } // namespace talvix

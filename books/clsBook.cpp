@@ -27,17 +27,19 @@ using GenPurp::GetIniBool;
 namespace {
 
 struct FolderKeys {
-    const char* drive;
-    const char* dir;
-    const char* name;
+    QLatin1String drive;
+    QLatin1String dir;
+    QLatin1String name;
 };
 // In the order of clsBook::FolderId.
 constexpr FolderKeys folderKeys[] = {
-    {"XDrive1", "XDir1", "The working folder"},
-    {"XDrive2", "XDir2", "The exercise folder"},
-    {"Exercisedrive", "Exercisedir", "The exercise-file folder"},
-    {"ResourceDrive", "Resourcedir", "The resource folder"},
-    {"Corrdrive", "Corrdir", "The marking folder"},
+    {QLatin1String("XDrive1"), QLatin1String("XDir1"), QLatin1String("The working folder")},
+    {QLatin1String("XDrive2"), QLatin1String("XDir2"), QLatin1String("The exercise folder")},
+    {QLatin1String("Exercisedrive"), QLatin1String("Exercisedir"),
+     QLatin1String("The exercise-file folder")},
+    {QLatin1String("ResourceDrive"), QLatin1String("Resourcedir"),
+     QLatin1String("The resource folder")},
+    {QLatin1String("Corrdrive"), QLatin1String("Corrdir"), QLatin1String("The marking folder")},
 };
 
 void log(const QString& line) {
@@ -100,7 +102,8 @@ bool clsBook::setSection(const QString& name) {
 }
 
 bool clsBook::SetSection(const QString& name) {
-    if (name.isEmpty()) return refuse(QStringLiteral("The book name"), name, "it is empty");
+    if (name.isEmpty())
+        return refuse(QStringLiteral("The book name"), name, QStringLiteral("it is empty"));
     if (!setSection(name)) return false;
     log(QStringLiteral("SetSection ") + name);
     GetIniData();
@@ -116,26 +119,30 @@ bool clsBook::SetSection(const QString& name) {
 
 void clsBook::GetIniData() {
     const QString& s = section_;
-    language_ = GetIni(s, "Language", "", true);
-    longname = GetIni(s, "Title", s, true);
+    language_ = GetIni(s, QStringLiteral("Language"), QStringLiteral(""), true);
+    longname = GetIni(s, QStringLiteral("Title"), s, true);
     if (longname.isEmpty()) longname = s;
-    kod_ = GetIni(s, "Kod", GetIni("SYSTEM", "Kod", "", true), true);
+    kod_ = GetIni(s, QStringLiteral("Kod"),
+                  GetIni(QStringLiteral("SYSTEM"), QStringLiteral("Kod"), QStringLiteral(""), true),
+                  true);
     logging::addSecret(kod_);
-    noPoints_ = GetIniBool(s, "NoPoints", false);
-    dontShowStat_ = wholeNumber(GetIni(s, "DontShowStat", "0"));
-    bookIni_.NoExpansion = wholeNumber(GetIni(s, "NoExpansion", "0"));
-    grammow_ = GetIniBool(s, "Grammow", true);
-    if (!noContext_) noContext_ = GetIniBool(s, "NoContext", false);
-    if (!noContent_) noContent_ = GetIniBool(s, "NoContent", false);
-    startExercise_ = clsLink{s, exerciseNumber(GetIni(s, "StartEX", "0")), 0};
-    titleX_ = wholeNumber(GetIni(s, "TitleX", "0"));
-    titleY_ = wholeNumber(GetIni(s, "TitleY", "0"));
-    titelbild_ = GetIni(s, "TitlePicture", "", true);
-    internet_ = GetIniBool(s, "Internet", false);
-    intReceive_ = GetIniBool(s, "IntReceive", false);
-    intSendAlways_ = GetIniBool(s, "IntSendAlways", false);
-    intOnlyTVX_ = GetIniBool(s, "IntOnlyTVX", false);
-    interPath_ = GetIni(s, "InterPath", "", true);
+    noPoints_ = GetIniBool(s, QStringLiteral("NoPoints"), false);
+    dontShowStat_ = wholeNumber(GetIni(s, QStringLiteral("DontShowStat"), QStringLiteral("0")));
+    bookIni_.NoExpansion =
+        wholeNumber(GetIni(s, QStringLiteral("NoExpansion"), QStringLiteral("0")));
+    grammow_ = GetIniBool(s, QStringLiteral("Grammow"), true);
+    if (!noContext_) noContext_ = GetIniBool(s, QStringLiteral("NoContext"), false);
+    if (!noContent_) noContent_ = GetIniBool(s, QStringLiteral("NoContent"), false);
+    startExercise_ =
+        clsLink{s, exerciseNumber(GetIni(s, QStringLiteral("StartEX"), QStringLiteral("0"))), 0};
+    titleX_ = wholeNumber(GetIni(s, QStringLiteral("TitleX"), QStringLiteral("0")));
+    titleY_ = wholeNumber(GetIni(s, QStringLiteral("TitleY"), QStringLiteral("0")));
+    titelbild_ = GetIni(s, QStringLiteral("TitlePicture"), QStringLiteral(""), true);
+    internet_ = GetIniBool(s, QStringLiteral("Internet"), false);
+    intReceive_ = GetIniBool(s, QStringLiteral("IntReceive"), false);
+    intSendAlways_ = GetIniBool(s, QStringLiteral("IntSendAlways"), false);
+    intOnlyTVX_ = GetIniBool(s, QStringLiteral("IntOnlyTVX"), false);
+    interPath_ = GetIni(s, QStringLiteral("InterPath"), QStringLiteral(""), true);
     if (!bf::remoteProblem(interPath_).isEmpty()) {
         log(QStringLiteral("InterPath of %1 not usable, taken as missing").arg(s));
         interPath_.clear();
@@ -145,8 +152,9 @@ void clsBook::GetIniData() {
 
 clsBook::Folder clsBook::readFolder(FolderId id) const {
     const FolderKeys& k = folderKeys[id];
-    std::optional<QString> drive = bf::readDrive(GetIni(section_, k.drive, "", true));
-    QString dir = bf::readDir(GetIni(section_, k.dir, "", true));
+    std::optional<QString> drive =
+        bf::readDrive(GetIni(section_, k.drive, QStringLiteral(""), true));
+    QString dir = bf::readDir(GetIni(section_, k.dir, QStringLiteral(""), true));
     const QString problem = drive ? bf::folderProblem(bf::prefix(*drive, dir))
                                   : QStringLiteral("the drive is not a drive letter");
     if (!problem.isEmpty()) {
@@ -170,7 +178,7 @@ void clsBook::ReadPaths() {
 }
 
 void clsBook::readWordList() {
-    wordListKey_ = GetIni(section_, "Ordlista", "", true);
+    wordListKey_ = GetIni(section_, QStringLiteral("Ordlista"), QStringLiteral(""), true);
     const QString resource = ResourcePrefix();
     const bool there = paths::isSafeName(wordListKey_) && !resource.isEmpty() &&
                        the::general().existfile(resource + wordListKey_);
@@ -300,7 +308,7 @@ clsNet& clsBook::net() {
 }
 
 void clsBook::updateBookRegister() const {
-    RegisterContext& r = registers().BookRegister;
+    RegisterContext& r = the::registers().BookRegister;
     r.Folder = ContPrefix();
     r.Internet = internet_;
     r.IntReceive = intReceive_;
@@ -357,29 +365,32 @@ QString changeProblem(const BookSetup& now, const BookSetup& w) {
         if (!p.isEmpty()) return refusal(folderKeys[id].name, f, p);
     }
     if (const QString p = bf::valueProblem(w.Title); !p.isEmpty())
-        return refusal("The title", w.Title, p);
+        return refusal(QStringLiteral("The title"), w.Title, p);
     if (const QString p = bf::valueProblem(w.Kod); !p.isEmpty())
-        return refusal("The code word", "***", p);
+        return refusal(QStringLiteral("The code word"), QStringLiteral("***"), p);
     if (const QString p = bf::valueProblem(w.Titelbild); !p.isEmpty())
-        return refusal("The title picture", w.Titelbild, p);
+        return refusal(QStringLiteral("The title picture"), w.Titelbild, p);
     if (w.InterPath != now.InterPath && !bf::remoteProblem(w.InterPath).isEmpty())
-        return refusal("The server folder", w.InterPath, bf::remoteProblem(w.InterPath));
+        return refusal(QStringLiteral("The server folder"), w.InterPath,
+                       bf::remoteProblem(w.InterPath));
     if (!w.Ordlista.isEmpty() && !paths::isSafeName(w.Ordlista))
-        return refusal("The word list", w.Ordlista, "it must be a file of the resource folder");
+        return refusal(QStringLiteral("The word list"), w.Ordlista,
+                       QStringLiteral("it must be a file of the resource folder"));
     const QString ex = w.StartEX.trimmed();
     if (!ex.isEmpty() && ex != u'0' && exerciseNumber(ex) == 0)
-        return refusal("The start exercise", ex, "it must be a number from 10101 to FFFFFF");
+        return refusal(QStringLiteral("The start exercise"), ex,
+                       QStringLiteral("it must be a number from 10101 to FFFFFF"));
     return {};
 }
 
 void addIfChanged(KeyValues& out, const char* key, bool now, bool wanted) {
-    if (now != wanted) out.emplace_back(key, boolText(wanted));
+    if (now != wanted) out.emplace_back(QString::fromLatin1(key), boolText(wanted));
 }
 void addIfChanged(KeyValues& out, const char* key, int now, int wanted) {
-    if (now != wanted) out.emplace_back(key, QString::number(wanted));
+    if (now != wanted) out.emplace_back(QString::fromLatin1(key), QString::number(wanted));
 }
 void addIfChanged(KeyValues& out, const char* key, const QString& now, const QString& wanted) {
-    if (now != wanted) out.emplace_back(key, wanted);
+    if (now != wanted) out.emplace_back(QString::fromLatin1(key), wanted);
 }
 
 // The keys to write, in the dialog's order, for the values that changed.
@@ -404,7 +415,8 @@ KeyValues changedKeys(const clsBook& book, const BookSetup& now, const BookSetup
     addIfChanged(out, "NoContext", now.NoContext, w.NoContext);
     const int32_t ex = exerciseNumber(w.StartEX.trimmed());
     if (exerciseNumber(now.StartEX) != ex)
-        out.emplace_back("StartEX", ex ? platform::vb::Hex(ex) : QStringLiteral("0"));
+        out.emplace_back(QStringLiteral("StartEX"),
+                         ex ? platform::vb::Hex(ex) : QStringLiteral("0"));
     addIfChanged(out, "TitleX", now.TitleX, w.TitleX);
     addIfChanged(out, "TitleY", now.TitleY, w.TitleY);
     addIfChanged(out, "TitlePicture", now.Titelbild, w.Titelbild);
@@ -443,37 +455,9 @@ bool clsBook::applySetup(const BookSetup& wanted) {
 
 // ---- the program's instance ----------------------------------------------
 
-namespace the {
-
-namespace {
-std::unique_ptr<clsBook>& instance() {
+clsBook& the::book() {
     static std::unique_ptr<clsBook> book;
-    return book;
+    return single(book);
 }
-} // namespace
-
-clsBook& book() {
-    auto& b = instance();
-    if (!b) {
-        b = std::make_unique<clsBook>();
-        static bool hooked = false;
-        if (!hooked) {
-            hooked = true;
-            // "Continue without Internet" switches the book's internet off too.
-            auto before = clsNet::switchInternetOff;
-            clsNet::switchInternetOff = [before] {
-                if (before) before();
-                if (instance()) instance()->setINTERNET(false);
-            };
-        }
-    }
-    return *b;
-}
-
-void resetBook() {
-    instance().reset();
-}
-
-} // namespace the
 
 } // namespace talvix

@@ -40,14 +40,13 @@
 
 #include "books/BookIni.h"
 #include "core/clsLink.h"
+#include "registertree/BuildRegisterTree.h"
 
 #include <QColor>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
-
-class QWidget;
 
 namespace talvix {
 
@@ -80,7 +79,7 @@ struct BookSetup {
     bool operator==(const BookSetup&) const = default;
 };
 
-class clsBook {
+class clsBook : public IRegisterTreeBook {
 public:
     // The bits of Checkpaths.
     enum PathFault : int {
@@ -93,13 +92,13 @@ public:
     static constexpr int MissingFolders = 1 | 2 | 4 | 8;
 
     clsBook();
-    ~clsBook();
+    ~clsBook() override;
     clsBook(const clsBook&) = delete;
     clsBook& operator=(const clsBook&) = delete;
 
     // ---- the book ----
     // The section name; "" when no book is current.
-    QString section() const { return section_; }
+    QString section() const override { return section_; }
     // Changes the book object's memory only. A name that cannot be a book's
     // section (BookFolders) is refused with a message: false, nothing changed.
     bool setSection(const QString& name);
@@ -116,6 +115,10 @@ public:
     bool SetSection(const QString& name);
     void GetIniData();
     void ReadPaths();
+    // True when the last register tree build found the book's StatIDs
+    // unique, so that results can be kept by StatID.
+    bool UseID() const { return useID_; }
+    void setUseID(bool on) override { useID_ = on; }
     // Folder faults of the current book (PathFault bits); 0 when all is well.
     int Checkpaths() const;
     // Reads Book.Ini of the resource folder into the book's values; a book
@@ -125,7 +128,7 @@ public:
 
     // ---- folders ----
     QString Xprefix1() const { return folder(Work).prefix; }
-    QString Xprefix2() const { return folder(Exercises).prefix; }
+    QString Xprefix2() const override { return folder(Exercises).prefix; }
     QString ContPrefix() const { return folder(ExerciseFiles).prefix; }
     QString ResourcePrefix() const { return folder(Resources).prefix; }
     QString Resource() const { return ResourcePrefix(); }
@@ -210,7 +213,7 @@ public:
     bool ChkRättfel() const { return bookIni_.ChkRättfel; }
     QString MissPicture() const { return bookIni_.MissPicture; }
     QString MissSound() const { return bookIni_.MissSound; }
-    QString HourGlass() const { return bookIni_.HourGlass; }
+    QString HourGlass() const override { return bookIni_.HourGlass; }
     bool Ver236() const { return bookIni_.BackgroundVer236; }
     // The kinds with an instruction file of the book's own ("Cloze;Pronon").
     QString InstructionFiles() const { return bookIni_.InfoFiles; }
@@ -222,9 +225,6 @@ public:
     // and takes them into memory. Everything is checked first: a value that
     // cannot be stored is refused with a message, and nothing is written.
     bool applySetup(const BookSetup& wanted);
-    // Shows the book setup dialog (books/frmBookSetup.h) modally for the
-    // current book; QDialog::Accepted when the changes were stored.
-    int Setup(QWidget* parent = nullptr);
 
 private:
     enum FolderId { Work, Exercises, ExerciseFiles, Resources, Marking, FolderCount };
@@ -269,13 +269,12 @@ private:
     QString titelbild_;
     QString wordListKey_;
     BookIniSettings bookIni_;
+    bool useID_ = false;
 };
 
 namespace the {
-// The program's book object, made on first use.
+// The program's book object, made on first use (the::reset() drops it).
 clsBook& book();
-// Drops it; the next use makes a new one (tests).
-void resetBook();
 } // namespace the
 
 } // namespace talvix

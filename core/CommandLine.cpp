@@ -13,7 +13,9 @@ QString dropLead(const QString& s) {
 
 bool looksLikeFile(const QString& arg) {
     const QString l = arg.toLower();
-    if (l.endsWith(".tvx") || l.endsWith(".webquill") || l.endsWith(".web")) return true;
+    if (l.endsWith(QStringLiteral(".tvx")) || l.endsWith(QStringLiteral(".webquill")) ||
+        l.endsWith(QStringLiteral(".web")))
+        return true;
     return arg.contains(u'/') && QFileInfo(arg).isFile();
 }
 

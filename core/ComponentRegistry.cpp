@@ -35,7 +35,8 @@ ComponentRegistry::ComponentRegistry(const QString& path) : path_(path) {}
 
 QString ComponentRegistry::defaultPath() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + "/.config";
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/talvix/components.ini");
 }
 

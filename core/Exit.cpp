@@ -1,10 +1,12 @@
 #include "core/Exit.h"
 
+#include "core/Globals.h"
 #include "core/Logging.h"
 #include "platform/RecordFile.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
+#include <memory>
 
 namespace talvix {
 
@@ -18,17 +20,19 @@ void run(const std::function<void()>& step) {
 } // namespace
 
 ExitSteps& exitSteps() {
-    static ExitSteps steps;
-    return steps;
+    static std::unique_ptr<ExitSteps> steps;
+    return the::single(steps);
 }
 
-void throwOnExit(bool on) { throwing = on; }
+void throwOnExit(bool on) {
+    throwing = on;
+}
 
 void exitProgram(int code) {
     if (!running) {
         running = true;
         auto& s = exitSteps();
-        logging::log("ExitTalvix");
+        logging::log(QStringLiteral("ExitTalvix"));
         run(s.hideInstructions);
         run(s.closeNetObjects);
         run(s.sendPupilData);

@@ -13,17 +13,17 @@
 namespace talvix {
 
 struct ExitSteps {
-    std::function<void()> hideInstructions;   // the display program's instruction windows
-    std::function<void()> closeNetObjects;    // every FTP connection
-    std::function<void()> sendPupilData;      // the pupil's results, when due
+    std::function<void()> hideInstructions; // the display program's instruction windows
+    std::function<void()> closeNetObjects;  // every FTP connection
+    std::function<void()> sendPupilData;    // the pupil's results, when due
     std::function<void()> closingMessages;
-    std::function<void()> quitDisplay;        // tell the display program to quit
+    std::function<void()> quitDisplay; // tell the display program to quit
     std::function<void()> closeMixer;
-    std::function<void()> removeWorkFolder;   // the exercise work folder
-    std::function<void(int)> endProcess;      // default: leaves the process
+    std::function<void()> removeWorkFolder; // the exercise work folder
+    std::function<void(int)> endProcess;    // default: leaves the process
 };
 
-// The steps in use (subsystems set their members).
+// The steps in use (subsystems set their members; the::reset() empties them).
 ExitSteps& exitSteps();
 
 // Runs the steps in order and ends the process; does not return. A second

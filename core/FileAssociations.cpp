@@ -135,9 +135,11 @@ Changes Register(const QString& program) {
     if (entry.isEmpty()) logging::log(QStringLiteral("File associations: unusable program path"));
     changes.desktopEntry = writeWhenDifferent(desktopEntryPath(), entry);
     changes.mimePackage = writeWhenDifferent(mimePackagePath(), mimePackage());
-    if (changes.mimePackage) runTool(QStringLiteral("update-mime-database"), dataHome() + "/mime");
+    if (changes.mimePackage)
+        runTool(QStringLiteral("update-mime-database"), dataHome() + QStringLiteral("/mime"));
     if (changes.desktopEntry)
-        runTool(QStringLiteral("update-desktop-database"), dataHome() + "/applications");
+        runTool(QStringLiteral("update-desktop-database"),
+                dataHome() + QStringLiteral("/applications"));
     return changes;
 }
 

@@ -53,7 +53,8 @@ bool FsFile::Delete(bool force) const {
 
 std::vector<FsFolder> FsFolder::SubFolders() const {
     std::vector<FsFolder> out;
-    for (const QFileInfo& fi : QDir(Path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+    for (const QFileInfo& fi :
+         QDir(Path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         out.push_back(FsFolder{fi.fileName(), fi.filePath()});
     return out;
 }
@@ -81,10 +82,14 @@ std::optional<FsFolder> FsFolder::ParentFolder() const {
     return folderAt(parent);
 }
 
-bool FsFolder::Delete(bool force) const { return deleteTree(Path, force); }
+bool FsFolder::Delete(bool force) const {
+    return deleteTree(Path, force);
+}
 
 TextStream::TextStream(std::unique_ptr<QFile> file) : file_(std::move(file)) {}
-TextStream::~TextStream() { Close(); }
+TextStream::~TextStream() {
+    Close();
+}
 
 bool TextStream::WriteLine(const QString& text) {
     if (!file_) return false;
@@ -126,18 +131,21 @@ bool FileSystemObject::CopyFolder(const QString& source, const QString& destinat
     // A copy into the folder itself would never end.
     const QString canonicalFrom = QFileInfo(from).canonicalFilePath();
     const QString canonicalTo = QFileInfo(to).absoluteFilePath();
-    if (canonicalTo == canonicalFrom || canonicalTo.startsWith(canonicalFrom + "/")) return false;
+    if (canonicalTo == canonicalFrom || canonicalTo.startsWith(canonicalFrom + QStringLiteral("/")))
+        return false;
     if (!platform::makeDir(to)) return false;
     QDir src(from);
-    for (const QFileInfo& fi : src.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& fi :
+         src.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (fi.isSymLink()) continue; // links are not followed out of the tree
-        const QString target = to + "/" + fi.fileName();
+        const QString target = to + QStringLiteral("/") + fi.fileName();
         if (fi.isDir()) {
             if (!CopyFolder(fi.filePath(), target)) return false;
             continue;
         }
         QByteArray data;
-        if (!platform::readWholeFile(fi.filePath(), data) || !platform::writeWholeFile(target, data))
+        if (!platform::readWholeFile(fi.filePath(), data) ||
+            !platform::writeWholeFile(target, data))
             return false;
     }
     return true;
@@ -150,9 +158,12 @@ QString FileSystemObject::GetParentFolderName(const QString& path) const {
 std::unique_ptr<TextStream> FileSystemObject::OpenTextFile(const QString& path, int mode) const {
     auto f = std::make_unique<QFile>(paths::resolve(path));
     QIODevice::OpenMode m = QIODevice::WriteOnly;
-    if (mode == ForAppending) m |= QIODevice::Append;
-    else if (mode == ForWriting) m |= QIODevice::Truncate;
-    else return nullptr;
+    if (mode == ForAppending)
+        m |= QIODevice::Append;
+    else if (mode == ForWriting)
+        m |= QIODevice::Truncate;
+    else
+        return nullptr;
     if (!platform::openFile(*f, m)) return nullptr;
     return std::make_unique<TextStream>(std::move(f));
 }

@@ -40,7 +40,7 @@ constexpr int MaxDepth = 64;        // guards against folder loops
 
 // The message form with its one OK button.
 void tell(const Prompt& prompt) {
-    UserDialogs::current().message(prompt, {the::texts().caption("OK")});
+    UserDialogs::current().message(prompt, {the::texts().caption(QStringLiteral("OK"))});
 }
 
 enum class OnGiveUp { EndProgram, ReturnFailure };
@@ -50,8 +50,9 @@ bool askTryAgain(const QString& name, bool readOnly) {
     auto& texts = the::texts();
     const QString text = texts.FyllI(2709, name) +
                          (readOnly ? QStringLiteral(" Readonly") : QStringLiteral(" Read/Write"));
-    return UserDialogs::current().message(
-               {text, 2709}, {texts.caption("TryAgain"), texts.caption("Avbryt")}) == 1;
+    return UserDialogs::current().message({text, 2709},
+                                          {texts.caption(QStringLiteral("TryAgain")),
+                                           texts.caption(QStringLiteral("Avbryt"))}) == 1;
 }
 
 // The checks before an open; 0 when it may go ahead, else the result.

@@ -1,14 +1,19 @@
 #include "core/Globals.h"
 
+#include "core/IMessageDisplay.h"
 #include "core/ITexts.h"
+#include "core/ProgramParts.h"
 #include "core/SiteConfig.h"
+#include "core/Wiring.h"
 #include "core/clsBasicData.h"
-#include "core/clsDLLObject.h"
 #include "core/clsGeneral.h"
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
 
+#include <QObject>
+#include <QPointer>
 #include <memory>
+#include <vector>
 
 namespace talvix::the {
 
@@ -22,6 +27,8 @@ struct Instances {
     std::unique_ptr<SiteConfig> site;
     std::unique_ptr<ProgramState> state;
     ITexts* texts = nullptr;
+    QPointer<QObject> display;
+    IMessageDisplay* messageDisplay = nullptr;
 };
 
 Instances& all() {
@@ -29,37 +36,70 @@ Instances& all() {
     return i;
 }
 
-template <typename T> T& make(std::unique_ptr<T>& p) {
-    if (!p) p = std::make_unique<T>();
-    return *p;
+std::vector<std::function<void()>>& drops() {
+    static std::vector<std::function<void()>> list;
+    return list;
 }
 
 } // namespace
 
-clsSystem& system() { return make(all().system); }
-clsGeneral& general() { return make(all().general); }
-clsUser& user() { return make(all().user); }
-clsBasicData& basicData() { return make(all().basicData); }
-SiteConfig& siteConfig() { return make(all().site); }
-ProgramState& state() { return make(all().state); }
+clsSystem& system() {
+    return single(all().system);
+}
+clsGeneral& general() {
+    return single(all().general);
+}
+clsUser& user() {
+    return single(all().user);
+}
+clsBasicData& basicData() {
+    return single(all().basicData);
+}
+SiteConfig& siteConfig() {
+    return single(all().site);
+}
+ProgramState& state() {
+    return single(all().state);
+}
 
 ITexts& texts() {
     static StandInTexts standIn;
     return all().texts ? *all().texts : standIn;
 }
 
-void setTexts(ITexts* texts) { all().texts = texts; }
+void setTexts(ITexts* texts) {
+    all().texts = texts;
+}
+
+IMessageDisplay* display() {
+    return all().display ? all().messageDisplay : nullptr;
+}
+
+QObject* displayObject() {
+    return all().display ? all().display.data() : nullptr;
+}
+
+void setDisplay(QObject* object) {
+    all().display = object;
+    all().messageDisplay = qobject_cast<IMessageDisplay*>(object);
+}
+
+void onReset(std::function<void()> drop) {
+    drops().push_back(std::move(drop));
+}
 
 void reset() {
-    auto& i = all();
-    i.system.reset();
-    i.general.reset();
-    i.user.reset();
-    i.basicData.reset();
-    i.site.reset();
-    i.state.reset();
-    i.texts = nullptr;
-    resetComponentLoader();
+    // A drop may make or note another instance: take the list first.
+    while (!drops().empty()) {
+        auto list = std::move(drops());
+        drops().clear();
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            (*it)();
+    }
+    wiring::disconnectAll();
+    parts().designer = {};
+    setTexts(nullptr);
+    setDisplay(nullptr);
 }
 
 } // namespace talvix::the

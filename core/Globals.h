@@ -1,9 +1,19 @@
 #pragma once
-// The program's central single instances, created on first use and reached
-// only through these functions; reset() drops them all (tests).
+// The program's single instances. Each is reached in one way, a function of
+// namespace talvix::the (the::system(), the::book(), the::registers(), ...),
+// declared by the subsystem that owns it and made on first use. Each one
+// notes itself with onReset() when it is made; the::reset() drops them all,
+// newest first, and disconnects every link of core/Wiring.h, so that a
+// test's fresh start is one call. Windows are the exception: a form is
+// reached as Form::instance() and dropped with Form::unload()
+// (core/windows/SingleForm.h), and reset() unloads the ones that are loaded.
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
+
+class QObject;
 
 namespace talvix {
 
@@ -13,6 +23,7 @@ class clsUser;
 class clsBasicData;
 class SiteConfig;
 class ITexts;
+class IMessageDisplay;
 
 // Program-wide values.
 struct ProgramState {
@@ -38,8 +49,28 @@ ProgramState& state();
 ITexts& texts();
 // Installs the texts object (owned by the caller); nullptr: the stand-in.
 void setTexts(ITexts* texts);
-// Drops every instance; the next use makes new ones.
+// The message display object start-up made (core/windows/Main20.h), or
+// nullptr: before start-up made it, after it was told to quit, and in
+// tests that set none. The object is not owned here.
+IMessageDisplay* display();
+QObject* displayObject();
+// object must implement IMessageDisplay; nullptr: none.
+void setDisplay(QObject* object);
+
+// Notes how to drop one single instance at the next reset().
+void onReset(std::function<void()> drop);
+// Drops every instance noted, newest first, disconnects every link and
+// forgets the display and texts objects; the next use makes new ones.
 void reset();
+
+// The instance in slot, made (and noted for reset()) when there is none.
+template <typename T> T& single(std::unique_ptr<T>& slot) {
+    if (!slot) {
+        slot = std::make_unique<T>();
+        onReset([&slot] { slot.reset(); });
+    }
+    return *slot;
+}
 } // namespace the
 
 } // namespace talvix

@@ -21,14 +21,29 @@ QString ITexts::FyllI(int number, const QString& value, bool capital) {
 
 int captionNumber(const QString& name) {
     static const QHash<QString, int> numbers = {
-        {"ok", 102},          {"avbryt", 105},     {"namn", 106},
-        {"ja", 107},          {"nej", 108},        {"exittalvix", 115},
-        {"contents", 119},    {"elevregister", 131}, {"avslutning", 139},
-        {"bakgrundstext", 140}, {"fel", 142},      {"tryagain", 144},
-        {"inifilen_uppdaterad", 145}, {"synlig", 156}, {"visa", 158},
-        {"read", 168},        {"osynlig", 169},    {"beteckning", 174},
-        {"egenskaper", 176},  {"prov_och_krav", 1505}, {"saknas", 103},
-        {"lyssna", 146},      {"typ", 173},
+        {QStringLiteral("ok"), 102},
+        {QStringLiteral("avbryt"), 105},
+        {QStringLiteral("namn"), 106},
+        {QStringLiteral("ja"), 107},
+        {QStringLiteral("nej"), 108},
+        {QStringLiteral("exittalvix"), 115},
+        {QStringLiteral("contents"), 119},
+        {QStringLiteral("elevregister"), 131},
+        {QStringLiteral("avslutning"), 139},
+        {QStringLiteral("bakgrundstext"), 140},
+        {QStringLiteral("fel"), 142},
+        {QStringLiteral("tryagain"), 144},
+        {QStringLiteral("inifilen_uppdaterad"), 145},
+        {QStringLiteral("synlig"), 156},
+        {QStringLiteral("visa"), 158},
+        {QStringLiteral("read"), 168},
+        {QStringLiteral("osynlig"), 169},
+        {QStringLiteral("beteckning"), 174},
+        {QStringLiteral("egenskaper"), 176},
+        {QStringLiteral("prov_och_krav"), 1505},
+        {QStringLiteral("saknas"), 103},
+        {QStringLiteral("lyssna"), 146},
+        {QStringLiteral("typ"), 173},
     };
     return numbers.value(name.toLower(), 0);
 }
@@ -38,6 +53,8 @@ QString ITexts::caption(const QString& name) {
     return n ? tx(n) : QString();
 }
 
-QString StandInTexts::tx(int number) { return QStringLiteral("Text Error %1").arg(number); }
+QString StandInTexts::tx(int number) {
+    return QStringLiteral("Text Error %1").arg(number);
+}
 
 } // namespace talvix

@@ -35,14 +35,23 @@ public:
     // book levels (1 chapter, 2 topic, 3 exercise), false the register
     // levels (1 class, 2 group, 3 pupil); form 0 singular, 1 plural;
     // förord 0 none, 1 "this", 2 "new", 3 "a".
-    virtual QString Selnamn(bool typ, int level, int form, int förord) { (void)typ, (void)level, (void)form, (void)förord; return QString(); }
+    virtual QString Selnamn(bool typ, int level, int form, int förord) {
+        (void)typ, (void)level, (void)form, (void)förord;
+        return QString();
+    }
     // The instruction text (RTF) of a screen: the current language's, else
     // the Swedish one, else "". Ids are matched without regard to case.
-    virtual QString getRTF(const QString& id) { (void)id; return QString(); }
+    virtual QString getRTF(const QString& id) {
+        (void)id;
+        return QString();
+    }
     // Translates a window or control and its children (see the library).
     virtual void SetCaption(QObject* form) { (void)form; }
     // The icon of that name (case ignored); a null icon when there is none.
-    virtual QIcon GetIcon(const QString& id, int typ = 0) { (void)id, (void)typ; return QIcon(); }
+    virtual QIcon GetIcon(const QString& id, int typ = 0) {
+        (void)id, (void)typ;
+        return QIcon();
+    }
     virtual int Version() { return 0; }
     virtual QString Path() { return QString(); }
 };

@@ -14,9 +14,10 @@
 // Results: the downloads give Done (-1) when everything needed arrived;
 // funcGetFile gives FileFailed (2) when a listing or a file failed;
 // ReceiveTree gives FileFailed when the top folder failed and
-// SubfolderFailed (0) when a folder below it failed. PutInternet gives
-// true when its run reached its end. Nothing throws: the outcome of the
-// last FTP command is in formInfo(), the library's own state in clsInfo().
+// SubfolderFailed (0) when a folder below it failed; Purge always gives
+// Purged (0). PutInternet gives true when its run reached its end. Nothing
+// throws: the outcome of the last FTP command is in formInfo(), the
+// library's own state in clsInfo().
 //
 // All instances in one process share one FTP connection, one message
 // display object, one open queue file and the host, user name and password
@@ -31,7 +32,7 @@ namespace talvix {
 
 class ITransfer {
 public:
-    enum Result : int32_t { SubfolderFailed = 0, Done = -1, FileFailed = 2 };
+    enum Result : int32_t { SubfolderFailed = 0, Done = -1, FileFailed = 2, Purged = 0 };
 
     virtual ~ITransfer() = default;
 
@@ -94,7 +95,7 @@ public:
     // not used). Always false.
     virtual bool MakeLocalListFiles(const QString& Folderpath, const QString& Remotef) = 0;
     // Removes from the server folder intfolder what the local folder no
-    // longer has; with Tree through the whole tree. Always 0.
+    // longer has; with Tree through the whole tree. Always Purged.
     virtual int32_t Purge(const QString& intfolder, const QString& folder, bool Tree) = 0;
     // Ends the FTP connection; the next command logs in again.
     virtual void Quit() = 0;

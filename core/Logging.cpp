@@ -23,7 +23,8 @@ State& state() {
 }
 
 QString redact(QString line, const QStringList& secrets) {
-    for (const QString& s : secrets) line.replace(s, QStringLiteral("***"));
+    for (const QString& s : secrets)
+        line.replace(s, QStringLiteral("***"));
     // One log line per step: line breaks inside a value would fake steps.
     line.replace(u'\r', u' ').replace(u'\n', u' ');
     return line;
@@ -33,8 +34,8 @@ QString redact(QString line, const QStringList& secrets) {
 
 QString defaultFolder() {
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    if (base.isEmpty()) base = QDir::homePath() + "/.local/state";
-    return base + "/talvix/";
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/talvix/");
 }
 
 bool start(const QString& folder) {
@@ -42,7 +43,7 @@ bool start(const QString& folder) {
     QMutexLocker g(&s.lock);
     const QString dir = folder.isEmpty() ? defaultFolder() : folder;
     QDir().mkpath(dir);
-    auto f = std::make_unique<QFile>(QDir(dir).filePath("logging.log"));
+    auto f = std::make_unique<QFile>(QDir(dir).filePath(QStringLiteral("logging.log")));
     if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     s.file = std::move(f);
     return true;

@@ -1,16 +1,20 @@
 #pragma once
-// What the start procedure (core/Main20.h) calls of the program's later
-// parts: the book, the pupil register and the logged-in pupil, the scores,
-// the current exercise and three windows. Each is a small interface with the
-// member names the program's rules use; the parts implement them and the
-// program installs one object of each (the::parts()) before Main20::Main
-// runs. core/ knows nothing else of them.
+// What core calls of the program services above it: the book, the pupil register
+// and the logged-in pupil, the scores, the current exercise and three
+// windows (for the start procedure, core/windows/Main20.h), and the FTP
+// services (for clsNet). Each is a small interface with the member names the
+// program's rules use; the parts implement them and the program's start-up
+// connects one object of each (the::parts(), core/Wiring.h) before
+// Main20::Main runs. core/ knows nothing else of them.
 //
 // Every call runs on the user-interface thread. A call that shows a window
 // modally returns when the window is closed or hidden; failures are shown to
 // the user by the part itself and come back as the results described here.
 
+#include "core/Wiring.h"
+
 #include <QString>
+#include <memory>
 
 class QObject;
 
@@ -131,18 +135,31 @@ public:
     virtual void Show() = 0;
 };
 
-// One object of each part (not owned), installed by the program. The
+// What the FTP wrapper (core/clsNet.h) needs of the program.
+class INetServices {
+public:
+    virtual ~INetServices() = default;
+    // A new transfer object (core/ITransfer.h) for one wrapper, which owns
+    // it; nullptr when none can be made.
+    virtual std::unique_ptr<QObject> createTransfer() = 0;
+    // Switches internet working off for the book and the pupil register
+    // (after "Continue without Internet").
+    virtual void switchInternetOff() = 0;
+};
+
+// One object of each part (not owned), connected by the program. The
 // QObjects are what the outside exercise designer receives by property name
 // (DBook, DBrowser, DMPlayer, DKerrowinconn, DOxmereconn); any may be null.
 struct ProgramParts {
-    IBook* book = nullptr;
-    IPupilRegister* pupils = nullptr;
-    IStudent* student = nullptr;
-    IScores* scores = nullptr;
-    IExercise* exercise = nullptr;
-    IExerciseWindow* exerciseWindow = nullptr;
-    ILibraryWindow* library = nullptr;
-    IRegisterAdmin* registerAdmin = nullptr;
+    wiring::Needed<IBook> book{"the book (IBook)"};
+    wiring::Needed<IPupilRegister> pupils{"the pupil register (IPupilRegister)"};
+    wiring::Needed<IStudent> student{"the pupil log-in (IStudent)"};
+    wiring::Needed<IScores> scores{"the results follow-up (IScores)"};
+    wiring::Needed<IExercise> exercise{"the current exercise (IExercise)"};
+    wiring::Needed<IExerciseWindow> exerciseWindow{"the exercise window (IExerciseWindow)"};
+    wiring::Needed<ILibraryWindow> library{"the library window (ILibraryWindow)"};
+    wiring::Needed<IRegisterAdmin> registerAdmin{"the register administration (IRegisterAdmin)"};
+    wiring::Needed<INetServices> net{"the FTP services (INetServices)"};
 
     struct DesignerObjects {
         QObject* book = nullptr;
@@ -151,17 +168,11 @@ struct ProgramParts {
         QObject* kerrowinConn = nullptr;
         QObject* oxmereConn = nullptr;
     } designer;
-
-    // True when every interface above is installed.
-    bool complete() const {
-        return book && pupils && student && scores && exercise && exerciseWindow && library &&
-               registerAdmin;
-    }
 };
 
 namespace the {
-// The installed parts (all null until the program installs them; tests
-// assign their own and reset them with Main20::reset()).
+// The parts (all unconnected until the program connects them; the::reset()
+// disconnects them and forgets the designer objects).
 ProgramParts& parts();
 } // namespace the
 

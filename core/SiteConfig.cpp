@@ -9,15 +9,20 @@
 namespace talvix {
 
 namespace {
-bool isTrue(const QString& v) { return v.compare("True", Qt::CaseInsensitive) == 0; }
+bool isTrue(const QString& v) {
+    return v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+QString boolText(bool on) {
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
 } // namespace
 
 QStringList SiteConfig::searchPaths(const QString& homeFolder) {
     QStringList out;
-    if (!homeFolder.isEmpty()) out << platform::paths::join(homeFolder, "site.ini");
-    const QString exe = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                     : QString();
-    if (!exe.isEmpty()) out << QDir::cleanPath(exe + "/../share/talvix/site.ini");
+    if (!homeFolder.isEmpty()) out << platform::paths::join(homeFolder, QStringLiteral("site.ini"));
+    const QString exe =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    if (!exe.isEmpty()) out << QDir::cleanPath(exe + QStringLiteral("/../share/talvix/site.ini"));
     return out;
 }
 
@@ -26,22 +31,22 @@ void SiteConfig::load(const QString& file) {
     const QString f = platform::paths::resolve(file);
     if (!platform::paths::isFile(f)) return;
     auto get = [&](const char* section, const char* key, const QString& def) {
-        return ini::read(f, section, key, def);
+        return ini::read(f, QString::fromLatin1(section), QString::fromLatin1(key), def);
     };
-    SiteConfiguredMode = isTrue(get("Site", "ConfiguredMode", SiteConfiguredMode ? "True" : "False"));
+    SiteConfiguredMode = isTrue(get("Site", "ConfiguredMode", boolText(SiteConfiguredMode)));
     SiteBookSections = get("Site", "BookSections", SiteBookSections);
     SiteBookTitles = get("Site", "BookTitles", SiteBookTitles);
     SiteBookFolders = get("Site", "BookFolders", SiteBookFolders);
     SiteBookNumber = get("Site", "BookNumber", QString::number(SiteBookNumber)).toInt();
     SiteTitleX = get("Site", "TitleX", QString::number(SiteTitleX)).toInt();
     SiteTitleY = get("Site", "TitleY", QString::number(SiteTitleY)).toInt();
-    WebPackagePlayer = isTrue(get("Site", "WebPackagePlayer", WebPackagePlayer ? "True" : "False"));
-    RightWrongMessages =
-        isTrue(get("Site", "RightWrongMessages", RightWrongMessages ? "True" : "False"));
+    WebPackagePlayer = isTrue(get("Site", "WebPackagePlayer", boolText(WebPackagePlayer)));
+    RightWrongMessages = isTrue(get("Site", "RightWrongMessages", boolText(RightWrongMessages)));
     const QString langs = get("Site", "Languages", QString());
     if (!langs.isEmpty()) {
         QStringList l;
-        for (const QString& s : langs.split(u';', Qt::SkipEmptyParts)) l << s.trimmed();
+        for (const QString& s : langs.split(u';', Qt::SkipEmptyParts))
+            l << s.trimmed();
         if (!l.isEmpty()) Languages = l;
     }
     auto& s = farlinkserver;
@@ -50,9 +55,9 @@ void SiteConfig::load(const QString& file) {
     s.Password = get("BookServer", "Password", s.Password);
     s.Path = get("BookServer", "Path", s.Path);
     s.Putfile = get("BookServer", "Putfile", s.Putfile);
-    s.Send = isTrue(get("BookServer", "Send", s.Send ? "True" : "False"));
-    s.Receive = isTrue(get("BookServer", "Receive", s.Receive ? "True" : "False"));
-    s.Batch = isTrue(get("BookServer", "Batch", s.Batch ? "True" : "False"));
+    s.Send = isTrue(get("BookServer", "Send", boolText(s.Send)));
+    s.Receive = isTrue(get("BookServer", "Receive", boolText(s.Receive)));
+    s.Batch = isTrue(get("BookServer", "Batch", boolText(s.Batch)));
 }
 
 bool SiteConfig::offers(const QString& language) const {

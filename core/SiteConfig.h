@@ -37,7 +37,8 @@ public:
     int SiteTitleY = 50;
     bool WebPackagePlayer = false;
     bool RightWrongMessages = true;
-    QStringList Languages = {"English", "Svenska", "Norsk", "Deutsch"};
+    QStringList Languages = {QStringLiteral("English"), QStringLiteral("Svenska"),
+                             QStringLiteral("Norsk"), QStringLiteral("Deutsch")};
     clsServer farlinkserver;
 
     // Reads the site file (the defaults stay where it is silent).
@@ -46,7 +47,7 @@ public:
     static QStringList searchPaths(const QString& homeFolder);
     // True when the site offers the language (case ignored).
     bool offers(const QString& language) const;
-    QString defaultLanguage() const { return Languages.value(0, "English"); }
+    QString defaultLanguage() const { return Languages.value(0, QStringLiteral("English")); }
 };
 
 } // namespace talvix

@@ -7,7 +7,9 @@
 namespace talvix {
 
 namespace {
-int16_t clampTwips(int v) { return static_cast<int16_t>(std::clamp(v, 1, 32767)); }
+int16_t clampTwips(int v) {
+    return static_cast<int16_t>(std::clamp(v, 1, 32767));
+}
 } // namespace
 
 void clsBasicData::set(int widthTwips, int heightTwips, int screenWidthPx, int screenHeightPx,
@@ -19,7 +21,8 @@ void clsBasicData::set(int widthTwips, int heightTwips, int screenWidthPx, int s
     ScreenWidthTwips = clampTwips(static_cast<int>(screenWidthPx * TwipsPerPixelX));
     wspix = static_cast<float>(screenWidthPx) / DesignWidthPixels;
     hspix = static_cast<float>(screenHeightPx) / DesignHeightPixels;
-    setFactors(static_cast<float>(sw) / DesignWidthTwips, static_cast<float>(sh) / DesignHeightTwips);
+    setFactors(static_cast<float>(sw) / DesignWidthTwips,
+               static_cast<float>(sh) / DesignHeightTwips);
 }
 
 void clsBasicData::setFactors(float factorX, float factorY) {

@@ -18,13 +18,13 @@ public:
     static constexpr int DesignWidthPixels = 800;
     static constexpr int DesignHeightPixels = 600;
 
-    int16_t sw = DesignWidthTwips;  // working width in twips
-    int16_t sh = DesignHeightTwips; // working height in twips
-    float ws = 1.0f;                // sw / 12000
-    float hs = 1.0f;                // sh / 9000 (also the font factor)
-    float wspix = 1.0f;             // screen width in pixels / 800
-    float hspix = 1.0f;             // screen height in pixels / 600
-    int16_t space = 50;             // 50 * ws, rounded: the gap between words
+    int16_t sw = DesignWidthTwips;               // working width in twips
+    int16_t sh = DesignHeightTwips;              // working height in twips
+    float ws = 1.0f;                             // sw / 12000
+    float hs = 1.0f;                             // sh / 9000 (also the font factor)
+    float wspix = 1.0f;                          // screen width in pixels / 800
+    float hspix = 1.0f;                          // screen height in pixels / 600
+    int16_t space = 50;                          // 50 * ws, rounded: the gap between words
     int16_t ScreenWidthTwips = DesignWidthTwips; // the full screen width
     float TwipsPerPixelX = 15.0f;
     float TwipsPerPixelY = 15.0f;

@@ -48,17 +48,19 @@ QString canonicalFolder(const QString& folder) {
 const std::vector<clsDLLObject::Row>& clsDLLObject::standardTable() {
     using K = ComponentKind;
     static const std::vector<Row> rows = {
-        {"talvhelp700.clsanvis", 235, "libtalvhelp700.so", K::Library},
-        {"Talvdisp32.clsMessage", 235, "talvdisp32", K::Program},
-        {"Farlink32.clsFarlink", 225, "libfarlink.so", K::Library},
-        {"kerrowin700.clsKerrowin", 232, "libkerrowin700.so", K::Library},
-        {"oxmereII.clsoxmere", 0, StandIns, K::Library},
-        {"Deswick.clsDesigner", 0, StandIns, K::Library},
-        {"WAVMESH.Wavmesh.1", 0, StandIns, K::Library},
-        {"Sigwell.Sigwell.1", 0, StandIns, K::Library},
-        {"Neurat.Neurat.1", 0, StandIns, K::Library},
-        {"BWMP3OCX300b.BWMP3", 0, StandIns, K::Library},
-        {"Folvane.clsPortfolio", 0, StandIns, K::Library},
+        {QStringLiteral("talvhelp700.clsanvis"), 235, QStringLiteral("libtalvhelp700.so"),
+         K::Library},
+        {QStringLiteral("Talvdisp32.clsMessage"), 235, QStringLiteral("talvdisp32"), K::Program},
+        {QStringLiteral("Farlink32.clsFarlink"), 225, QStringLiteral("libfarlink.so"), K::Library},
+        {QStringLiteral("kerrowin700.clsKerrowin"), 232, QStringLiteral("libkerrowin700.so"),
+         K::Library},
+        {QStringLiteral("oxmereII.clsoxmere"), 0, StandIns, K::Library},
+        {QStringLiteral("Deswick.clsDesigner"), 0, StandIns, K::Library},
+        {QStringLiteral("WAVMESH.Wavmesh.1"), 0, StandIns, K::Library},
+        {QStringLiteral("Sigwell.Sigwell.1"), 0, StandIns, K::Library},
+        {QStringLiteral("Neurat.Neurat.1"), 0, StandIns, K::Library},
+        {QStringLiteral("BWMP3OCX300b.BWMP3"), 0, StandIns, K::Library},
+        {QStringLiteral("Folvane.clsPortfolio"), 0, StandIns, K::Library},
     };
     return rows;
 }
@@ -148,6 +150,10 @@ void clsDLLObject::setProgramCreator(const QString& progId, std::function<QObjec
         creators_.erase(progId.toLower());
 }
 
+bool clsDLLObject::hasProgramCreator(const QString& progId) const {
+    return creators_.count(progId.toLower()) > 0;
+}
+
 int clsDLLObject::rowOf(const QString& progId) const {
     for (size_t i = 0; i < table_.size(); ++i)
         if (sameId(table_[i].progId, progId)) return int(i);
@@ -157,7 +163,7 @@ int clsDLLObject::rowOf(const QString& progId) const {
 QStringList clsDLLObject::installFolders() const {
     const QString app = QCoreApplication::applicationDirPath(); // "" without an application
     QStringList folders;
-    if (!app.isEmpty()) folders << app << app + "/../lib/talvix";
+    if (!app.isEmpty()) folders << app << app + QStringLiteral("/../lib/talvix");
     folders += extraFolders_;
     QStringList out;
     for (const QString& f : folders) {
@@ -295,12 +301,15 @@ clsDLLObject*& loaderSlot() {
 }
 } // namespace
 
-clsDLLObject& componentLoader() {
-    if (!loaderSlot()) loaderSlot() = new clsDLLObject;
+clsDLLObject& the::componentLoader() {
+    if (!loaderSlot()) {
+        loaderSlot() = new clsDLLObject;
+        onReset(&dropComponentLoader);
+    }
     return *loaderSlot();
 }
 
-void resetComponentLoader() {
+void the::dropComponentLoader() {
     delete loaderSlot();
     loaderSlot() = nullptr;
 }

@@ -85,6 +85,7 @@ public:
     // cannot); an empty function removes it. ProgIDs are matched without
     // regard to case.
     void setProgramCreator(const QString& progId, std::function<QObject*()> creator);
+    bool hasProgramCreator(const QString& progId) const;
 
     const std::vector<Row>& table() const { return table_; }
     // The row of a ProgID (case ignored), -1 when none.
@@ -131,11 +132,12 @@ private:
     std::vector<std::vector<QPointer<QObject>>> objects_;       // by row
 };
 
+namespace the {
 // The program's loader (also reached as clsSystem.DLLObject), made on first
-// use.
+// use; the::reset() drops it with its objects.
 clsDLLObject& componentLoader();
-// Drops that loader with its objects (the::reset); the next use makes a new
-// one.
-void resetComponentLoader();
+// Drops it with its objects; the next use makes a new one.
+void dropComponentLoader();
+} // namespace the
 
 } // namespace talvix

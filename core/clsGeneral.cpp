@@ -2,6 +2,7 @@
 
 #include "core/Exit.h"
 #include "core/Globals.h"
+#include "core/IMessageDisplay.h"
 #include "core/ITexts.h"
 #include "platform/Clock.h"
 #include "platform/FileOps.h"
@@ -9,7 +10,9 @@
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 
+#include <QObject>
 #include <QProcess>
+#include <QVariant>
 #include <algorithm>
 #include <optional>
 
@@ -28,7 +31,7 @@ bool hidden(const QString& part) {
 }
 
 // What a failed delete tells the user after the file's name.
-const char* const RemoveFailed = "Path/File access error";
+const QString RemoveFailed = QStringLiteral("Path/File access error");
 
 // The plain files that name stands for (real paths); hidden names never.
 QStringList lookUp(const QString& name, bool wildcards) {
@@ -70,8 +73,8 @@ int clsGeneral::RemoveIfExists(const QString& name, bool wildcards) const {
     if (found.isEmpty()) return 0;
     for (const QString& f : found) {
         if (platform::removeFile(f)) continue;
-        platform::UserDialogs::current().msgBox(name + ":  " + RemoveFailed, platform::mb::OKOnly,
-                                                QString());
+        platform::UserDialogs::current().msgBox(name + QStringLiteral(":  ") + RemoveFailed,
+                                                platform::mb::OKOnly, QString());
         return -99;
     }
     return -1;
@@ -134,20 +137,39 @@ QStringList clsGeneral::ReadLinesFromFile(const QString& name) const {
     return lines.mid(0, keep + 1);
 }
 
+namespace {
+
+// Keeps the message display's instruction window out of the way of a box:
+// hidden (its place and content kept) while the box is open, shown again
+// afterwards when it was up.
+class InstructionsAside {
+public:
+    InstructionsAside() {
+        if (IMessageDisplay* d = the::display()) hidden_ = d->HideRTF(false);
+    }
+    ~InstructionsAside() {
+        if (IMessageDisplay* d = the::display(); d && hidden_) d->ShowAgainRTF();
+    }
+    InstructionsAside(const InstructionsAside&) = delete;
+    InstructionsAside& operator=(const InstructionsAside&) = delete;
+
+private:
+    bool hidden_ = false;
+};
+
+} // namespace
+
 int clsGeneral::MyMsgBox(const platform::Prompt& prompt, int buttons, const QString& title) const {
-    if (hideInstructions) hideInstructions();
-    const int answer = platform::UserDialogs::current().msgBox(prompt, buttons, title);
-    if (showInstructionsAgain) showInstructionsAgain();
-    return answer;
+    InstructionsAside aside;
+    return platform::UserDialogs::current().msgBox(prompt, buttons, title);
 }
 
 QString clsGeneral::MyInputBox(const platform::Prompt& prompt, const QString& title,
                                const QString& defaultValue) const {
-    if (hideInstructions) hideInstructions();
-    const auto answer =
-        platform::UserDialogs::current().inputBox(prompt, title, defaultValue, false);
-    if (showInstructionsAgain) showInstructionsAgain();
-    return answer.value_or(QString());
+    InstructionsAside aside;
+    return platform::UserDialogs::current()
+        .inputBox(prompt, title, defaultValue, false)
+        .value_or(QString());
 }
 
 void clsGeneral::ExitTalvix() const {
@@ -210,6 +232,10 @@ QString clsGeneral::doubleAmpersands(const QString& text) const {
 
 void EnsureEnding(QString& text, const QString& suffix) {
     if (!text.endsWith(suffix, Qt::CaseInsensitive)) text += suffix;
+}
+
+void clsGeneral::SetLabelcaption(QObject* label, const QString& text) const {
+    if (label) label->setProperty("text", doubleAmpersands(text));
 }
 
 } // namespace talvix

@@ -16,21 +16,14 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 
 class QObject;
 class QPixmap;
-class QWidget;
 
 namespace talvix {
 
 class clsGeneral {
 public:
-    // Hides the instruction window while a box is open and shows it again
-    // afterwards (set by the display side; empty: nothing to hide).
-    std::function<void()> hideInstructions;
-    std::function<void()> showInstructionsAgain;
-
     // True when the folder exists (a final "/" does not matter).
     bool Existdir(const QString& path) const;
     // True when name is not empty and names a plain file; "?" and "*" may be
@@ -64,7 +57,8 @@ public:
     QStringList ReadLinesFromFile(const QString& name) const;
 
     // Message box (an mb::Answer) and input box ("" when cancelled) with the
-    // instruction window out of the way.
+    // message display's instruction window (the::display()) hidden while the
+    // box is open and shown again afterwards when it was up.
     int MyMsgBox(const platform::Prompt& prompt, int buttons = 0,
                  const QString& title = QString()) const;
     QString MyInputBox(const platform::Prompt& prompt, const QString& title = QString(),
@@ -99,20 +93,8 @@ public:
     // text with every "&" doubled, so that a label shows it as written.
     QString doubleAmpersands(const QString& text) const;
 
-    // Window routines (clsGeneralWindows.cpp).
-    // Makes the window top-most (on) or a normal window again without moving
-    // or sizing it; keeps the state in the window's "Toppad" property and
-    // does nothing when the window is already in the asked state.
-    void OnTop(QWidget* form, bool on) const;
-    // Sets a label's caption with every "&" doubled.
+    // Sets a label's caption (its "text" property) with every "&" doubled.
     void SetLabelcaption(QObject* label, const QString& text) const;
-    // A control's left plus width, and its top plus height (twips as the
-    // control's geometry holds them, see Twips.h).
-    int16_t Rightpos(QWidget* control) const;
-    int16_t Bottom(QWidget* control) const;
-    // Multiplies a control's height by the vertical and its width by the
-    // horizontal screen factor.
-    void ScaleToScreen(QWidget* control) const;
     // One picture made of two for a graphical button; flags choose the
     // layout (bits 0-1: where the second goes, bits 4-5: its size).
     QPixmap AddPictures(const QPixmap& picture1, const QPixmap& picture2, int flags) const;

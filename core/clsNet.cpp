@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/ITexts.h"
 #include "core/Logging.h"
+#include "core/ProgramParts.h"
 #include "core/SiteConfig.h"
 #include "core/clsGeneral.h"
 #include "core/clsSystem.h"
@@ -63,13 +64,13 @@ void clsNet::SetNet(const clsServer& site, const QString& kind) {
 
 bool clsNet::makeTransfer() {
     if (transfer_) return true;
-    std::unique_ptr<QObject> made(createTransfer ? createTransfer() : nullptr);
+    std::unique_ptr<QObject> made = the::parts().net->createTransfer();
     auto* transfer = qobject_cast<ITransfer*>(made.get());
     if (!transfer) {
         logging::log(QStringLiteral("clsNet %1: no transfer object").arg(kind_));
         return false;
     }
-    transfer->setMess(messageDisplay ? messageDisplay() : nullptr);
+    transfer->setMess(the::displayObject());
     object_ = std::move(made);
     transfer_ = transfer;
     return true;
@@ -194,7 +195,7 @@ int clsNet::IntExitQuiry(bool allowContinue) {
     if (answer == TryAgain) return TryAgain;
     if (answer == ContinueWithout && allowContinue) {
         Quit();
-        if (switchInternetOff) switchInternetOff();
+        the::parts().net->switchInternetOff();
         return ContinueWithout;
     }
     the::general().ExitTalvix();

@@ -13,9 +13,11 @@
 //
 // Every wrapper that was bound is on the program's list of net objects,
 // which the exit routine closes. The transfer object is made on first use
-// by the program's creator (the component loader); without one, or when it
-// makes nothing usable, NetCreated() stays false and every operation fails
-// (false) without a question.
+// by the program's FTP services (the::parts().net, core/ProgramParts.h),
+// which hand it the message display object as Mess; when they make nothing
+// usable, NetCreated() stays false and every operation fails (false)
+// without a question. "Continue without Internet" asks the same services to
+// switch internet working off.
 //
 // Local paths are Linux paths, remote paths use "/". Failures are reported
 // to the user here; nothing throws.
@@ -35,17 +37,6 @@ namespace talvix {
 
 class clsNet {
 public:
-    // Program-wide hooks, set by the program.
-    // Makes a new transfer object (owned by the wrapper that asked).
-    static inline std::function<QObject*()> createTransfer;
-    // The message display object handed to a new transfer object as Mess;
-    // unset: none.
-    static inline std::function<QObject*()> messageDisplay;
-    // Switches internet working off for the book and the pupil register
-    // (after "Continue without Internet"). Each owner adds its part by
-    // wrapping the hook it finds.
-    static inline std::function<void()> switchInternetOff;
-
     // The answers of the failure question.
     enum Answer : int { EndProgram = 1, TryAgain = 2, ContinueWithout = 3 };
 

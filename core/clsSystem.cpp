@@ -1,10 +1,10 @@
 #include "core/clsSystem.h"
 
 #include "core/GenPurp.h"
-#include "core/clsDLLObject.h"
 #include "core/Globals.h"
 #include "core/Logging.h"
 #include "core/SiteConfig.h"
+#include "core/clsDLLObject.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Vb.h"
@@ -26,11 +26,13 @@ QString defaultHome() {
     const QString env = qEnvironmentVariable("TALVIX_HOME");
     if (!env.isEmpty()) return env;
     QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (data.isEmpty()) data = QDir::homePath() + "/.local/share";
-    return data + "/talvix";
+    if (data.isEmpty()) data = QDir::homePath() + QStringLiteral("/.local/share");
+    return data + QStringLiteral("/talvix");
 }
 
-QString folderValue(const QString& value) { return paths::asFolder(paths::fromStored(value)); }
+QString folderValue(const QString& value) {
+    return paths::asFolder(paths::fromStored(value));
+}
 
 // True for a real folder (not a link) of this user that only this user can
 // enter; it is made so when it is ours.
@@ -49,36 +51,38 @@ bool ownPrivateFolder(const QString& path) {
 QString privateTempFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && ownPrivateFolder(runtime)) {
-        const QString w = runtime + "/talvix";
+        const QString w = runtime + QStringLiteral("/talvix");
         QDir().mkdir(w);
-        if (ownPrivateFolder(w)) return w + "/";
+        if (ownPrivateFolder(w)) return w + QStringLiteral("/");
     }
     const QString base =
         QDir::tempPath() + QStringLiteral("/talvix-%1").arg(static_cast<qulonglong>(getuid()));
     mkdir(QFile::encodeName(base).constData(), 0700);
-    if (ownPrivateFolder(base)) return base + "/";
-    QByteArray pattern = QFile::encodeName(base + "-XXXXXX");
-    if (mkdtemp(pattern.data())) return QFile::decodeName(pattern) + "/";
-    return base + "/";
+    if (ownPrivateFolder(base)) return base + QStringLiteral("/");
+    QByteArray pattern = QFile::encodeName(base + QStringLiteral("-XXXXXX"));
+    if (mkdtemp(pattern.data())) return QFile::decodeName(pattern) + QStringLiteral("/");
+    return base + QStringLiteral("/");
 }
 
 } // namespace
 
 void clsSystem::Init(const QStringList& arguments) {
     cmd_ = CommandLine(arguments);
-    if (cmd_.hasSwitch("DEBUG") || cmd_.hasSwitch("LOGG")) logging::start();
+    if (cmd_.hasSwitch(QStringLiteral("DEBUG")) || cmd_.hasSwitch(QStringLiteral("LOGG")))
+        logging::start();
 
-    const QString homeOption = cmd_.option("Homedir");
+    const QString homeOption = cmd_.option(QStringLiteral("Homedir"));
     home_ = folderValue(homeOption.isEmpty() ? defaultHome() : homeOption);
     home_ = paths::asFolder(paths::resolve(home_));
     QDir().mkpath(home_);
 
-    QString ini = cmd_.option("INI");
+    QString ini = cmd_.option(QStringLiteral("INI"));
     if (ini.isEmpty()) {
-        ini = "talvix.ini";
+        ini = QStringLiteral("talvix.ini");
     } else {
         ini = paths::fromStored(ini);
-        if (!ini.endsWith(".ini", Qt::CaseInsensitive)) ini += ".ini";
+        if (!ini.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive))
+            ini += QStringLiteral(".ini");
     }
     if (!ini.startsWith(u'/')) ini = home_ + ini;
     ini_ = paths::resolve(ini);
@@ -94,8 +98,9 @@ void clsSystem::Init(const QStringList& arguments) {
         }
     }
     logging::addSecret(site.farlinkserver.Password);
-    language_ = GenPurp::GetIni("SYSTEM", "language", site.defaultLanguage(), true);
-    Log("Ini: " + ini_);
+    language_ = GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("language"),
+                                site.defaultLanguage(), true);
+    Log(QStringLiteral("Ini: ") + ini_);
 }
 
 bool clsSystem::IniRights() const {
@@ -109,8 +114,10 @@ bool clsSystem::IniRights() const {
 
 QString clsSystem::Workdir() const {
     if (workdir_.isEmpty()) {
-        QString w = cmd_.option("Workdir");
-        if (w.isEmpty()) w = GenPurp::GetIni("SYSTEM", "Workdir", "", true);
+        QString w = cmd_.option(QStringLiteral("Workdir"));
+        if (w.isEmpty())
+            w = GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("Workdir"),
+                                QStringLiteral(""), true);
         if (w.isEmpty()) {
             workdir_ = privateTempFolder();
             return workdir_;
@@ -121,26 +128,38 @@ QString clsSystem::Workdir() const {
     return workdir_;
 }
 
-clsDLLObject& clsSystem::DLLObject() { return componentLoader(); }
+clsDLLObject& clsSystem::DLLObject() {
+    return the::componentLoader();
+}
 
-void clsSystem::Log(const QString& text) const { logging::log(text); }
+void clsSystem::Log(const QString& text) const {
+    logging::log(text);
+}
 
-QString clsSystem::mp3() const { return GenPurp::GetIni("SYSTEM", "Mp3", "MCI"); }
+QString clsSystem::mp3() const {
+    return GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("Mp3"), QStringLiteral("MCI"));
+}
 
-bool clsSystem::AddSoundTail() const { return GenPurp::GetIniBool("SYSTEM", "AddSoundTail", false); }
+bool clsSystem::AddSoundTail() const {
+    return GenPurp::GetIniBool(QStringLiteral("SYSTEM"), QStringLiteral("AddSoundTail"), false);
+}
 
 double clsSystem::Micextra() const {
-    return platform::vb::Val(GenPurp::GetIni("SYSTEM", "MicExtra", "1"));
+    return platform::vb::Val(
+        GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("MicExtra"), QStringLiteral("1")));
 }
 
 QString clsSystem::MixerFile() const {
     if (!mixer_) {
-        QString m = cmd_.option("MIXER");
-        if (m.isEmpty()) m = GenPurp::GetIni("SYSTEM", "MIXER", "", true);
+        QString m = cmd_.option(QStringLiteral("MIXER"));
+        if (m.isEmpty())
+            m = GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("MIXER"),
+                                QStringLiteral(""), true);
         if (!m.isEmpty()) {
             m = paths::resolve(paths::fromStored(m));
         } else if (QCoreApplication::instance()) {
-            const QString beside = QCoreApplication::applicationDirPath() + "/mixer";
+            const QString beside =
+                QCoreApplication::applicationDirPath() + QStringLiteral("/mixer");
             if (platform::fileExists(beside)) m = beside;
         }
         mixer_ = platform::fileExists(m) ? m : QString();
@@ -150,16 +169,18 @@ QString clsSystem::MixerFile() const {
 
 QString clsSystem::GrammowPath() const {
     if (!grammow_) {
-        const QString g = GenPurp::GetIni("SYSTEM", "GRAMMOWPATH", "", true);
-        grammow_ = g.isEmpty() ? home_ + "GRAMMOW/" : folderValue(g);
+        const QString g = GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("GRAMMOWPATH"),
+                                          QStringLiteral(""), true);
+        grammow_ = g.isEmpty() ? home_ + QStringLiteral("GRAMMOW/") : folderValue(g);
     }
     return *grammow_;
 }
 
 QString clsSystem::bBrowser() const {
-    QString b = GenPurp::GetIni("SYSTEM", "Browser", "", true);
+    QString b = GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("Browser"),
+                                QStringLiteral(""), true);
     if (b.isEmpty()) b = qEnvironmentVariable("BROWSER");
-    if (b.isEmpty()) b = QStandardPaths::findExecutable("xdg-open");
+    if (b.isEmpty()) b = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     return b;
 }
 

@@ -59,12 +59,12 @@ public:
     clsDLLObject& DLLObject();
 
     // SYSTEM settings read on first use.
-    QString mp3() const;          // Mp3, default "MCI"
-    bool AddSoundTail() const;    // AddSoundTail equals "True"
-    double Micextra() const;      // MicExtra, default 1
-    QString MixerFile() const;    // the mixer program, "" when none
-    QString GrammowPath() const;  // GRAMMOWPATH, else home & "GRAMMOW/"
-    QString bBrowser() const;     // the web browser, "" when none is known
+    QString mp3() const;         // Mp3, default "MCI"
+    bool AddSoundTail() const;   // AddSoundTail equals "True"
+    double Micextra() const;     // MicExtra, default 1
+    QString MixerFile() const;   // the mixer program, "" when none
+    QString GrammowPath() const; // GRAMMOWPATH, else home & "GRAMMOW/"
+    QString bBrowser() const;    // the web browser, "" when none is known
 
 private:
     CommandLine cmd_;

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/ITexts.h"
+#include "core/ProgramParts.h"
 #include "core/SiteConfig.h"
 #include "core/clsSystem.h"
 
@@ -12,9 +13,9 @@ bool clsUser::SetLanguage(const QString& language) {
     const QString current = sys.Language();
     if (language.compare(current, Qt::CaseInsensitive) == 0) return false;
     if (!the::siteConfig().offers(language)) return false;
-    sys.Log("Loading Language: " + language);
+    sys.Log(QStringLiteral("Loading Language: ") + language);
     the::texts().LoadLanguage(language);
-    if (!current.isEmpty() && refreshCaptions) refreshCaptions();
+    if (!current.isEmpty()) the::parts().exerciseWindow->InitFrmRecord();
     sys.setLanguage(language);
     return true;
 }

@@ -7,7 +7,6 @@
 //   Administrator the register administration is active.
 
 #include <QString>
-#include <functional>
 
 namespace talvix {
 
@@ -22,13 +21,10 @@ public:
 
     // Loads a language the site offers when it differs from the current one
     // (case ignored): logs "Loading Language: " and the name, makes the texts
-    // object load it, refreshes the exercise window's captions when a
-    // language was current before, and makes it current. Otherwise nothing.
-    // True when the language was changed.
+    // object load it, refreshes the exercise window's captions
+    // (the::parts().exerciseWindow) when a language was current before, and
+    // makes it current. Otherwise nothing. True when the language was changed.
     bool SetLanguage(const QString& language);
-
-    // Set by the exercise window: refreshes its captions after a change.
-    std::function<void()> refreshCaptions;
 };
 
 } // namespace talvix

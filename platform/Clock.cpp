@@ -15,9 +15,13 @@ Clock& Clock::current() {
     return installed ? *installed : system;
 }
 
-void Clock::install(Clock* clock) { installed = clock; }
+void Clock::install(Clock* clock) {
+    installed = clock;
+}
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTime();
+}
 
 double SystemClock::timer() const {
     const QTime t = QTime::currentTime();
@@ -36,7 +40,8 @@ void SystemClock::sleep(double seconds, bool doEvents) {
         const double left = end - monotonic();
         if (left <= 0) break;
         // Short slices keep the windows responsive while we wait.
-        QThread::msleep(static_cast<unsigned long>(std::min(left, doEvents ? 0.01 : 0.1) * 1000) + 1);
+        QThread::msleep(static_cast<unsigned long>(std::min(left, doEvents ? 0.01 : 0.1) * 1000) +
+                        1);
     }
 }
 

@@ -14,11 +14,15 @@ public:
         switch (buttons & 7) {
         // Without a person to ask, a question takes the answer that changes
         // nothing.
-        case mb::YesNo: return mb::No;
+        case mb::YesNo:
+            return mb::No;
         case mb::YesNoCancel:
-        case mb::RetryCancel: return mb::Cancel;
-        case mb::AbortRetryIgnore: return mb::Abort;
-        default: return mb::OK;
+        case mb::RetryCancel:
+            return mb::Cancel;
+        case mb::AbortRetryIgnore:
+            return mb::Abort;
+        default:
+            return mb::OK;
         }
     }
     std::optional<QString> inputBox(const Prompt& p, const QString&, const QString&,
@@ -58,6 +62,12 @@ UserDialogs& UserDialogs::current() {
     return installed ? *installed : fallback;
 }
 
-void UserDialogs::install(UserDialogs* dialogs) { installed = dialogs; }
+void UserDialogs::install(UserDialogs* dialogs) {
+    installed = dialogs;
+}
+
+bool UserDialogs::isInstalled() {
+    return installed != nullptr;
+}
 
 } // namespace talvix::platform

@@ -26,9 +26,18 @@ struct Prompt {
 // Message-box buttons and icons (the classic values) and the answers.
 namespace mb {
 enum : int {
-    OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
-    Critical = 16, Question = 32, Exclamation = 48, Information = 64,
-    DefaultButton2 = 256, DefaultButton3 = 512,
+    OKOnly = 0,
+    OKCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+    DefaultButton2 = 256,
+    DefaultButton3 = 512,
 };
 enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 } // namespace mb
@@ -63,6 +72,8 @@ public:
     static UserDialogs& current();
     // Installs dialogs (not owned); nullptr goes back to the stand-in.
     static void install(UserDialogs* dialogs);
+    // True while dialogs are installed (not the unattended fallback).
+    static bool isInstalled();
 };
 
 } // namespace talvix::platform

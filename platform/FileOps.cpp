@@ -29,7 +29,9 @@ Faults& faults() {
     return f;
 }
 
-QString clean(const QString& path) { return QDir::cleanPath(path); }
+QString clean(const QString& path) {
+    return QDir::cleanPath(path);
+}
 
 } // namespace
 
@@ -79,7 +81,9 @@ bool fileExists(const QString& path) {
     return fi.exists() && !fi.isDir();
 }
 
-bool folderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+bool folderExists(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
 
 bool isReadOnly(const QString& path) {
     if (FileFaults::forcedReadOnly(path)) return true;

@@ -42,7 +42,7 @@ bool setReadOnly(const QString& path, bool on);
 bool openFile(QFile& f, QIODevice::OpenMode mode);
 bool removeFile(const QString& path);
 bool renameFile(const QString& from, const QString& to);
-bool makeDir(const QString& path); // one level; true when it exists afterwards
+bool makeDir(const QString& path);   // one level; true when it exists afterwards
 bool removeDir(const QString& path); // an empty folder
 
 // Replaces the file's content as a whole: written to a temporary file beside

@@ -356,7 +356,7 @@ QByteArray spliced(const QByteArray& raw, qsizetype from, qsizetype to, const QB
 // Line breaks in a value would start new lines; what reads would see ends there.
 QString oneLine(const QString& value) {
     qsizetype cut = value.size();
-    for (QChar c : {QChar('\r'), QChar('\n'), QChar(0)}) {
+    for (QChar c : {QChar(u'\r'), QChar(u'\n'), QChar(0)}) {
         const qsizetype i = value.indexOf(c);
         if (i >= 0 && i < cut) cut = i;
     }

@@ -36,8 +36,7 @@ QString read(const QString& path, const QString& section, const QString& key,
 bool hasKey(const QString& path, const QString& section, const QString& key);
 
 // Writes one key; false when the file cannot be written (nothing changed).
-bool write(const QString& path, const QString& section, const QString& key,
-           const QString& value);
+bool write(const QString& path, const QString& section, const QString& key, const QString& value);
 // Writes several keys of one section in one replacement of the file: all of
 // them or, on failure, none.
 bool write(const QString& path, const QString& section,

@@ -76,4 +76,23 @@ QByteArray writeFragment(const QTextDocumentFragment& fragment);
 // it ("\n" between paragraphs and for line breaks).
 QString plainText(const QByteArray& rtf);
 
+// What readFile() made of a file.
+enum class FileResult {
+    Read,       // the document shows the file
+    Missing,    // there is no such file
+    Unreadable, // not a plain file, or it could not be opened or read
+    TooLarge,   // longer than MaxFileBytes
+};
+
+// The longest file readFile() reads, far beyond any text of the system.
+constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;
+
+// Shows a file that holds RTF or plain text, as the viewer windows show
+// it: replaces the document's content as read() does with the file's bytes
+// (RTF as rich text, anything else as plain Windows-1252 text). On failure
+// the document is left as it was. path is a real path; the caller resolves
+// letter case (Paths.h). The file is opened through FileOps, so injected
+// faults apply.
+FileResult readFile(const QString& path, QTextDocument& doc);
+
 } // namespace talvix::platform::rtf

@@ -10,9 +10,15 @@ namespace talvix::platform::twips {
 constexpr double PerInch = 1440.0;
 constexpr double PerPixel = 15.0;
 
-inline int toPixels(double twips) { return static_cast<int>(std::lround(twips / PerPixel)); }
-inline int fromPixels(double pixels) { return static_cast<int>(std::lround(pixels * PerPixel)); }
+inline int toPixels(double twips) {
+    return static_cast<int>(std::lround(twips / PerPixel));
+}
+inline int fromPixels(double pixels) {
+    return static_cast<int>(std::lround(pixels * PerPixel));
+}
 // Points (1/72 inch) are 20 twips.
-inline double toPoints(double twips) { return twips / 20.0; }
+inline double toPoints(double twips) {
+    return twips / 20.0;
+}
 
 } // namespace talvix::platform::twips

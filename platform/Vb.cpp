@@ -270,7 +270,7 @@ QString layoutInteger(const std::vector<FormatToken>& tokens, size_t pointAt, st
     auto put = [&](size_t count) {
         for (; count > 0 && !digits.empty(); --count) {
             if (grouping && written > 0 && written % 3 == 0) out.prepend(u',');
-            out.prepend(QChar(digits.back()));
+            out.prepend(QChar::fromLatin1(digits.back()));
             digits.pop_back();
             ++written;
         }
@@ -302,7 +302,7 @@ QString layoutFraction(const std::vector<FormatToken>& tokens, size_t pointAt, c
     size_t k = 0;
     for (size_t t = pointAt + 1; t < tokens.size(); ++t) {
         if (tokens[t].isDigit()) {
-            if (k < frac.size()) out += QChar(frac[k++]);
+            if (k < frac.size()) out += QChar::fromLatin1(frac[k++]);
         } else if (tokens[t].kind == FormatToken::Point) {
             out += u'.';
         } else if (tokens[t].kind != FormatToken::Comma) {

@@ -20,7 +20,7 @@ double roundHalfEven(double v, int decimals);
 std::optional<int16_t> toInteger(double v);
 // Conversion to a 32-bit Long, the same way.
 std::optional<int32_t> toLong(double v);
-// Integer arithmetic: nullopt on overflow, as the original raised an error.
+// Integer arithmetic: nullopt on overflow, as Basic raises an overflow error.
 std::optional<int16_t> addInteger(int16_t a, int16_t b);
 std::optional<int16_t> subInteger(int16_t a, int16_t b);
 std::optional<int16_t> mulInteger(int16_t a, int16_t b);

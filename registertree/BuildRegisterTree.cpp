@@ -2,10 +2,10 @@
 
 #include "core/GenPurp.h"
 #include "core/Globals.h"
+#include "core/Hourglass.h"
 #include "core/IMessageDisplay.h"
 #include "core/ITexts.h"
 #include "core/Logging.h"
-#include "core/Main20.h"
 #include "core/clsGeneral.h"
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
@@ -68,10 +68,6 @@ int openList(const QString& name, bool readOnly) {
     return GenPurp::OpenDataFile(name, readOnly);
 }
 
-QString call(const std::function<QString()>& hook) {
-    return hook ? hook() : QString();
-}
-
 void tell(const platform::Prompt& prompt) {
     platform::UserDialogs::current().message(prompt, {the::texts().caption(QStringLiteral("OK"))});
 }
@@ -89,11 +85,12 @@ bool isHexName(const QString& name) {
 
 } // namespace
 
-// One build or stamp run: the hooks, the notice and the level loops.
+// One build or stamp run: the notice, the pointer and the level loops.
 class BuildRegisterTree::Run {
 public:
     explicit Run(BuildRegisterTree& owner)
-        : reg_(owner.reg_), model_(owner.model_), hooks_(owner.hooks_), net_(owner.net_) {}
+        : reg_(owner.reg_), model_(owner.model_), book_(the::registerTreeParts().book.get()),
+          net_(owner.net_) {}
     ~Run() {
         takeNoticeDown();
         setBusy(false);
@@ -105,9 +102,7 @@ public:
     void checkXIDs();
 
 private:
-    IMessageDisplay* display() const {
-        return hooks_.display ? hooks_.display() : Main20::display();
-    }
+    IMessageDisplay* display() const { return the::display(); }
     void setBusy(bool on);
     void showNotice();
     void takeNoticeDown();
@@ -133,7 +128,7 @@ private:
 
     RegisterContext& reg_;
     RegisterTreeModel& model_;
-    const RegisterTreeHooks& hooks_;
+    IRegisterTreeBook& book_;
     clsNet* net_;
     bool busy_ = false;
     bool noticeUp_ = false;
@@ -143,9 +138,17 @@ private:
     int counter_ = 0;
 };
 
-BuildRegisterTree::BuildRegisterTree(RegisterContext& reg, RegisterTreeModel& model,
-                                     RegisterTreeHooks hooks, clsNet* net)
-    : reg_(reg), model_(model), hooks_(std::move(hooks)), net_(net) {}
+namespace {
+// At namespace scope, so that start-up sees the link before it runs.
+RegisterTreeParts links;
+} // namespace
+
+RegisterTreeParts& the::registerTreeParts() {
+    return links;
+}
+
+BuildRegisterTree::BuildRegisterTree(RegisterContext& reg, RegisterTreeModel& model, clsNet* net)
+    : reg_(reg), model_(model), net_(net) {}
 
 void BuildRegisterTree::build() {
     Run(*this).build();
@@ -160,13 +163,13 @@ void BuildRegisterTree::CheckXIDs() {
 void BuildRegisterTree::Run::setBusy(bool on) {
     if (busy_ == on) return;
     busy_ = on;
-    if (hooks_.busy) hooks_.busy(on);
+    hourglass::setBusy(on);
 }
 
 void BuildRegisterTree::Run::showNotice() {
     IMessageDisplay* d = display();
     if (!d) return;
-    pictureNotice_ = !call(hooks_.hourGlass).isEmpty();
+    pictureNotice_ = !book_.HourGlass().isEmpty();
     if (pictureNotice_)
         d->ShowPicture();
     else
@@ -209,7 +212,7 @@ void BuildRegisterTree::Run::build() {
     restoreExpanded(expanded);
     if (!reg_.IsContents) return;
     markExerciseFolders();
-    model_.LoadedSection = call(hooks_.section);
+    model_.LoadedSection = book_.section();
 }
 
 void BuildRegisterTree::Run::reset() {
@@ -219,7 +222,7 @@ void BuildRegisterTree::Run::reset() {
     if (reg_.IsContents) {
         model_.statIds.clear();
         useId_ = true;
-        if (hooks_.setUseID) hooks_.setUseID(true);
+        book_.setUseID(true);
     }
     model_.nodes.clear();
     model_.NodeCount = 0;
@@ -304,7 +307,7 @@ void BuildRegisterTree::Run::markNewPupilRegister(const OpenList& root) {
     RegisterListRecord& own = reg_.Path[0];
     if (reg_.IsContents || own.ChildCount != 0 || !reg_.ChangesAllowed || !root.ok()) return;
     own.setExtra(5, NewPupilRegisterMark);
-    own.setExtra(6, static_cast<int16_t>(registers().PupilRegister.Depth));
+    own.setExtra(6, static_cast<int16_t>(the::registers().PupilRegister.Depth));
     own.RecordVersion = clsSystem::ProgramVersion;
     writeListRecord(root.number(), 1, own);
 }
@@ -385,7 +388,7 @@ void BuildRegisterTree::Run::indexStatId(const RegisterListRecord& exercise, con
                                                  vb::Hex(exercise.RegNr) + u')'));
     }
     useId_ = false;
-    if (hooks_.setUseID) hooks_.setUseID(false);
+    book_.setUseID(false);
     model_.statIds.clear();
 }
 
@@ -400,7 +403,7 @@ void BuildRegisterTree::Run::restoreExpanded(const QStringList& keys) {
 // Only exercise nodes take the folder picture: a stray folder named like a
 // chapter leaves the chapter's picture alone.
 void BuildRegisterTree::Run::markExerciseFolders() {
-    const QString prefix = call(hooks_.exercisePrefix);
+    const QString prefix = book_.Xprefix2();
     if (prefix.isEmpty() || !paths::isFolder(prefix)) return;
     for (const QString& name : paths::list(prefix, QStringLiteral("*"), true, false)) {
         if (!isHexName(name)) continue;

@@ -25,7 +25,10 @@
 // - Nodes that were expanded stay so when their keys survive a rebuild; the
 //   root is always expanded. Exercises whose folder exists below the book's
 //   exercise prefix show image 1.
-// Images are treeimage:: (RegisterTreeModel.h).
+// Images are treeimage:: (RegisterTreeModel.h). What the build needs of
+// the open book comes through the::registerTreeParts().book; the notice goes
+// to the program's message display (the::display()), and the hourglass
+// pointer is on while it runs.
 //
 // Failures: a missing register folder shows text 453 and ends the program
 // through the exit routine; a missing root list file (read-only build)
@@ -34,36 +37,46 @@
 // off for the working copy. The notice shown while building (text 338 or
 // 337) is taken down however the build ends.
 
+#include "core/Wiring.h"
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterTreeModel.h"
 
 #include <QString>
-#include <functional>
 
 namespace talvix {
 
 class clsNet;
-class IMessageDisplay;
 
-// What the build needs of the open book and of the window; empty members
-// read as "" and do nothing.
-struct RegisterTreeHooks {
-    std::function<QString()> section;        // the open book's section name
-    std::function<QString()> exercisePrefix; // its exercise-folder prefix (ends "/")
-    std::function<QString()> hourGlass;      // its hour-glass picture, "" none
-    std::function<void(bool)> setUseID;      // the book's "StatIDs are unique" flag
-    std::function<void(bool)> busy;          // hourglass pointer on / off
-    // The message display; unset: the program's (Main20::display()).
-    std::function<IMessageDisplay*()> display;
+// What the build needs of the open book (clsBook implements it).
+class IRegisterTreeBook {
+public:
+    virtual ~IRegisterTreeBook() = default;
+    // The open book's section name.
+    virtual QString section() const = 0;
+    // Its exercise-folder prefix (ends "/"): an exercise's folder is the
+    // prefix and its number in hexadecimal.
+    virtual QString Xprefix2() const = 0;
+    // Its hour-glass picture, "" for none.
+    virtual QString HourGlass() const = 0;
+    // The book's "StatIDs are unique" flag (UseID).
+    virtual void setUseID(bool on) = 0;
 };
+
+// What the register tree needs of the parts above it.
+struct RegisterTreeParts {
+    wiring::Needed<IRegisterTreeBook> book{"the book of the register tree (IRegisterTreeBook)"};
+};
+
+namespace the {
+RegisterTreeParts& registerTreeParts();
+} // namespace the
 
 class BuildRegisterTree {
 public:
     // reg is the window's working copy of the register (the build may
     // switch its IntReceive and ChangesAllowed off); net its server
     // connection, nullptr when it has none. All are kept by reference.
-    BuildRegisterTree(RegisterContext& reg, RegisterTreeModel& model, RegisterTreeHooks hooks,
-                      clsNet* net = nullptr);
+    BuildRegisterTree(RegisterContext& reg, RegisterTreeModel& model, clsNet* net = nullptr);
 
     // Rebuilds the model from the list files (fetching them first when
     // reg.IntReceive is set).
@@ -82,7 +95,6 @@ private:
     class Run;
     RegisterContext& reg_;
     RegisterTreeModel& model_;
-    RegisterTreeHooks hooks_;
     clsNet* net_;
 };
 

@@ -1,5 +1,7 @@
 #include "registertree/RegisterContext.h"
 
+#include "core/Globals.h"
+
 #include <memory>
 
 namespace talvix {
@@ -34,23 +36,9 @@ RegisterContext RegisterContext::forPupils(const QString& title) {
     return reg;
 }
 
-namespace {
-
-std::unique_ptr<Registers>& instance() {
+Registers& the::registers() {
     static std::unique_ptr<Registers> registers;
-    return registers;
-}
-
-} // namespace
-
-Registers& registers() {
-    auto& p = instance();
-    if (!p) p = std::make_unique<Registers>();
-    return *p;
-}
-
-void resetRegisters() {
-    instance().reset();
+    return single(registers);
 }
 
 } // namespace talvix

@@ -62,9 +62,9 @@ struct Registers {
     RegisterContext WorkingRegister = RegisterContext::forContents(QString());
 };
 
-// The program's registers, made on first use.
+namespace the {
+// The program's registers, made on first use (the::reset() drops them).
 Registers& registers();
-// Puts all three back to their first state (tests).
-void resetRegisters();
+} // namespace the
 
 } // namespace talvix

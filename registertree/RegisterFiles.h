@@ -3,7 +3,7 @@
 // decides whether a hidden item is shown.
 //
 // Every function works on the register context it is given; the register
-// tree window passes registers().WorkingRegister.
+// tree window passes the::registers().WorkingRegister.
 //
 // Names on disk are compared without regard to case ("X0.Tvx", "x0.tvx"):
 // local names go through the case-insensitive resolver, so an existing file

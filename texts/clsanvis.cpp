@@ -1,7 +1,6 @@
 #include "texts/clsanvis.h"
 
 #include "platform/Paths.h"
-#include "texts/FormTranslator.h"
 
 #include <QFile>
 #include <QMetaProperty>
@@ -82,11 +81,6 @@ QString clsanvis::readRtf(Language language, const QString& id) const {
     if (!paths::isFile(file) || !f.open(QIODevice::ReadOnly) || f.size() > MaxRtfBytes)
         return QString();
     return QString::fromLatin1(f.read(MaxRtfBytes));
-}
-
-void clsanvis::SetCaption(QObject* form) {
-    FormTranslator translator(*this);
-    translator.translate(form);
 }
 
 QIcon clsanvis::GetIcon(const QString& id, int typ) {

@@ -32,12 +32,12 @@ bool hasTime(const QString& local, FileTime time) {
 bool listIfDue(FarlinkState& state, const QString& folder) {
     const double now = platform::Clock::current().monotonic();
     const bool current = state.LastListTime && folder == state.ListedFolder &&
-                         folder == frmInet::instance().CurrentFolder &&
+                         folder == the::inet().CurrentFolder &&
                          now - *state.LastListTime <= kRelistSeconds;
     if (current) return true;
     state.forgetListing();
     state.LastListResult = EnsureRemoteFolder(false, folder);
-    if (state.LastListResult != 1) return false;
+    if (state.LastListResult != frmInet::CommandOk) return false;
     // Without its list no file could be judged: better to fail and be asked
     // again than to keep stale files.
     if (ReadRemoteList(state) == RemoteListResult::Failed) return false;
@@ -59,7 +59,7 @@ bool fetchIfChanged(const FarlinkState& state, const QString& name, const QStrin
         markArchiveOnly(local);
         return true;
     }
-    if (frmInet::instance().GetFile(name, local) != 1) return false;
+    if (the::inet().GetFile(name, local) != frmInet::CommandOk) return false;
     if (at >= 0) {
         SetLocalFileTime(local, state.RemoteList[size_t(at)].time);
         markArchiveOnly(local);
@@ -69,13 +69,13 @@ bool fetchIfChanged(const FarlinkState& state, const QString& name, const QStrin
 
 bool fetchMatching(const FarlinkState& state, const QString& pattern, const QString& localFolder,
                    const QString& remotefile) {
-    statusLabel(1, QStringLiteral("Läser filer ") + remotefile);
+    statusLabel(kStatusLine1, QStringLiteral("Läser filer ") + remotefile);
     const QString lowerPattern = platform::vb::LCase(pattern);
     // "*.*" is every file, as everywhere else in the program: a tree download
     // that skipped names without a dot would let a replacing download delete
     // their local copies.
     const bool everyFile = lowerPattern == QStringLiteral("*.*");
-    const std::vector<clsFile> files = frmInet::instance().FilesColl;
+    const std::vector<clsFile> files = the::inet().FilesColl;
     for (const clsFile& file : files) {
         if (isListFileName(file.name)) continue;
         if (!everyFile && !platform::vb::Like(platform::vb::LCase(file.name), lowerPattern))
@@ -94,7 +94,7 @@ int16_t receiveTree(FarlinkState& state, QString intpath, QString path, int dept
         ITransfer::FileFailed)
         return ITransfer::FileFailed;
     QDir().mkpath(paths::resolve(path));
-    const std::vector<clsFile> subfolders = frmInet::instance().cats;
+    const std::vector<clsFile> subfolders = the::inet().cats;
     if (!subfolders.empty() && depth >= kMaxTreeDepth) {
         logging::log(QStringLiteral("farlink: tree below ") + intpath +
                      QStringLiteral(" too deep"));
@@ -123,7 +123,7 @@ int32_t funcGetFile(FarlinkState& state, const QString& remotefile, const QStrin
     const bool done = pattern ? fetchMatching(state, name, localFolder, remotefile)
                               : fetchIfChanged(state, name, localFolder + name, false);
     if (!done) return ITransfer::FileFailed;
-    statusLabel(1, state.LocInfo + QStringLiteral(" Klart!"));
+    statusLabel(kStatusLine1, state.LocInfo + QStringLiteral(" Klart!"));
     return ITransfer::Done;
 }
 

@@ -1,23 +1,24 @@
 #include "transfer/FarlinkModule.h"
 
+#include "core/Globals.h"
 #include "core/LateBound.h"
 
-namespace talvix::farlink {
+#include <memory>
+
+namespace talvix {
+
+farlink::FarlinkModule& the::farlinkModule() {
+    static std::unique_ptr<farlink::FarlinkModule> module;
+    return single(module);
+}
+
+namespace farlink {
 
 namespace {
-FarlinkModule& shared() {
-    static FarlinkModule m;
-    return m;
+FarlinkModule& module() {
+    return the::farlinkModule();
 }
 } // namespace
-
-FarlinkModule& module() {
-    return shared();
-}
-
-void resetModule() {
-    shared() = FarlinkModule();
-}
 
 void statusLabel(int index, const QString& text) {
     if (QObject* mess = module().Mess)
@@ -54,4 +55,5 @@ QString WithSeparator(const QString& path, QChar separator) {
     return path.endsWith(separator) ? path : path + separator;
 }
 
-} // namespace talvix::farlink
+} // namespace farlink
+} // namespace talvix

@@ -29,10 +29,10 @@ struct FarlinkModule {
     QPointer<QObject> lastHostObject;
 };
 
-// The process's shared state.
-FarlinkModule& module();
-// Forgets it (tests).
-void resetModule();
+// The labels of the progress window that the library writes to.
+constexpr int kTitleLabel = 0;
+constexpr int kStatusLine1 = 1;
+constexpr int kStatusLine2 = 2;
 
 // Calls on the display object.
 void statusLabel(int index, const QString& text);
@@ -47,3 +47,8 @@ void SplitRemotePath(const QString& path, QString& full, QString& folder, QStrin
 QString WithSeparator(const QString& path, QChar separator);
 
 } // namespace talvix::farlink
+
+namespace talvix::the {
+// The process's shared state, made on first use (the::reset() forgets it).
+farlink::FarlinkModule& farlinkModule();
+} // namespace talvix::the

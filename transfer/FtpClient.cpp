@@ -18,6 +18,14 @@ constexpr int PollSliceMs = 20;
 constexpr int LogoutTimeoutSeconds = 10;
 constexpr int MaxReplyLength = 200; // of a reply shown in a status line
 
+// Server reply codes the client acts on.
+constexpr int ReplyLoggedIn = 230;
+constexpr int ReplyFirstRefusal = 400; // 4xx and 5xx: the server said no
+constexpr int ReplyUnknownCommand = 500;
+constexpr int ReplyNotImplemented = 502;
+// waitForDone's code while the request has not ended (libcurl's are >= 0).
+constexpr int NotEnded = -1;
+
 void globalInit() {
     static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
     (void)done;
@@ -91,7 +99,7 @@ struct FtpClient::Curl {
             (line.size() == 3 || line[3] == ' ')) {
             c->replyCode = line.left(3).toInt();
             c->replyLine = line;
-            if (c->replyCode == 230) ++c->logins;
+            if (c->replyCode == ReplyLoggedIn) ++c->logins;
         }
         return size * count;
     }
@@ -190,16 +198,16 @@ QString FtpClient::scrubbed(QString text) const {
 }
 
 FtpClient::Result FtpClient::changeDir(const QString& folder) {
-    return command("CWD", folder);
+    return command(QStringLiteral("CWD"), folder);
 }
 FtpClient::Result FtpClient::makeDir(const QString& folder) {
-    return command("MKD", folder);
+    return command(QStringLiteral("MKD"), folder);
 }
 FtpClient::Result FtpClient::removeFile(const QString& path) {
-    return command("DELE", path);
+    return command(QStringLiteral("DELE"), path);
 }
 FtpClient::Result FtpClient::removeDir(const QString& folder) {
-    return command("RMD", folder);
+    return command(QStringLiteral("RMD"), folder);
 }
 
 FtpClient::Result FtpClient::command(const QString& verb, const QString& path) {
@@ -227,8 +235,9 @@ FtpClient::Result FtpClient::list(const QString& folder, QByteArray& listing, Li
             if (form == ListingForm::Mlsd)
                 curl_easy_setopt(curl_->easy, CURLOPT_CUSTOMREQUEST, "MLSD");
         });
-        // 500 and 502: the server does not know MLSD; ask with LIST instead.
-        const bool unknown = curl_->replyCode == 500 || curl_->replyCode == 502;
+        // The server does not know MLSD: ask with LIST instead.
+        const bool unknown =
+            curl_->replyCode == ReplyUnknownCommand || curl_->replyCode == ReplyNotImplemented;
         if (r.outcome != Outcome::Failed || form != ListingForm::Mlsd || !unknown) return r;
         mlsdRefused_ = true;
     }
@@ -326,14 +335,14 @@ FtpClient::Result FtpClient::waitForDone(Kind kind) {
     CURL* easy = curl_->easy;
     curl_multi_add_handle(multi, easy);
     auto lastAsked = Clock::now();
-    int code = -1;
-    while (code < 0) {
+    int code = NotEnded;
+    while (code == NotEnded) {
         int running = 0;
         curl_multi_perform(multi, &running);
         int queued = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi, &queued))
             if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy) code = msg->data.result;
-        if (code >= 0) break;
+        if (code != NotEnded) break;
         if (kind != Kind::Logout) {
             if (waitHook) waitHook();
             if (!cancelRequested_ && cancelHook && Clock::now() - lastAsked >= CancelPollInterval) {
@@ -345,17 +354,17 @@ FtpClient::Result FtpClient::waitForDone(Kind kind) {
         curl_multi_poll(multi, nullptr, 0, PollSliceMs, nullptr);
     }
     curl_socket_t socket = CURL_SOCKET_BAD;
-    if (code >= 0) curl_easy_getinfo(easy, CURLINFO_ACTIVESOCKET, &socket);
+    if (code != NotEnded) curl_easy_getinfo(easy, CURLINFO_ACTIVESOCKET, &socket);
     connectionKept_ = socket != CURL_SOCKET_BAD;
     if (connectionKept_) keptLogin_ = requestLogin_;
     // Taking away a request that has not ended closes its connection.
     curl_multi_remove_handle(multi, easy);
-    if (code < 0) return {Outcome::Cancelled, QString()};
+    if (code == NotEnded) return {Outcome::Cancelled, QString()};
     return outcomeOf(kind, code);
 }
 
 FtpClient::Result FtpClient::outcomeOf(Kind kind, int code) const {
-    const bool serverSaidNo = curl_->replyCode >= 400;
+    const bool serverSaidNo = curl_->replyCode >= ReplyFirstRefusal;
     const QString reply = scrubbed(QString::fromUtf8(curl_->replyLine));
     if (code == CURLE_OK) {
         // A command's own reply decides (see command()).

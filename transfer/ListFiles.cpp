@@ -118,7 +118,7 @@ private:
 };
 
 bool askRetry(const QString& path, bool readOnly, Pointer& pointer) {
-    logging::log("Problem opening " + path);
+    logging::log(QStringLiteral("Problem opening ") + path);
     pointer.show(Qt::ArrowCursor);
     const QString text = QStringLiteral("Problem att öppna ") + path +
                          (readOnly ? QStringLiteral(" Readonly") : QStringLiteral(" Read/Write"));
@@ -223,7 +223,8 @@ void writeFolderList(const QString& folder) {
         if (name.compare(kListFileName, Qt::CaseInsensitive) == 0) continue;
         if (!platform::paths::isSafeName(name)) continue; // readers would refuse it
         if (entries.size() == size_t(kMaxListEntries)) {
-            logging::log("List file of " + folder + " cut at 1500 files");
+            logging::log(QStringLiteral("List file of ") + folder +
+                         QStringLiteral(" cut at 1500 files"));
             break;
         }
         ListEntry e{name.left(kListNameLength), 0};
@@ -231,18 +232,20 @@ void writeFolderList(const QString& folder) {
         entries.push_back(e);
     }
     const QString listPath = platform::paths::join(folder, kListFileName);
-    if (!writeListFile(listPath, entries, true)) logging::log("List file not written: " + listPath);
+    if (!writeListFile(listPath, entries, true))
+        logging::log(QStringLiteral("List file not written: ") + listPath);
 }
 
 } // namespace
 
 int OpenCheck(const QString& filnamn, int ReadOnly) {
-    auto file = openWithRetries(filnamn, ReadOnly != 0);
-    if (!file) return -1;
+    const bool readOnly = ReadOnly != kOpenReadWrite;
+    auto file = openWithRetries(filnamn, readOnly);
+    if (!file) return kOpenFailed;
     const bool empty = file->byteSize() == 0;
     const int number = platform::FileNumbers::add(std::move(file));
-    if (number == 0) return -1;
-    return ReadOnly != 0 && empty ? -number : number;
+    if (number == 0) return kOpenFailed;
+    return readOnly && empty ? -number : number;
 }
 
 bool GetLocalFileTime(const QString& path, FileTime& time) {
@@ -287,12 +290,14 @@ ListRead readListFile(const QString& path) {
     const int count = std::clamp(out.storedCount, 0, std::min(kMaxListEntries, present));
     out.cut = count != out.storedCount;
     if (out.cut)
-        logging::log(
-            QString("List file %1: count %2 read as %3").arg(path).arg(out.storedCount).arg(count));
+        logging::log(QStringLiteral("List file %1: count %2 read as %3")
+                         .arg(path)
+                         .arg(out.storedCount)
+                         .arg(count));
     for (int k = 1; k <= count; ++k) {
         ListEntry e = listEntry(file->read(k + 1));
         if (!e.name.isEmpty() && !platform::paths::isSafeName(e.name)) {
-            logging::log(QString("List file %1: entry %2 refused").arg(path).arg(k));
+            logging::log(QStringLiteral("List file %1: entry %2 refused").arg(path).arg(k));
             e.name.clear();
             ++out.refused;
         }
@@ -357,7 +362,7 @@ int QueueFileNumber() {
 
 bool openQueue(const QString& putFile) {
     if (queueFile()) return true;
-    const int number = OpenCheck(putFile, 0);
+    const int number = OpenCheck(putFile, kOpenReadWrite);
     gQueueNumber = number > 0 ? number : 0;
     return gQueueNumber != 0;
 }
@@ -378,7 +383,8 @@ QueueResult MKPutList(const QString& putFile, const QString& localfile, const QS
     const int count = queueCount(f);
     if (localfile.size() > kQueuePathLength || remotefile.size() > kQueuePathLength) {
         platform::UserDialogs::current().msgBox(
-            platform::Prompt("Can not send file " + localfile + ". Path too long"),
+            platform::Prompt(QStringLiteral("Can not send file ") + localfile +
+                             QStringLiteral(". Path too long")),
             platform::mb::OKOnly, QString());
         return QueueResult::PathTooLong;
     }

@@ -1,5 +1,6 @@
 #include "transfer/Purge.h"
 
+#include "core/ITransfer.h"
 #include "core/Logging.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
@@ -14,7 +15,7 @@ namespace paths = platform::paths;
 namespace {
 
 void removeMissingFolders(const QString& intfolder, const QString& folder) {
-    frmInet& inet = frmInet::instance();
+    frmInet& inet = the::inet();
     const std::vector<clsFile> subfolders = inet.cats;
     for (const clsFile& sub : subfolders)
         if (!paths::isFolder(folder + paths::withoutSlash(sub.name)))
@@ -24,7 +25,7 @@ void removeMissingFolders(const QString& intfolder, const QString& folder) {
 // Deletes the listed remote files that the local folder lacks and blanks
 // their list entries.
 void deleteMissingFiles(FarlinkState& state, const QString& intfolder, const QString& folder) {
-    frmInet& inet = frmInet::instance();
+    frmInet& inet = the::inet();
     const std::vector<clsFile> files = inet.FilesColl;
     for (const clsFile& file : files) {
         if (file.name == kListFileName || paths::isFile(folder + file.name)) continue;
@@ -38,7 +39,7 @@ void deleteMissingFiles(FarlinkState& state, const QString& intfolder, const QSt
 // The list without its blank entries, written locally (records behind the
 // new last one keep their bytes) and uploaded; deleted when nothing is left.
 void compactList(FarlinkState& state, const QString& intfolder) {
-    frmInet& inet = frmInet::instance();
+    frmInet& inet = the::inet();
     std::vector<ListEntry> named;
     for (const ListEntry& e : state.RemoteList)
         if (!e.name.isEmpty()) named.push_back(e);
@@ -53,7 +54,7 @@ void compactList(FarlinkState& state, const QString& intfolder) {
         }
         inet.CurrentFolder = intfolder;
         // The server keeps its old list when the new one does not arrive.
-        if (inet.PutFile(state.ListFilePath, kListFileName) != 1) return;
+        if (inet.PutFile(state.ListFilePath, kListFileName) != frmInet::CommandOk) return;
     }
     state.RemoteList = std::move(named);
 }
@@ -63,22 +64,22 @@ int32_t purge(FarlinkState& state, QString intfolder, QString folder, bool tree,
     if (folder.endsWith(u'\\')) folder.chop(1);
     folder = WithSeparator(folder, u'/');
     showLocInfo(state, QStringLiteral("Rensar ") + intfolder);
-    if (EnsureRemoteFolder(false, intfolder) != 1) return 0;
-    frmInet& inet = frmInet::instance();
+    if (EnsureRemoteFolder(false, intfolder) != frmInet::CommandOk) return ITransfer::Purged;
+    frmInet& inet = the::inet();
     if (tree && !inet.cats.empty()) {
         if (depth >= kMaxTreeDepth) {
             logging::log(QStringLiteral("farlink: tree below ") + intfolder +
                          QStringLiteral(" too deep"));
-            return 0;
+            return ITransfer::Purged;
         }
         const std::vector<clsFile> subfolders = inet.cats;
         for (const clsFile& sub : subfolders)
             purge(state, intfolder + sub.name, folder + paths::withoutSlash(sub.name), true,
                   depth + 1);
-        if (EnsureRemoteFolder(false, intfolder) != 1) return 0;
+        if (EnsureRemoteFolder(false, intfolder) != frmInet::CommandOk) return ITransfer::Purged;
     }
     removeMissingFolders(intfolder, folder);
-    if (inet.FilesColl.empty()) return 0;
+    if (inet.FilesColl.empty()) return ITransfer::Purged;
     state.ListFilePath = folder + kListFileName;
     // A folder gone locally loses all its files: its list needs no reading.
     RemoteListResult list = RemoteListResult::Missing;
@@ -88,7 +89,7 @@ int32_t purge(FarlinkState& state, QString intfolder, QString folder, bool tree,
         state.RemoteList.clear();
     deleteMissingFiles(state, intfolder, folder);
     if (list != RemoteListResult::Failed) compactList(state, intfolder);
-    return 0;
+    return ITransfer::Purged;
 }
 
 } // namespace

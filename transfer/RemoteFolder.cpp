@@ -12,16 +12,16 @@ namespace talvix::farlink {
 namespace paths = platform::paths;
 
 int32_t EnsureRemoteFolder(bool create, const QString& path) {
-    frmInet& inet = frmInet::instance();
+    frmInet& inet = the::inet();
     const int32_t listed = inet.GetDirectory(path);
-    if (listed == 1 || listed == 16) return listed;
-    if (!create) return 8;
-    if (path.isEmpty()) return 4;
+    if (listed == frmInet::CommandOk || listed == frmInet::PathRefused) return listed;
+    if (!create) return frmInet::FolderNotListed;
+    if (path.isEmpty()) return frmInet::FolderNotMade;
     return inet.CreatePath(path);
 }
 
 RemoteListResult ReadRemoteList(FarlinkState& state) {
-    const frmInet& inet = frmInet::instance();
+    const frmInet& inet = the::inet();
     state.RemoteList.clear();
     const auto& files = inet.FilesColl;
     const auto listed = std::find_if(files.begin(), files.end(),
@@ -32,7 +32,7 @@ RemoteListResult ReadRemoteList(FarlinkState& state) {
         return RemoteListResult::Missing;
     }
     // Fetched by the name the server lists it under.
-    if (frmInet::instance().GetFile(listed->name, state.ListFilePath) != 1)
+    if (the::inet().GetFile(listed->name, state.ListFilePath) != frmInet::CommandOk)
         return RemoteListResult::Failed;
     ListRead read = readListFile(state.ListFilePath);
     if (read.status == ListRead::Unopened) return RemoteListResult::Failed;
@@ -55,7 +55,7 @@ QString LocalFolderOf(const QString& localPath, const QString& name) {
 
 void showLocInfo(FarlinkState& state, const QString& text) {
     state.LocInfo = text;
-    statusLabel(1, text);
+    statusLabel(kStatusLine1, text);
 }
 
 } // namespace talvix::farlink

@@ -37,10 +37,11 @@ struct FarlinkState {
     }
 };
 
-// Lists the remote folder (absolute, ends with "/"): 1 listed, 16 refused;
-// when it is missing or cannot be listed: 8 unless create, 4 for an empty
-// path, else frmInet::CreatePath's result (1 exists, 2 made, 4 a level
-// could not be made, 16 refused).
+// Lists the remote folder (absolute, ends with "/"): frmInet::CommandOk
+// listed, PathRefused refused; when it is missing or cannot be listed:
+// FolderNotListed unless create, FolderNotMade for an empty path, else
+// frmInet::CreatePath's result (CommandOk exists, FolderMade, FolderNotMade
+// a level could not be made, PathRefused).
 int32_t EnsureRemoteFolder(bool create, const QString& path);
 
 enum class RemoteListResult {

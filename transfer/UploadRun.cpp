@@ -23,7 +23,7 @@ const QString FailedText = QStringLiteral(" Failed!");
 // A list file opened read-write for the duration of one entry.
 class OpenList {
 public:
-    explicit OpenList(const QString& path) : number_(OpenCheck(path, 0)) {}
+    explicit OpenList(const QString& path) : number_(OpenCheck(path, kOpenReadWrite)) {}
     ~OpenList() {
         if (number_ > 0) platform::FileNumbers::close(number_);
     }
@@ -38,7 +38,7 @@ private:
 
 class UploadRun {
 public:
-    explicit UploadRun(FarlinkState& state) : s_(state), inet_(frmInet::instance()) {}
+    explicit UploadRun(FarlinkState& state) : s_(state), inet_(the::inet()) {}
     bool run();
 
 private:
@@ -113,12 +113,12 @@ UploadRun::Step UploadRun::enterFolder(const PutEntry& entry, const QString& fol
     s_.ListFilePath = local + kListFileName;
     working_ = folder;
     const int32_t ensured = EnsureRemoteFolder(true, folder);
-    if (ensured == 2) {
+    if (ensured == frmInet::FolderMade) {
         s_.RemoteList.clear();
         return Step::Next;
     }
     // Anything but a fresh listing of the folder leaves nothing to compare with.
-    if (ensured != 1 || inet_.CurrentFolder != folder) return Step::StopEarly;
+    if (ensured != frmInet::CommandOk || inet_.CurrentFolder != folder) return Step::StopEarly;
     return ReadRemoteList(s_) == RemoteListResult::Failed ? Step::StopEarly : Step::Next;
 }
 
@@ -133,14 +133,14 @@ UploadRun::Step UploadRun::upload(const PutEntry& entry, const QString& folder,
     if (at >= 0 && s_.RemoteList[size_t(at)].time == time) return Step::Next;
     const Step recorded = recordInList({name, time}, at);
     if (recorded != Step::Next) return recorded;
-    statusLabel(1, Prefix + folder + name);
-    if (inet_.PutFile(entry.local, name) != 1) {
-        statusLabel(1, s_.LocInfo + FailedText);
+    statusLabel(kStatusLine1, Prefix + folder + name);
+    if (inet_.PutFile(entry.local, name) != frmInet::CommandOk) {
+        statusLabel(kStatusLine1, s_.LocInfo + FailedText);
         return Step::Fail;
     }
     bytes_ += QFileInfo(paths::resolve(entry.local)).size();
     if (bytes_ > kListUploadBytes && !sendList()) {
-        statusLabel(1, s_.LocInfo + FailedText);
+        statusLabel(kStatusLine1, s_.LocInfo + FailedText);
         return Step::StopEarly;
     }
     return Step::Next;
@@ -191,7 +191,7 @@ UploadRun::Step UploadRun::kill(const QString& folder, const QString& pattern) {
 
 bool UploadRun::sendList() {
     inet_.CurrentFolder = working_;
-    if (inet_.PutFile(s_.ListFilePath, kListFileName) != 1) return false;
+    if (inet_.PutFile(s_.ListFilePath, kListFileName) != frmInet::CommandOk) return false;
     bytes_ = 0;
     return true;
 }

@@ -62,64 +62,64 @@ void clsFarlink::ClosePutFile() {
 }
 
 QString clsFarlink::Hostname() {
-    return module().host;
+    return the::farlinkModule().host;
 }
 
 void clsFarlink::setHostname(const QString& value) {
-    module().lastHostObject = this;
-    module().host = value;
-    frmInet::instance().setHost(value);
+    the::farlinkModule().lastHostObject = this;
+    the::farlinkModule().host = value;
+    the::inet().setHost(value);
 }
 
 QString clsFarlink::Password() {
-    return module().password;
+    return the::farlinkModule().password;
 }
 
 void clsFarlink::setPassword(const QString& value) {
     logging::addSecret(value);
-    module().password = value;
-    frmInet::instance().setPassword(value);
+    the::farlinkModule().password = value;
+    the::inet().setPassword(value);
 }
 
 QString clsFarlink::LogInName() {
-    return module().user;
+    return the::farlinkModule().user;
 }
 
 void clsFarlink::setLogInName(const QString& value) {
-    module().user = value;
-    frmInet::instance().setUser(value);
+    the::farlinkModule().user = value;
+    the::inet().setUser(value);
 }
 
 void clsFarlink::setTask(const QString& value) {
     task_ = value;
-    statusLabel(0, value);
+    statusLabel(kTitleLabel, value);
 }
 
 void clsFarlink::setMess(QObject* value) {
-    module().Mess = value;
+    the::farlinkModule().Mess = value;
 }
 
 QObject* clsFarlink::mess() const {
-    return module().Mess;
+    return the::farlinkModule().Mess;
 }
 
 void clsFarlink::setFTPxEvent(const QString& value) {
     ftpxEvent_ = value;
-    statusLabel(2, value);
+    statusLabel(kStatusLine2, value);
 }
 
 QString clsFarlink::formInfo() {
-    return QStringLiteral(" ") + frmInet::instance().Info();
+    return QStringLiteral(" ") + the::inet().Info();
 }
 
 QString clsFarlink::path() {
     Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&resetModule), &info) || !info.dli_fname) return QString();
+    if (!dladdr(reinterpret_cast<void*>(&statusLabel), &info) || !info.dli_fname) return QString();
     return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
 }
 
 void clsFarlink::Quit() {
-    frmInet::instance().Quit();
+    the::inet().Quit();
 }
 
 } // namespace talvix::farlink

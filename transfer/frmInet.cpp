@@ -1,5 +1,7 @@
 #include "transfer/frmInet.h"
 
+#include "core/Globals.h"
+
 #include "core/GenPurp.h"
 #include "core/Logging.h"
 #include "platform/Clock.h"
@@ -16,11 +18,6 @@ namespace talvix::farlink {
 namespace paths = platform::paths;
 
 namespace {
-
-std::unique_ptr<frmInet>& slot() {
-    static std::unique_ptr<frmInet> form;
-    return form;
-}
 
 const QString Ok = QStringLiteral(" OK!");
 const QString Failed = QStringLiteral(" Misslyckat! ");
@@ -75,16 +72,6 @@ FtpSettings FtpSettings::read() {
     return s;
 }
 
-frmInet& frmInet::instance() {
-    auto& form = slot();
-    if (!form) form.reset(new frmInet());
-    return *form;
-}
-
-void frmInet::reset() {
-    slot().reset();
-}
-
 frmInet::frmInet() : settings_(FtpSettings::read()) {
     logging::addSecret(settings_.password);
     login_.port = settings_.port;
@@ -122,7 +109,7 @@ void frmInet::setPassword(const QString& password) {
 }
 
 void frmInet::ShowInfo() {
-    statusLabel(2, info_);
+    statusLabel(kStatusLine2, info_);
 }
 
 void frmInet::InfoAddOK(bool Show) {
@@ -147,13 +134,13 @@ void frmInet::stateChanged(int state, const QString& responseInfo) {
 }
 
 int frmInet::run(const std::function<FtpClient::Result()>& request) {
-    InetState = 0;
+    InetState = StateIdle;
     const FtpClient::Result r = request();
     switch (r.outcome) {
     case FtpClient::Outcome::Refused:
         InfoAddErrDescription(true, r.info);
         log();
-        return -1;
+        return StateRefused;
     case FtpClient::Outcome::Cancelled:
         InetState = StateError;
         break;
@@ -182,32 +169,32 @@ int32_t frmInet::QExist(const QString& path) {
     info_ = QStringLiteral("Kontrollerar om ") + path + QStringLiteral(" existerar.");
     // A folder test that finds a request running ends that request.
     if (client_.busy()) client_.cancel();
-    InetState = 0;
+    InetState = StateIdle;
     const FtpClient::Result r = client_.changeDir(path);
     if (r.outcome == FtpClient::Outcome::Refused) {
         info_ += Failed + r.info;
         log();
-        return 16;
+        return PathRefused;
     }
     if (r.ok()) {
         stateChanged(StateCompleted, QString());
         testedFolder_ = paths::asFolder(path);
-        InetState = 0;
-        return 1;
+        InetState = StateIdle;
+        return CommandOk;
     }
     if (r.outcome == FtpClient::Outcome::Failed)
         stateChanged(StateError, r.info);
     else
         InetState = StateError;
     log();
-    return 32;
+    return FolderMissing;
 }
 
 int32_t frmInet::GetDirectory(const QString& path) {
     info_ = QStringLiteral("Läser katalogen ") + path;
     ShowInfo();
     const int32_t exists = QExist(path);
-    if (exists == 16 || exists == 32) {
+    if (exists == PathRefused || exists == FolderMissing) {
         info_ += Failed;
         ShowInfo();
         return exists;
@@ -216,8 +203,8 @@ int32_t frmInet::GetDirectory(const QString& path) {
     QByteArray text;
     FtpClient::ListingForm form = FtpClient::ListingForm::Mlsd;
     const int state = run([&] { return client_.list(path, text, form); });
-    if (state < 0) return 16;
-    if (state != StateCompleted) return 32;
+    if (state == StateRefused) return PathRefused;
+    if (state != StateCompleted) return FolderMissing;
     const FtpListing listing = FtpListing::parse(text, form);
     if (listing.refused > 0)
         logging::log(QStringLiteral("farlink: %1 listing lines of %2 refused")
@@ -232,7 +219,7 @@ int32_t frmInet::GetDirectory(const QString& path) {
     }
     CurrentFolder = path;
     ShowInfo();
-    return 1;
+    return CommandOk;
 }
 
 int16_t frmInet::GetFile(const QString& Servername, const QString& localname) {
@@ -240,23 +227,23 @@ int16_t frmInet::GetFile(const QString& Servername, const QString& localname) {
     ShowInfo();
     if (!paths::isSafeName(Servername)) {
         InfoAddErrDescription(true, QStringLiteral("Invalid file name"));
-        return 8;
+        return FileRefused;
     }
     PartFile part(paths::resolve(localname));
     if (!part.open()) {
         InfoAddFailed(true, QStringLiteral("Local file could not be written"));
         log();
-        return 2;
+        return CommandFailed;
     }
     const int state =
         run([&] { return client_.retrieve(CurrentFolder + Servername, part.file()); });
-    if (state < 0) return 8;
+    if (state == StateRefused) return FileRefused;
     if (state == StateCompleted && !part.commit()) {
         info_.chop(Ok.size());
         stateChanged(StateError, QStringLiteral("Local file could not be written"));
     }
     ShowInfo();
-    return InetState == StateCompleted ? 1 : 2;
+    return InetState == StateCompleted ? CommandOk : CommandFailed;
 }
 
 int32_t frmInet::PutFile(const QString& localfile, const QString& serverfile) {
@@ -265,21 +252,21 @@ int32_t frmInet::PutFile(const QString& localfile, const QString& serverfile) {
     if (serverfile.contains(u' ') || !paths::isSafeName(serverfile)) {
         info_ += BadName;
         ShowInfo();
-        return 2;
+        return CommandFailed;
     }
     QFile source(paths::resolve(localfile));
     if (!platform::openFile(source, QIODevice::ReadOnly)) {
         InfoAddFailed(true, QStringLiteral("Local file could not be read"));
         log();
-        return 2;
+        return CommandFailed;
     }
     const int state =
         run([&] { return client_.store(source, source.size(), CurrentFolder + serverfile); });
-    if (state < 0) return 2;
+    if (state == StateRefused) return CommandFailed;
     ShowInfo();
-    if (state != StateCompleted) return 2;
-    InetState = 0;
-    return 1;
+    if (state != StateCompleted) return CommandFailed;
+    InetState = StateIdle;
+    return CommandOk;
 }
 
 bool frmInet::IntMkdir(const QString& Cat) {
@@ -290,10 +277,10 @@ bool frmInet::IntMkdir(const QString& Cat) {
         return false;
     }
     const int state = run([&] { return client_.makeDir(CurrentFolder + Cat); });
-    if (state < 0) return false;
+    if (state == StateRefused) return false;
     ShowInfo();
     if (state != StateCompleted) return false;
-    InetState = 0;
+    InetState = StateIdle;
     return true;
 }
 
@@ -302,7 +289,7 @@ bool frmInet::IntDelete(const QString& file) {
     ShowInfo();
     const QString path = remotePath(file);
     const int state = run([&] { return client_.removeFile(path); });
-    if (state >= 0) ShowInfo();
+    if (state != StateRefused) ShowInfo();
     return state == StateCompleted;
 }
 
@@ -311,26 +298,26 @@ bool frmInet::IntRMDIR(const QString& dire) {
     ShowInfo();
     const QString path = remotePath(dire);
     const int state = run([&] { return client_.removeDir(path); });
-    if (state >= 0) ShowInfo();
+    if (state != StateRefused) ShowInfo();
     return state == StateCompleted;
 }
 
 int32_t frmInet::CreatePath(const QString& path) {
     const int32_t exists = QExist(path);
-    if (exists == 1 || exists == 16) return exists;
+    if (exists == CommandOk || exists == PathRefused) return exists;
     QString full, parent, name;
     SplitRemotePath(path.chopped(path.isEmpty() ? 0 : 1), full, parent, name);
     const int32_t made = CreatePath(parent);
-    if (made != 1 && made != 2) return made;
+    if (made != CommandOk && made != FolderMade) return made;
     const QString kept = CurrentFolder;
     CurrentFolder = parent;
     if (!IntMkdir(name + u'/')) {
         CurrentFolder = kept;
-        return 4;
+        return FolderNotMade;
     }
     CurrentFolder = path;
     ClearCollections();
-    return 2;
+    return FolderMade;
 }
 
 void frmInet::ClearCollections() {
@@ -343,7 +330,7 @@ void frmInet::Quit() {
     // The kept host, user name and password stay set on the client, so the
     // next command logs in afresh with them.
     client_.setLogin(login_);
-    if (QObject* last = module().lastHostObject) last->setProperty("Connected", false);
+    if (QObject* last = the::farlinkModule().lastHostObject) last->setProperty("Connected", false);
     logging::log(QStringLiteral("farlink: connection ended"));
 }
 
@@ -354,3 +341,27 @@ void frmInet::onCancelTimer() {
 }
 
 } // namespace talvix::farlink
+
+namespace talvix {
+
+namespace {
+std::unique_ptr<farlink::frmInet>& inetSlot() {
+    static std::unique_ptr<farlink::frmInet> form;
+    return form;
+}
+} // namespace
+
+farlink::frmInet& the::inet() {
+    auto& form = inetSlot();
+    if (!form) {
+        form.reset(new farlink::frmInet());
+        onReset(&dropInet);
+    }
+    return *form;
+}
+
+void the::dropInet() {
+    inetSlot().reset();
+}
+
+} // namespace talvix

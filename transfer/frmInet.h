@@ -14,18 +14,20 @@
 // running, an unusable path). A cancel (the display object's Avbryt) ends the
 // wait as a failure without appending anything.
 //
-//   command                Info before the command                 result
-//   GetDirectory(path)     "Läser katalogen " path                 1 listed, 16 refused,
-//                                                                  32 missing or failed
-//   GetFile(name, local)   "Hämtar filen " CurrentFolder name      1 done, 2 failed, 8 refused
-//   PutFile(local, name)   "Sänder filen " CurrentFolder name      1 done, 2 otherwise
+//   command                Info before the command                 result (CommandResult)
+//   GetDirectory(path)     "Läser katalogen " path                 CommandOk, PathRefused,
+//                                                                  FolderMissing
+//   GetFile(name, local)   "Hämtar filen " CurrentFolder name      CommandOk, CommandFailed,
+//                                                                  FileRefused
+//   PutFile(local, name)   "Sänder filen " CurrentFolder name      CommandOk, else CommandFailed
 //   IntMkdir(cat)          "Skapar mappen " CurrentFolder cat      true done
 //   IntDelete(file)        "Radera " file                          true done
 //   IntRMDIR(dire)         "Raderar mappen " dire                  true done
-//   QExist(path)           "Kontrollerar om " path " existerar."   1 exists, 32 missing,
-//                                                                  16 refused
-//   CreatePath(path)       those of the commands it runs           1 existed, 2 made,
-//                                                                  4 failed, 16 refused
+//   QExist(path)           "Kontrollerar om " path " existerar."   CommandOk, FolderMissing,
+//                                                                  PathRefused
+//   CreatePath(path)       those of the commands it runs           CommandOk (it existed),
+//                                                                  FolderMade, FolderNotMade,
+//                                                                  PathRefused
 //
 // Remote paths are absolute and "/"-separated; CurrentFolder is put in front
 // of the bare names that GetFile, PutFile and IntMkdir take. A bare name
@@ -55,6 +57,17 @@
 #include <vector>
 
 namespace talvix::farlink {
+class frmInet;
+} // namespace talvix::farlink
+
+namespace talvix::the {
+// The command layer, made on first use; the::reset() drops it.
+farlink::frmInet& inet();
+// Drops it (logging out); the next use makes a new one.
+void dropInet();
+} // namespace talvix::the
+
+namespace talvix::farlink {
 
 // One entry of a folder listing.
 struct clsFile {
@@ -74,20 +87,40 @@ class frmInet : public QObject {
     Q_OBJECT
 
 public:
-    enum : int { StateReceived = 8, StateError = 11, StateCompleted = 12 };
+    // InetState, and what run() gives back: StateRefused when the client
+    // refused the request (never kept in InetState).
+    enum : int {
+        StateRefused = -1,
+        StateIdle = 0,
+        StateReceived = 8,
+        StateError = 11,
+        StateCompleted = 12
+    };
+    // The results of the commands (the table above). One value means one
+    // thing to one command and another to the next, so each meaning has its
+    // own name.
+    enum CommandResult : int32_t {
+        CommandOk = 1,       // listed, done, exists, existed
+        CommandFailed = 2,   // GetFile, PutFile
+        FolderMade = 2,      // CreatePath
+        FolderNotMade = 4,   // CreatePath: a level could not be made
+        FileRefused = 8,     // GetFile: an unusable name, or the client refused
+        FolderNotListed = 8, // EnsureRemoteFolder without create (RemoteFolder.h)
+        PathRefused = 16,    // GetDirectory, QExist, CreatePath: the client refused
+        FolderMissing = 32,  // GetDirectory, QExist: missing, or the listing failed
+    };
     // CurrentFolder before the first listing: equal to no remote folder.
     static inline const QString NoFolder = QStringLiteral("CCCDDGGH");
     static constexpr int CancelTimerMs = 60000;
 
-    static frmInet& instance();
-    // Drops the instance (logging out); the next use makes a new one (tests).
-    static void reset();
+    // The one instance is the::inet().
     ~frmInet() override;
 
     // The remote folder of the last listing or folder creation (ends "/").
     QString CurrentFolder = NoFolder;
-    // 0 before a command, then 11 (failed or cancelled) or 12 (completed).
-    int InetState = 0;
+    // StateIdle before a command, then StateError (failed or cancelled) or
+    // StateCompleted.
+    int InetState = StateIdle;
     // The files and the subfolders ("/" at the end) of the last listing.
     std::vector<clsFile> FilesColl;
     std::vector<clsFile> cats;
@@ -122,10 +155,12 @@ public:
 
 private:
     frmInet();
-    // Hands a request to the client and waits: -1 when it was refused (the
-    // description appended and shown), else the final InetState.
+    friend frmInet& the::inet();
+    // Hands a request to the client and waits: StateRefused when it was
+    // refused (the description appended and shown), else the final InetState.
     int run(const std::function<FtpClient::Result()>& request);
-    // A state the client reported: 11 or 12 (outcome appended, not shown).
+    // A state the client reported: StateError or StateCompleted (outcome
+    // appended, not shown).
     void stateChanged(int state, const QString& responseInfo);
     void onCancelTimer();
     // A remote path for a bare name (the last tested folder) or a path.

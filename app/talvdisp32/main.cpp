@@ -1,7 +1,7 @@
 // talvdisp32, the message display program (ProgID Talvdisp32.clsMessage).
 // "/Regserver" registers it and ends; otherwise it serves the message
 // display object on the session bus until told to quit.
-#include "display/DisplayProgram.h"
+#include "display/windows/DisplayProgram.h"
 
 #include <QApplication>
 

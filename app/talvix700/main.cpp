@@ -1,16 +1,79 @@
-// Talvix700, the main program: the real dialogs, the parts of the program
-// (stand-ins where a part is not built yet), then the start procedure, which
-// ends the process through the exit routine.
-#include "StandInParts.h"
-#include "core/Main20.h"
-#include "core/QtDialogs.h"
+// Talvix700, the main program. Every connection between the parts of the
+// program is made here, in connect(): the user dialogs, the display
+// program's creator, the services core calls (the::parts()), what the
+// register tree and the books need. Start-up (Main20) refuses to run while
+// one of them is missing and names it.
+#include "ServicesNotBuilt.h"
+#include "books/BookIni.h"
+#include "books/clsBook.h"
+#include "core/DisplayBus.h"
+#include "core/Globals.h"
+#include "core/ProgramParts.h"
+#include "core/clsDLLObject.h"
+#include "core/displayproxy/MessageDisplayProxy.h"
+#include "core/windows/Main20.h"
+#include "core/windows/QtDialogs.h"
+#include "registertree/BuildRegisterTree.h"
 
 #include <QApplication>
 
+namespace talvix::app {
+
+namespace {
+
+constexpr int TransferRow = 2; // the component loader's row of the transfer library
+
+// The FTP wrappers' transfer objects come from the transfer library;
+// "Continue without Internet" switches the book's internet working off.
+class NetServices : public INetServices {
+public:
+    std::unique_ptr<QObject> createTransfer() override {
+        // The loader keeps only a guarded pointer: the wrapper owns it.
+        return std::unique_ptr<QObject>(the::componentLoader().MyObj(TransferRow));
+    }
+    void switchInternetOff() override { the::book().setINTERNET(false); }
+};
+
+class BookScreen : public IBookScreen {
+public:
+    void SetScreenScale(float width, float height) override {
+        Main20::SetScreenScale(width, height);
+    }
+};
+
+struct Program {
+    ServicesNotBuilt notBuilt;
+    NetServices net;
+    BookScreen bookScreen;
+};
+
+void connect(Program& program) {
+    QtDialogs::install();
+    the::componentLoader().setProgramCreator(QString::fromLatin1(displaybus::ProgId), [] {
+        return static_cast<QObject*>(MessageDisplayProxy::create().release());
+    });
+    ProgramParts& parts = the::parts();
+    ServicesNotBuilt& s = program.notBuilt;
+    parts.book.connect(s.book);
+    parts.pupils.connect(s.pupils);
+    parts.student.connect(s.student);
+    parts.scores.connect(s.scores);
+    parts.exercise.connect(s.exercise);
+    parts.exerciseWindow.connect(s.exerciseWindow);
+    parts.library.connect(s.library);
+    parts.registerAdmin.connect(s.registerAdmin);
+    parts.net.connect(program.net);
+    the::registerTreeParts().book.connect(the::book());
+    the::bookParts().screen.connect(program.bookScreen);
+}
+
+} // namespace
+
+} // namespace talvix::app
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    talvix::QtDialogs::install();
-    talvix::app::StandInParts parts;
-    parts.install();
+    talvix::app::Program program; // lives until the exit routine ends the process
+    talvix::app::connect(program);
     talvix::Main20::Main(QApplication::arguments().mid(1));
 }

@@ -3,6 +3,8 @@
 #include "core/Globals.h"
 #include "core/SiteConfig.h"
 #include "platform/Ini.h"
+#include "tests/support/DisplayDouble.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFileInfo>
@@ -20,22 +22,43 @@ struct HourGlassLoad {
     int height;
 };
 
+// The screen scale asked for, in order.
+struct ScaleRecorder : IBookScreen {
+    void SetScreenScale(float w, float h) override { scales.emplace_back(w, h); }
+    std::vector<std::pair<float, float>> scales;
+};
+
+// The hour-glass pictures the display program was given to load: shown and
+// hidden again at once.
+class PictureRecorder : public test::DisplayDouble {
+public:
+    void ShowPicture(const QString& file, const QString& title, int width, int height) override {
+        EXPECT_EQ(title, QString());
+        EXPECT_FALSE(shown);
+        shown = true;
+        loads.push_back({file, width, height});
+    }
+    void HidePicture() override {
+        EXPECT_TRUE(shown);
+        shown = false;
+    }
+    bool shown = false;
+    std::vector<HourGlassLoad> loads;
+};
+
 class BookIniTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        the::reset();
-        platform::ini::clearCache();
-        bookIniHooks().setScreenScale = [this](float w, float h) { scales.emplace_back(w, h); };
-        bookIniHooks().loadHourGlass = [this](const QString& p, int w, int h) {
-            loads.push_back({p, w, h});
-        };
+        test::freshStart();
+        the::bookParts().screen.connect(screen);
+        display.install();
         in.NoExpansion = 2;
         in.HourGlassWidth = 111;
         in.HourGlassHeight = 222;
     }
     void TearDown() override {
-        resetBookIniHooks();
-        the::reset();
+        EXPECT_FALSE(display.shown); // every picture loaded was hidden again
+        test::freshStart();
     }
     BookIniSettings read(const QByteArray& ini, const QString& fileName = "Book.Ini") {
         if (!ini.isNull()) dir.write(fileName, ini);
@@ -48,8 +71,10 @@ protected:
     test::TempDir dir;
     BookIniSettings in;
     bool present = false;
-    std::vector<std::pair<float, float>> scales;
-    std::vector<HourGlassLoad> loads;
+    ScaleRecorder screen;
+    PictureRecorder display;
+    std::vector<std::pair<float, float>>& scales = screen.scales;
+    std::vector<HourGlassLoad>& loads = display.loads;
 };
 
 TEST_F(BookIniTest, WithoutFileEveryMemberHasItsDefault) {
@@ -153,8 +178,7 @@ const KeyCase keyCases[] = {
      [](auto& s) { EXPECT_EQ(s.Selector, QString(254, '7')); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, BookIniKeys, ::testing::ValuesIn(keyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, BookIniKeys, ::testing::ValuesIn(keyCases), talvix::test::RowName());
 
 TEST_F(BookIniTest, FileInOtherLetterCaseIsRead) {
     EXPECT_EQ(read("[OPTIONS]\nSelector=50\n", "book.INI").Selector, "50");

@@ -1,10 +1,10 @@
 // The book object over the system INI file: a book section's prefixes and
 // book-register fields, the folder setters that write just their key, the
-// folder checks, the per-book keys, hostile names and folders, and the setup
-// dialog.
+// folder checks, the per-book keys, hostile names and folders, and what the
+// setup dialog stores.
 #include "books/clsBook.h"
-#include "books/frmBookSetup.h"
 
+#include "books/tests/BookFixture.h"
 #include "core/Exit.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
@@ -17,12 +17,7 @@
 #include "registertree/RegisterContext.h"
 #include "tests/support/TestSupport.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -33,104 +28,7 @@ namespace {
 namespace paths = platform::paths;
 namespace ini = platform::ini;
 
-// The few texts the book shows, so that the screenshot reads well.
-class FewTexts : public ITexts {
-public:
-    QString tx(int n) override {
-        static const std::map<int, QString> t = {
-            {102, "OK"},
-            {105, "Cancel"},
-            {153, "Settings"},
-            {2714, "The folder ] could not be created"},
-            {3420, "Permission to store data in ] is required."},
-            {3524, "Internet support"}};
-        auto it = t.find(n);
-        return it != t.end() ? it->second : QStringLiteral("Text Error %1").arg(n);
-    }
-    bool LoadLanguage(const QString&) override { return true; }
-};
-
-class BookTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        the::reset(); // the book itself is new: the last test's TearDown dropped it
-        resetRegisters();
-        the::setTexts(&texts);
-        bookIniHooks().setScreenScale = [](float, float) {};
-        bookIniHooks().loadHourGlass = [](const QString&, int, int) {};
-        throwOnExit(true);
-    }
-    void TearDown() override {
-        platform::FileFaults::clear();
-        paths::setDriveRoot(u'C', QString());
-        logging::stop();
-        logging::clearSecrets();
-        throwOnExit(false);
-        resetBookIniHooks();
-        the::resetBook();
-        resetRegisters();
-        the::reset();
-        ini::clearCache();
-    }
-
-    // Writes the system INI file (CR LF) and starts the system on it.
-    void writeIni(const QString& text) {
-        QString crlf = text;
-        crlf.replace("\n", "\r\n");
-        iniPath = dir.write("home/talvix.ini", crlf.toLatin1());
-        ini::clearCache();
-        the::system().Init({"Homedir=" + dir.file("home")});
-        the::siteConfig().farlinkserver.Path = "/srv/books";
-    }
-    QByteArray iniBytes() const { return dir.read("home/talvix.ini"); }
-    // A folder below the temporary folder, without its final "/".
-    QString at(const QString& name) const { return dir.path() + name; }
-
-    // The fixture: a Linux book, a book stored in Windows form and a bare one.
-    void writeFixture() {
-        writeIni(QString("[SYSTEM]\n"
-                         "language=English\n"
-                         "Kod=sesam\n"
-                         "\n"
-                         "[Grammar1]\n"
-                         "Title=Grammar for beginners\n"
-                         "XDrive1=\n"
-                         "XDir1=%1\n"
-                         "XDrive2=\n"
-                         "XDir2=%2\n"
-                         "Exercisedrive=\n"
-                         "Exercisedir=%3\n"
-                         "ResourceDrive=\n"
-                         "Resourcedir=%4\n"
-                         "Corrdrive=\n"
-                         "Corrdir=\n"
-                         "Internet=True\n"
-                         "IntReceive=True\n"
-                         "IntSendAlways=False\n"
-                         "IntOnlyTVX=True\n"
-                         "InterPath=grammar1\n"
-                         "NoPoints=False\n"
-                         "StartEX=10203\n"
-                         "TitleX=40\n"
-                         "\n"
-                         "; kept as it is\n"
-                         "[Windows]\n"
-                         "XDrive1=c:\\\n"
-                         "XDir1=\\Talvix\\\n"
-                         "XDrive2=C:\n"
-                         "XDir2=\\Books\\Ex\n"
-                         "\n"
-                         "[Bare]\n"
-                         "Title=\n")
-                     .arg(at("work"), at("g1/ex"), at("g1/cont"), at("g1/res")));
-    }
-
-    FewTexts texts;
-    test::TempDir dir;
-    test::ScriptedDialogs dialogs;
-    QString iniPath;
-    clsBook& book = the::book();
-};
+using test::BookTest;
 
 TEST_F(BookTest, SectionGivesThePrefixesAndTheBookRegister) {
     writeFixture();
@@ -157,7 +55,7 @@ TEST_F(BookTest, SectionGivesThePrefixesAndTheBookRegister) {
                 paths::isFolder(at("g1/cont")));
     EXPECT_EQ(book.Checkpaths(), 0);
 
-    const RegisterContext& r = registers().BookRegister;
+    const RegisterContext& r = the::registers().BookRegister;
     EXPECT_EQ(r.Folder, at("g1/cont/"));
     EXPECT_EQ(r.RemoteFolder, "/srv/books/grammar1/tvxfiler/");
     EXPECT_TRUE(r.Internet);
@@ -188,7 +86,7 @@ TEST_F(BookTest, StoredWindowsFoldersAndTheDefaultWorkingFolder) {
     EXPECT_EQ(book.XDrive1(), "");
     EXPECT_EQ(book.Xprefix2(), "");
     EXPECT_EQ(book.ContPrefix(), "");
-    EXPECT_EQ(registers().BookRegister.Folder, "");
+    EXPECT_EQ(the::registers().BookRegister.Folder, "");
 }
 
 // ---- setters write just their key ----------------------------------------
@@ -222,7 +120,7 @@ TEST_P(FolderSetters, WriteJustTheirKeyAndReadBackTheSame) {
     EXPECT_EQ(iniBytes(), expected);
 
     const QString made = r.prefix(book);
-    EXPECT_EQ(registers().BookRegister.Folder, book.ContPrefix());
+    EXPECT_EQ(the::registers().BookRegister.Folder, book.ContPrefix());
     clsBook again;
     ASSERT_TRUE(again.setSection("Grammar1"));
     again.ReadPaths();
@@ -252,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "C:", "C:", &clsBook::CorrPrefix},
         SetterRow{"Corrdir", &clsBook::setCorrdir, "Corrdir=", "Corrdir", "@marks", "@marks",
                   &clsBook::CorrPrefix}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST_F(BookTest, SetContDirWithoutWriteChangesMemoryOnly) {
     writeFixture();
@@ -260,7 +158,7 @@ TEST_F(BookTest, SetContDirWithoutWriteChangesMemoryOnly) {
     const QByteArray before = iniBytes();
     ASSERT_TRUE(book.SetContDir(at("elsewhere"), false));
     EXPECT_EQ(book.ContPrefix(), at("elsewhere/"));
-    EXPECT_EQ(registers().BookRegister.Folder, at("elsewhere/"));
+    EXPECT_EQ(the::registers().BookRegister.Folder, at("elsewhere/"));
     EXPECT_EQ(iniBytes(), before);
 }
 
@@ -301,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathsRow{
                           "same_prefixes_case_ignored", "Same", "SAME", "c", "", {"Same", "c"}, 16},
                       PathsRow{"all_missing", "w", "x", "c", "m", {}, 1 | 2 | 4 | 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST_F(BookTest, SetSectionIsFalseWhileFoldersStayMissing) {
     writeIni(QString("[B]\nXDir1=%1\nXDir2=%2\n").arg(at("w"), at("x")));
@@ -385,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartRow{"with_prefix", "&H10203", 66051}, StartRow{"theme", "101", 0},
                       StartRow{"negative", "-10101", 0}, StartRow{"not_hex", "1010G", 0},
                       StartRow{"empty", "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 // ---- hostile names and folders -----------------------------------------
 
@@ -446,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderRow{"not_storable", "@中文", false},
                       FolderRow{"trailing_blank", "@x ", false},
                       FolderRow{"relative", "relative/path", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST_F(BookTest, HostileDrivesAndServerFolders) {
     writeFixture();
@@ -506,56 +404,6 @@ TEST_F(BookTest, ApplySetupClearsAStoredDriveWithItsFolder) {
     EXPECT_EQ(ini::read(iniPath, "Windows", "XDrive2"), "C:"); // untouched
     EXPECT_EQ(book.Xprefix1(), at("newwork/"));
     EXPECT_TRUE(paths::isFolder(at("newwork")));
-}
-
-void whenShown(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] { act(QApplication::activeModalWidget()); });
-}
-
-TEST_F(BookTest, SetupWritesOnlyTheChangedKeys) {
-    writeFixture();
-    ASSERT_TRUE(book.SetSection("Grammar1"));
-    const QByteArray before = iniBytes();
-    bool refusedStayedOpen = false;
-    whenShown([&](QWidget* w) {
-        ASSERT_NE(w, nullptr);
-        auto* folder = w->findChild<QLineEdit*>("txtMarkingFolder");
-        auto* ok = w->findChild<QPushButton*>("cmdOK");
-        ASSERT_TRUE(folder && ok);
-        folder->setText(at("marks;x")); // refused: the dialog stays, nothing is written
-        ok->click();
-        refusedStayedOpen = w->isVisible() && iniBytes() == before;
-        folder->setText("");
-        w->findChild<QLineEdit*>("txtTitle")->setText("Grammar 1");
-        w->findChild<QCheckBox*>("chkNoPoints")->setChecked(true);
-        const QString root = qEnvironmentVariable("TALVIX_BINARY_DIR");
-        if (!root.isEmpty()) {
-            QDir().mkpath(root + "/screenshots");
-            w->grab().save(root + "/screenshots/frmBookSetup.png");
-        }
-        ok->click();
-    });
-    EXPECT_EQ(book.Setup(), QDialog::Accepted);
-    EXPECT_TRUE(refusedStayedOpen);
-    QByteArray expected = before;
-    expected.replace("Title=Grammar for beginners\r\n", "Title=Grammar 1\r\n");
-    expected.replace("NoPoints=False\r\n", "NoPoints=True\r\n");
-    EXPECT_EQ(iniBytes(), expected);
-    EXPECT_EQ(book.longname, "Grammar 1");
-    EXPECT_TRUE(book.NoPoints());
-}
-
-TEST_F(BookTest, SetupCancelledChangesNothing) {
-    writeFixture();
-    ASSERT_TRUE(book.SetSection("Grammar1"));
-    const QByteArray before = iniBytes();
-    whenShown([](QWidget* w) {
-        ASSERT_NE(w, nullptr);
-        w->findChild<QLineEdit*>("txtTitle")->setText("Changed");
-        w->findChild<QPushButton*>("cmdCancel")->click();
-    });
-    EXPECT_EQ(book.Setup(), QDialog::Rejected);
-    EXPECT_EQ(iniBytes(), before);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The exit routine runs its steps in the fixed order, once, and ends.
 #include "core/Exit.h"
 #include "core/ITexts.h"
-#include <QStringList>
 #include "platform/RecordFile.h"
+#include <QStringList>
 
 #include <gtest/gtest.h>
 

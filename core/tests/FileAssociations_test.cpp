@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExecCase{"Percent", "/opt/50%/t", "/opt/50%%/t"},
                       ExecCase{"DollarAndBackslash", "/opt/a$b\\c", "\"/opt/a\\\\$b\\\\\\\\c\""},
                       ExecCase{"Quote", "/opt/\"x\"", "\"/opt/\\\\\"x\\\\\"\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 } // namespace
 } // namespace talvix

@@ -8,6 +8,7 @@
 #include "platform/FileOps.h"
 #include "platform/Ini.h"
 #include "platform/RecordFile.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -23,21 +24,8 @@ using platform::FileFaults;
 using platform::FileNumbers;
 using platform::FileOp;
 
-class GenPurpTest : public ::testing::Test {
+class GenPurpTest : public test::FreshHome {
 protected:
-    void SetUp() override {
-        the::reset();
-        FileFaults::clear();
-        platform::ini::clearCache();
-        the::system().Init({"Homedir=" + dir.path()});
-    }
-    void TearDown() override {
-        FileNumbers::closeAll();
-        FileFaults::clear();
-        GenPurp::setRandomSource(nullptr);
-        throwOnExit(false);
-        the::reset();
-    }
     // A random source that answers the given draws in order.
     std::function<double()> scripted(std::deque<double> draws) {
         return [this, draws]() mutable {
@@ -47,7 +35,7 @@ protected:
             return r;
         };
     }
-    test::TempDir dir;
+    test::TempDir& dir = home;
     test::TestClock clock;
     test::ScriptedDialogs dialogs;
     int drawn = 0;

@@ -2,6 +2,8 @@
 // told apart by their count, and every failure a quiet "not ok".
 #include "core/LateBound.h"
 
+#include "tests/support/TestSupport.h"
+
 #include <QObject>
 #include <gtest/gtest.h>
 
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LateBoundFailure,
                                            FailedCall{"PropertyIsNoMethod", "Level", {}},
                                            FailedCall{"ElevenArguments", "Add",
                                                       QVariantList(11, 1)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         talvix::test::RowName());
 
 TEST(LateBound, NullObjectIsNeverTouched) {
     bool ok = true;

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         Untrusted{"Relative", [](const TempDir&) { return "lib/talvix/" + StandIns; }},
         Untrusted{"Gone", [](const TempDir& t) { return t.file("gone/" + StandIns); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST_F(Loader, BelowTheLowestVersionEndsTheProgram) {
     registerAt("Neurat.Neurat.1", installedStandIns());
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                              103,
                              "talvdisp32",
                              0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST_F(Loader, ProgramRowsUseTheirCreatorAndCheckItsVersion) {
     int version = 235;

@@ -4,6 +4,8 @@
 #include "core/GenPurp.h"
 #include "core/Globals.h"
 #include "platform/FileOps.h"
+#include "tests/support/DisplayDouble.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -21,17 +23,8 @@ clsGeneral& gen() {
     return the::general();
 }
 
-class GeneralTest : public ::testing::Test {
+class GeneralTest : public test::FreshHome {
 protected:
-    void SetUp() override {
-        the::reset();
-        FileFaults::clear();
-    }
-    void TearDown() override {
-        FileFaults::clear();
-        throwOnExit(false);
-        the::reset();
-    }
     test::TempDir dir;
     test::ScriptedDialogs dialogs;
 };
@@ -100,7 +93,7 @@ TEST_P(StringRoutines, GiveExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StringRoutines, ::testing::ValuesIn(stringCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         talvix::test::RowName());
 
 TEST(SetFirstLetterCase, ReportsWhetherTheFirstLetterChanged) {
     bool changed = true;
@@ -199,7 +192,7 @@ const LinesCase linesCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadLines, ::testing::ValuesIn(linesCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         talvix::test::RowName());
 
 TEST_F(GeneralTest, ReadLinesOfAMissingFileIsEmpty) {
     EXPECT_TRUE(gen().ReadLinesFromFile(dir.file("none.txt")).isEmpty());
@@ -219,10 +212,21 @@ TEST_F(GeneralTest, WaitLetsTheTimePassOnTheClock) {
     EXPECT_EQ(clock.monotonic(), after);
 }
 
-TEST_F(GeneralTest, BoxesHideTheInstructionsMeanwhile) {
+// An instruction window that is up whenever it is asked to hide.
+class InstructionsUp : public test::DisplayDouble {
+public:
+    bool HideRTF(bool unloadForm) override {
+        calls << (unloadForm ? "unload" : "hide");
+        return true;
+    }
+    void ShowAgainRTF() override { calls << "show"; }
     QStringList calls;
-    gen().hideInstructions = [&] { calls << "hide"; };
-    gen().showInstructionsAgain = [&] { calls << "show"; };
+};
+
+TEST_F(GeneralTest, BoxesHideTheInstructionsMeanwhile) {
+    InstructionsUp display;
+    display.install();
+    QStringList& calls = display.calls;
     dialogs.answer(platform::mb::No).answer(QString("typed")).cancel();
     EXPECT_EQ(gen().MyMsgBox({"Sure?", 77}, platform::mb::YesNo), platform::mb::No);
     EXPECT_EQ(gen().MyInputBox({"Name?", 78}, "T", "def"), "typed");

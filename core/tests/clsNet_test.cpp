@@ -11,6 +11,7 @@
 #include "core/clsSystem.h"
 #include "platform/FileAttributes.h"
 #include "tests/support/FakeTransfer.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -43,32 +44,23 @@ QStringList failureButtons(bool allowContinue) {
 class NetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        the::reset();
-        clsNet::createTransfer = [this] {
-            ++made;
-            fake = new FakeTransfer;
-            return static_cast<QObject*>(fake);
-        };
+        test::freshStart();
+        services.connect();
     }
-    void TearDown() override {
-        clsNet::createTransfer = nullptr;
-        clsNet::messageDisplay = nullptr;
-        clsNet::switchInternetOff = nullptr;
-        exitSteps().closeNetObjects = nullptr;
-        throwOnExit(false);
-        the::reset();
-    }
+    void TearDown() override { test::freshStart(); }
     // Binds the wrapper and forgets the binding calls.
     void bind() {
         net.SetNet(bookServer(), "BOOK");
+        fake = services.last;
         ASSERT_NE(fake, nullptr);
         fake->clearCalls();
     }
 
     test::ScriptedDialogs dialogs;
     test::TempDir dir;
+    test::TestNetServices services;
     FakeTransfer* fake = nullptr; // owned by net
-    int made = 0;
+    const int& made = services.made;
     clsNet net;
 };
 
@@ -119,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Purge",
                   {"/talvix/a/", "/tmp/a/", true},
                   "Rensar /talvix/a/"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST_F(NetTest, QuietFailureReturnsFalseWithoutAsking) {
     bind();
@@ -150,8 +142,6 @@ TEST_P(FailureAnswer, ActsOnTheAnswer) {
     bind();
     fake->reportFailedFile("funcGetFile", "a.tvx");
     dialogs.answer(c.answer);
-    bool switchedOff = false;
-    clsNet::switchInternetOff = [&] { switchedOff = true; };
     throwOnExit(true);
 
     bool ended = false, result = false;
@@ -168,7 +158,7 @@ TEST_P(FailureAnswer, ActsOnTheAnswer) {
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(fake->count("funcGetFile"), c.gets);
     EXPECT_EQ(fake->count("Quit"), c.quits);
-    EXPECT_EQ(switchedOff, c.switchedOff);
+    EXPECT_EQ(services.switchedOff == 1, c.switchedOff);
     EXPECT_EQ(clsNet::netObjects().contains(&net), c.listed);
 }
 
@@ -179,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Net, FailureAnswer,
                              AnswerCase{"TryAgain", 2, false, true, 2, 0, false, true},
                              AnswerCase{"ContinueWithoutInternet", 3, false, false, 1, 1, true,
                                         true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         talvix::test::RowName());
 
 TEST_F(NetTest, PutInternetRepeatsUntilSentOrLeft) {
     bind();
@@ -239,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Net, TreeReplace,
                                            ReplaceCase{"Cancel", std::nullopt, mb::Cancel, false,
                                                        true},
                                            ReplaceCase{"ToldToReplace", true, 0, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         talvix::test::RowName());
 
 TEST_F(NetTest, ReceiveTreeMakesTheLocalFolder) {
     bind();
@@ -255,10 +245,11 @@ TEST_F(NetTest, SetNetCopiesTheRecordAndKeepsUserAndPasswordHidden) {
     test::TempDir logs;
     ASSERT_TRUE(logging::start(logs.path()));
     QObject display;
-    clsNet::messageDisplay = [&] { return &display; };
+    the::setDisplay(&display);
     clsServer site = bookServer();
     site.Putfile = "..\\stat.dat"; // only the name: the list lives in the work folder
     net.SetNet(site, "STAT");
+    fake = services.last;
 
     ASSERT_TRUE(net.NetCreated());
     EXPECT_EQ(fake->members(),
@@ -295,7 +286,7 @@ TEST_F(NetTest, SetNetCopiesTheRecordAndKeepsUserAndPasswordHidden) {
 }
 
 TEST_F(NetTest, WithoutATransferObjectNothingIsAsked) {
-    clsNet::createTransfer = [] { return new QObject; }; // not a transfer object
+    services.make = [] { return std::make_unique<QObject>(); }; // not a transfer object
     net.SetNet(bookServer(), "BOOK");
     EXPECT_FALSE(net.NetCreated());
     EXPECT_FALSE(net.funcGetFile("/a.tvx", dir.file("a.tvx"), "Getting"));
@@ -308,6 +299,7 @@ TEST_F(NetTest, MakeLocalListFilesBindsToTheBookServerFirst) {
     the::siteConfig().farlinkserver = bookServer();
     net.MakeLocalListFiles(dir.path() + "book");
     ASSERT_TRUE(net.NetCreated());
+    fake = services.last;
     EXPECT_EQ(fake->Hostname(), "books.school.example");
     EXPECT_EQ(net.kind(), "BOOK");
     EXPECT_EQ(fake->callsOf("MakeLocalListFiles")[0].args,

@@ -4,18 +4,20 @@
 #include "core/Globals.h"
 #include "core/ITexts.h"
 #include "core/Logging.h"
+#include "core/ProgramParts.h"
 #include "core/SiteConfig.h"
 #include "core/clsBasicData.h"
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
 #include "platform/FileOps.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace talvix;
 
@@ -37,18 +39,21 @@ TEST_P(CommandLineOptions, GivesTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineOptions,
-    ::testing::Values(
-        OptionRow{"plain", {"section=grammar1"}, "SECTION", "grammar1"},
-        OptionRow{"dash_dropped", {"-INI=/etc/x.ini"}, "ini", "/etc/x.ini"},
-        OptionRow{"slash_dropped", {"/PUPILSECT=Class 7"}, "pupilsect", "Class 7"},
-        OptionRow{"path_with_dashes_kept_whole", {"Homedir=/home/anna-lisa/my-books"}, "homedir",
-                  "/home/anna-lisa/my-books"},
-        OptionRow{"blank_argument_is_one_option", {"section=Svenska för nybörjare", "DEBUG"},
-                  "section", "Svenska för nybörjare"},
-        OptionRow{"value_with_equals", {"charset=a=b"}, "charset", "a=b"},
-        OptionRow{"absent", {"DEBUG"}, "section", ""},
-        OptionRow{"first_wins", {"section=a", "section=b"}, "section", "a"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(OptionRow{"plain", {"section=grammar1"}, "SECTION", "grammar1"},
+                      OptionRow{"dash_dropped", {"-INI=/etc/x.ini"}, "ini", "/etc/x.ini"},
+                      OptionRow{"slash_dropped", {"/PUPILSECT=Class 7"}, "pupilsect", "Class 7"},
+                      OptionRow{"path_with_dashes_kept_whole",
+                                {"Homedir=/home/anna-lisa/my-books"},
+                                "homedir",
+                                "/home/anna-lisa/my-books"},
+                      OptionRow{"blank_argument_is_one_option",
+                                {"section=Svenska för nybörjare", "DEBUG"},
+                                "section",
+                                "Svenska för nybörjare"},
+                      OptionRow{"value_with_equals", {"charset=a=b"}, "charset", "a=b"},
+                      OptionRow{"absent", {"DEBUG"}, "section", ""},
+                      OptionRow{"first_wins", {"section=a", "section=b"}, "section", "a"}),
+    talvix::test::RowName());
 
 TEST(CommandLine, SwitchesAndFile) {
     CommandLine c({"-debug", "/Teacher", "NOTEACHER", "/home/u/ex-1/övning.TVX"});
@@ -62,12 +67,8 @@ TEST(CommandLine, SwitchesAndFile) {
 
 class SystemTest : public ::testing::Test {
 protected:
-    void SetUp() override { the::reset(); }
-    void TearDown() override {
-        logging::stop();
-        logging::clearSecrets();
-        the::reset();
-    }
+    void SetUp() override { test::freshStart(); }
+    void TearDown() override { test::freshStart(); }
     test::TempDir dir;
 };
 
@@ -160,8 +161,19 @@ TEST_F(SystemTest, SetLanguageOnlyForOfferedChanges) {
     the::setTexts(&texts);
     the::system().Init({"Homedir=" + dir.path()});
     EXPECT_EQ(the::system().Language(), "Svenska"); // the site's first language
-    int refreshed = 0;
-    the::user().refreshCaptions = [&] { ++refreshed; };
+    // The exercise window refreshes its captions after a change.
+    struct CaptionWindow : IExerciseWindow {
+        void Load() override {}
+        void Reset() override {}
+        int avsluta() const override { return 0; }
+        void setAvsluta(int) override {}
+        void Show() override {}
+        void Hide() override {}
+        void InitFrmRecord() override { ++refreshed; }
+        int refreshed = 0;
+    } window;
+    the::parts().exerciseWindow.connect(window);
+    const int& refreshed = window.refreshed;
 
     EXPECT_FALSE(the::user().SetLanguage("SVENSKA")); // same, case ignored
     EXPECT_FALSE(the::user().SetLanguage("Deutsch")); // not offered here

@@ -1,5 +1,7 @@
 #include "display/DisplayLogic.h"
 
+#include "tests/support/TestSupport.h"
+
 #include <climits>
 #include <functional>
 #include <gtest/gtest.h>
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       d.addValue(1);
                                   }},
                                  true}),
-    [](const auto& info) { return info.param.name; });
+    talvix::test::RowName());
 
 // ---- the progress window ----
 

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"KeyBeforeAnySectionUnreachable", "k=1\r\n[A]\r\n"s, "", "k", "DEF"},
         ReadCase{"LfOnly", "[A]\nk=1\nj=2\n"s, "A", "j", "2"},
         ReadCase{"NoFinalLineEnd", "[A]\r\nk=last"s, "A", "k", "last"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST_F(IniTest, MissingFileGivesDefaults) {
     const QString path = dir.file("none.ini");
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"RemoveLastSection", Three, dropSection("Last"),
                  "; settings\r\n[First]\r\na=1\r\n\r\n[Middle]\r\nb=2\r\n"
                  "  Key = old value\r\nc=3\r\n\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST_F(IniTest, WriteThenReadEveryWay) {
     const QString path = file(Three);
@@ -357,7 +357,8 @@ TEST_F(IniTest, SeveralKeysAtOnceAllOrNothing) {
     EXPECT_FALSE(ini::write(f, "BOOK", keys));
     EXPECT_EQ(onDisk(), QByteArray("; school\r\n[Book]\r\nTitle=Old\r\n\r\n[Other]\r\nX=1\r\n"));
     ASSERT_TRUE(ini::write(f, "BOOK", keys));
-    EXPECT_EQ(onDisk(),
-              QByteArray("; school\r\n[Book]\r\nTitle=New\r\nNoPoints=True\r\n\r\n[Other]\r\nX=1\r\n"));
+    EXPECT_EQ(
+        onDisk(),
+        QByteArray("; school\r\n[Book]\r\nTitle=New\r\nNoPoints=True\r\n\r\n[Other]\r\nX=1\r\n"));
     EXPECT_FALSE(ini::write(f, "Book", {{"a=b", "x"}})); // a key that would not read back
 }

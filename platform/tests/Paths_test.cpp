@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"FirstInNameOrder", "SAME.TXT", "Same.txt"},
         ResolveCase{"HiddenName", ".HIDDEN", ".hidden"},
         ResolveCase{"PartAfterFile", "X0.TVX/a", "x0.tvx/a"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST_F(PathsTree, RelativePathStaysRelative) {
     const QString before = QDir::currentPath();
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"DoubledCollapsed", "/home//anna///x", "/home/anna/x"},
                       StoredCase{"Relative", "books\\x.txt", "books/x.txt"},
                       StoredCase{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST(Paths, DriveRootTable) {
     EXPECT_EQ(driveRoot('e'), "/");
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, PathParts,
                                            PartsCase{"NameOnly", "c.txt", "", "c.txt"},
                                            PartsCase{"Folder", "/a/b/", "/a/b/", ""},
                                            PartsCase{"Empty", "", "", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         talvix::test::RowName());
 
 TEST(Paths, FolderFormsAndJoin) {
     EXPECT_EQ(asFolder("/a"), "/a/");
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Backslash", "..\\x", false},
                       NameCase{"Nul", QString::fromLatin1("a\0b", 3), false},
                       NameCase{"Tab", "a\tb", false}, NameCase{"Delete", "a\x7f", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 } // namespace
 } // namespace talvix::platform::paths

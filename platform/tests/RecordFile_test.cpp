@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                                false},
                       OpenCase{"ReadOnlyReading", true, false, true, Mode::Read, true},
                       OpenCase{"ReadOnlyWriting", true, false, true, Mode::ReadWrite, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST_F(RecordFileTest, RefusedWritesLeaveTheFileAsItWas) {
     const QString path = dir.write("x.dat", QByteArray(128, '\x33'));
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Cp1252Case{"UndefinedBytesAreControls", "\u0081\u008d\u009d", hex("818d9d")},
                       Cp1252Case{"NotInTheCodePage", "中\u0080\u0100", hex("3f3f3f")},
                       Cp1252Case{"OutsideTheBasicPlaneIsOneChar", "a😀b", hex("613f62")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST(FileNumbersTest, GivesTheLowestFreeNumberUpTo511) {
     FileNumbers::closeAll();

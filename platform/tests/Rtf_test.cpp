@@ -1,5 +1,8 @@
 #include "platform/Rtf.h"
 
+#include "platform/FileOps.h"
+#include "tests/support/TestSupport.h"
+
 #include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,10 +14,6 @@
 
 using namespace std::string_literals;
 namespace rtf = talvix::platform::rtf;
-
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -304,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "łä"},
         TextCase{"DoubleByteCodepage", R"({\rtf1\ansi\ansicpg932 \'82\'a0})", "あ"},
         TextCase{"TextAfterDocumentIgnored", R"({\rtf1 a}b)", "a"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 // ---- Reading: damage -----------------------------------------------------
 
@@ -344,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"DestinationInOuterGroup", R"({\rtf1\pict a})", "a"},
         TextCase{"StarInOuterGroup", R"({\rtf1\*\x a})", "a"}, nested("DeepNesting", 10000, true),
         nested("DeepNestingUnclosed", 10000, false)),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 // Random runs of RTF pieces read without crashing, and both ways of
 // reading agree.
@@ -602,5 +601,127 @@ TEST(RtfWrite, FragmentInsertsInline) {
     rtf::insert(rtf::writeFragment(sel.selection()), c);
     EXPECT_EQ(target.toPlainText(), "[world\nselo bo]");
 }
+
+// ---- Reading files -----------------------------------------------------------
+
+class RtfFile : public ::testing::Test {
+protected:
+    void SetUp() override { doc.setPlainText(QStringLiteral("earlier")); }
+    void TearDown() override { talvix::platform::FileFaults::clear(); }
+
+    talvix::test::TempDir dir;
+    QTextDocument doc;
+};
+
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    QString text;
+};
+
+class RtfFileShown : public RtfFile, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(RtfFileShown, ReplacesTheDocument) {
+    const QByteArray input = bytes(GetParam().bytes);
+    const QString path = dir.write(QStringLiteral("text.rtf"), input);
+    ASSERT_EQ(rtf::readFile(path, doc), rtf::FileResult::Read);
+    EXPECT_EQ(rawText(doc), GetParam().text);
+    QTextDocument direct;
+    rtf::read(input, direct);
+    EXPECT_EQ(formats(doc), formats(direct));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RtfFileShown,
+    ::testing::Values(
+        FileCase{"Rtf",
+                 R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 r\'e4ksm\'f6rg\'e5s {\b bold}\par two)"
+                 R"(\par})",
+                 QStringLiteral("räksmörgås bold\ntwo")},
+        FileCase{"PlainWindows1252", "Spr\xe5k=Svenska\r\nrad tv\xe5\rslut \x80\r\n",
+                 QStringLiteral("Språk=Svenska\nrad två\nslut €\n")},
+        FileCase{"Empty", "", QString()},
+        FileCase{"DamagedRtf", R"({\rtf1 a\'zzb{\b{{c\bin99999 )", QStringLiteral("azzbc")}),
+    talvix::test::RowName());
+
+// Bytes of every value show as read() shows them, RTF or not.
+TEST_F(RtfFile, RandomBytesShowAsReadShowsThem) {
+    std::mt19937 random(77);
+    for (const char* start : {"", "{\\rtf1 "}) {
+        QByteArray input(start);
+        for (int i = 0; i < 4096; ++i)
+            input += static_cast<char>(random() % 256);
+        const QString path = dir.write(QStringLiteral("garbage.txt"), input);
+        ASSERT_EQ(rtf::readFile(path, doc), rtf::FileResult::Read);
+        QTextDocument direct;
+        rtf::read(input, direct);
+        EXPECT_EQ(rawText(doc), rawText(direct));
+        EXPECT_EQ(formats(doc), formats(direct));
+    }
+}
+
+TEST_F(RtfFile, AFileOfTheLargestSizeIsRead) {
+    const std::string start = "{\\rtf1 x{\\*\\padding ", end = "}}";
+    const size_t padding = static_cast<size_t>(rtf::MaxFileBytes) - start.size() - end.size();
+    const std::string input = start + std::string(padding, 'a') + end;
+    ASSERT_EQ(static_cast<qint64>(input.size()), rtf::MaxFileBytes);
+    const QString path = dir.write(QStringLiteral("large.rtf"), bytes(input));
+    ASSERT_EQ(rtf::readFile(path, doc), rtf::FileResult::Read);
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("x"));
+}
+
+struct FailureCase {
+    const char* name;
+    QString (*make)(const talvix::test::TempDir&); // the path to read
+    rtf::FileResult result;
+};
+
+class RtfFileFailure : public RtfFile, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(RtfFileFailure, LeavesTheDocumentAsItWas) {
+    const QString path = GetParam().make(dir);
+    EXPECT_EQ(rtf::readFile(path, doc), GetParam().result);
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("earlier"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RtfFileFailure,
+    ::testing::Values(
+        FailureCase{
+            "NoSuchFile",
+            [](const talvix::test::TempDir& d) { return d.file(QStringLiteral("none.rtf")); },
+            rtf::FileResult::Missing},
+        FailureCase{
+            "NoSuchFolder",
+            [](const talvix::test::TempDir& d) { return d.file(QStringLiteral("none/info.rtf")); },
+            rtf::FileResult::Missing},
+        FailureCase{"DanglingLink",
+                    [](const talvix::test::TempDir& d) {
+                        QFile::link(d.file(QStringLiteral("gone.rtf")),
+                                    d.file(QStringLiteral("link.rtf")));
+                        return d.file(QStringLiteral("link.rtf"));
+                    },
+                    rtf::FileResult::Missing},
+        FailureCase{"Folder",
+                    [](const talvix::test::TempDir& d) {
+                        d.write(QStringLiteral("texts/info.rtf"), "{\\rtf1 x}");
+                        return d.file(QStringLiteral("texts"));
+                    },
+                    rtf::FileResult::Unreadable},
+        FailureCase{"OpenFails",
+                    [](const talvix::test::TempDir& d) {
+                        const QString path = d.write(QStringLiteral("info.rtf"), "{\\rtf1 x}");
+                        talvix::platform::FileFaults::fail(talvix::platform::FileOp::Open, path);
+                        return path;
+                    },
+                    rtf::FileResult::Unreadable},
+        FailureCase{"OneByteTooLarge",
+                    [](const talvix::test::TempDir& d) {
+                        QFile file(d.write(QStringLiteral("large.txt"), "{\\rtf1 x}"));
+                        EXPECT_TRUE(file.resize(rtf::MaxFileBytes + 1)); // sparse
+                        return file.fileName();
+                    },
+                    rtf::FileResult::TooLarge}),
+    talvix::test::RowName());
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/Vb.h"
 
+#include "tests/support/TestSupport.h"
+
 #include <QLocale>
 #include <clocale>
 #include <cmath>
@@ -11,9 +13,6 @@
 using namespace talvix::platform::vb;
 
 // Readable failure messages for the Qt values compared below.
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 static void PrintTo(const QDateTime& t, std::ostream* os) {
     *os << (t.isValid() ? t.toString(Qt::ISODateWithMs).toStdString() : "invalid");
 }
@@ -22,17 +21,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// Gives a readable row name from any text (GoogleTest accepts [A-Za-z0-9_]).
-std::string rowName(std::string s) {
-    for (char& c : s)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return s;
-}
-
-template <class Row> std::string nameOf(const testing::TestParamInfo<Row>& info) {
-    return rowName(info.param.name);
-}
 
 // ---- rounding ---------------------------------------------------------------
 
@@ -68,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundRow{"scaled_above_half", 8.345, 2, 8.34}, RoundRow{"decimal_eighths", 0.125, 2, 0.12},
         RoundRow{"decimal_negative_half", -0.135, 2, -0.14},
         RoundRow{"decimal_not_half", 1234.5678, 2, 1234.57}, RoundRow{"zero_decimals", 3.5, 0, 4}),
-    nameOf<RoundRow>);
+    talvix::test::RowName());
 
 TEST(VbRound, NotANumberStaysNotANumber) {
     EXPECT_TRUE(std::isnan(roundHalfEven(kNaN)));
@@ -104,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                std::numeric_limits<int32_t>::min()},
                     ConvertRow{"not_a_number", kNaN, std::nullopt, std::nullopt},
                     ConvertRow{"infinite", kInf, std::nullopt, std::nullopt}),
-    nameOf<ConvertRow>);
+    talvix::test::RowName());
 
 struct ArithRow {
     const char* name;
@@ -131,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ArithRow{"mul_bottom_fits", mulInteger, -256, 128, -32768},
                     ArithRow{"mul_over_top", mulInteger, 256, 128, std::nullopt},
                     ArithRow{"mul_negating_bottom", mulInteger, -1, -32768, std::nullopt}),
-    nameOf<ArithRow>);
+    talvix::test::RowName());
 
 struct DivRow {
     const char* name;
@@ -154,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Vb, IntDivTest,
                                          DivRow{"quotient_over_long", -2147483648.0, -1,
                                                 std::nullopt},
                                          DivRow{"operand_over_long", 3e10, 1, std::nullopt}),
-                         nameOf<DivRow>);
+                         talvix::test::RowName());
 
 TEST(VbWhole, IntFloorsAndFixTruncates) {
     EXPECT_EQ(Int(-2.5), -3);
@@ -188,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SerialRow{"long_before", -36522.75, QDateTime(QDate(1800, 1, 1), QTime(18, 0))},
                     SerialRow{"with_milliseconds", 46095.4205,
                               QDateTime(QDate(2026, 3, 14), QTime(10, 5, 31, 200))}),
-    nameOf<SerialRow>);
+    talvix::test::RowName());
 
 TEST(VbDateSerial, KeepsMillisecondsThroughRoundTrip) {
     for (const QDateTime& t : {QDateTime(QDate(2026, 3, 14), QTime(10, 5, 30, 250)),
@@ -261,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValRow{"second_point_stops", "1.2.3", 1.2}, ValRow{"trailing_letters", "12abc", 12},
         ValRow{"letters", "abc", 0}, ValRow{"comma_stops", "1,5", 1}, ValRow{"empty", "", 0},
         ValRow{"sign_only", "-", 0}, ValRow{"point_only", ".", 0}),
-    nameOf<ValRow>);
+    talvix::test::RowName());
 
 struct StrRow {
     const char* name;
@@ -287,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         StrRow{"large", 1e20, " 1E+20"}, StrRow{"large_mantissa", -1.5e100, "-1.5E+100"},
         StrRow{"smallest_plain", 0.0001, " .0001"}, StrRow{"small", 0.00001, " 1E-05"},
         StrRow{"small_mantissa", 1.5e-7, " 1.5E-07"}, StrRow{"mixed", 123.456, " 123.456"}),
-    nameOf<StrRow>);
+    talvix::test::RowName());
 
 // ---- Format ---------------------------------------------------------------------
 
@@ -334,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatRow{"empty_whole", 12, "", "12"}, FormatRow{"empty_fraction", 2.5, "", "2.5"},
         FormatRow{"empty_leading_zero", 0.5, "", "0.5"},
         FormatRow{"empty_negative", -0.5, "", "-0.5"}, FormatRow{"empty_large", 1e20, "", "1E+20"}),
-    nameOf<FormatRow>);
+    talvix::test::RowName());
 
 // Sets a Swedish locale (decimal comma) in Qt and, where installed, in C.
 class SwedishLocale : public testing::Test {
@@ -401,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DateFormatRow{"single_day_month", kEarly, "d/m", "4/3"},
                     DateFormatRow{"month_then_clock", kEarly, "mm hh:mm", "03 09:05"},
                     DateFormatRow{"other_letters_copied", kEarly, "kl. hh", "kl. 09"}),
-    nameOf<DateFormatRow>);
+    talvix::test::RowName());
 
 // ---- Like -----------------------------------------------------------------------
 
@@ -451,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(Vb, LikeTest,
                                          LikeRow{"case_ignored", "ABC", "abc", true, true},
                                          LikeRow{"range_case_ignored", "B", "[a-c]", true, true},
                                          LikeRow{"swedish_letters", "Öga", "ö*", true, true}),
-                         nameOf<LikeRow>);
+                         talvix::test::RowName());
 
 TEST(VbLike, StarsDoNotBacktrackExponentially) {
     const QString text(5000, u'a');

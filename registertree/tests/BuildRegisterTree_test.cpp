@@ -6,6 +6,7 @@
 
 #include "core/Exit.h"
 #include "core/Globals.h"
+#include "core/Hourglass.h"
 #include "core/IMessageDisplay.h"
 #include "core/ITexts.h"
 #include "core/clsSystem.h"
@@ -16,6 +17,8 @@
 #include "platform/Vb.h"
 #include "registertree/RegisterFiles.h"
 #include "registertree/tests/RegisterFixture.h"
+#include "tests/support/DisplayDouble.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -32,28 +35,21 @@ using platform::FileNumbers;
 using test::FixtureItem;
 namespace vb = platform::vb;
 
-// The message display as the build sees it: the notice calls, in order.
-class NoticeDisplay : public IMessageDisplay {
+// The message display as the build sees it: the notice calls, in order, and
+// whether the hourglass pointer was on when the notice went up.
+class NoticeDisplay : public test::DisplayDouble {
 public:
-    void Message(const QString& text) override { calls << "Message(" + text + ")"; }
-    void quit() override {}
-    void interstatusLabel(int, const QString&) override {}
-    int InterMax() override { return 1; }
-    void setInterMax(int) override {}
-    int InterValue() override { return 0; }
-    void setInterValue(int) override {}
-    void InterAddValue(int) override {}
-    bool Avbryt() override { return false; }
-    void ShowRTF(const QString&, const QString&, int, bool) override {}
-    bool HideRTF(bool) override { return false; }
-    void UpdateRTF(const QString&, const QString&, int) override {}
-    void ShowAgainRTF() override {}
-    void AddRTF(const QString&) override {}
-    void ShowPicture(const QString&, const QString&, int, int) override { calls << "ShowPicture"; }
+    void Message(const QString& text) override {
+        calls << "Message(" + text + ")";
+        if (!text.isEmpty()) busy.push_back(hourglass::busy());
+    }
+    void ShowPicture(const QString&, const QString&, int, int) override {
+        calls << "ShowPicture";
+        busy.push_back(hourglass::busy());
+    }
     void HidePicture() override { calls << "HidePicture"; }
-    int Version() override { return 235; }
-    QString Path() override { return {}; }
     QStringList calls;
+    std::vector<bool> busy;
 };
 
 // A book of two shown chapters and one hidden one. Exercise B is hidden
@@ -79,22 +75,14 @@ FixtureItem grammarBook() {
               221}}};
 }
 
-class TreeTest : public ::testing::Test {
+class TreeTest : public test::FreshHome {
 protected:
     void SetUp() override {
-        the::reset();
-        resetRegisters();
-        FileFaults::clear();
-        platform::ini::clearCache();
-        the::system().Init({"Homedir=" + home.path()});
+        FreshHome::SetUp();
+        book.sectionName = "Grammar";
+        book.connect();
+        display.install();
         useContents();
-    }
-    void TearDown() override {
-        FileNumbers::closeAll();
-        FileFaults::clear();
-        throwOnExit(false);
-        resetRegisters();
-        the::reset();
     }
     void useContents() {
         reg = RegisterContext::forContents("Grammar");
@@ -107,18 +95,15 @@ protected:
     void write(const FixtureItem& root) { test::writeRegister(reg.Folder, reg.Ext, root); }
     QString listFile(const QString& name) const { return reg.Folder + name + reg.Ext; }
 
-    RegisterTreeHooks hooks() {
-        RegisterTreeHooks h;
-        h.section = [] { return QStringLiteral("Grammar"); };
-        h.exercisePrefix = [this] { return exercisePrefix; };
-        h.hourGlass = [this] { return hourGlass; };
-        h.setUseID = [this](bool on) { useId = on; };
-        h.busy = [this](bool on) { busy.push_back(on); };
-        h.display = [this] { return &display; };
-        return h;
+    // Each notes afterwards whether the hourglass pointer is still on.
+    void build() {
+        BuildRegisterTree(reg, model).build();
+        busy.push_back(hourglass::busy());
     }
-    void build() { BuildRegisterTree(reg, model, hooks()).build(); }
-    void checkXIDs() { BuildRegisterTree(reg, model, hooks()).CheckXIDs(); }
+    void checkXIDs() {
+        BuildRegisterTree(reg, model).CheckXIDs();
+        busy.push_back(hourglass::busy());
+    }
 
     // "key:image" of every node in index order.
     QStringList describe() const {
@@ -135,17 +120,17 @@ protected:
         return out;
     }
 
-    test::TempDir home;
     test::TempDir dir;
     test::TestClock clock;
     test::ScriptedDialogs dialogs;
     NoticeDisplay display;
+    test::TreeBook book;
     RegisterContext reg;
     RegisterTreeModel model;
-    QString exercisePrefix;
-    QString hourGlass;
-    bool useId = false;
-    std::vector<bool> busy;
+    QString& exercisePrefix = book.exercisePrefix;
+    QString& hourGlass = book.hourGlass;
+    bool& useId = book.useId;
+    std::vector<bool>& busy = display.busy;
 };
 
 // --- the levels under each setting -------------------------------------------------
@@ -202,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A pupil register as the log-in shows it: hidden pupils, groups and
         // classes are there with their usual pictures.
         LevelCase{"PupilRegisterLogIn", true, false, false, allNodesPlain, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST_F(TreeTest, NodesCarryCleanedNamesBookmarksChildCountsAndHiddenState) {
     reg.ChangesAllowed = true;
@@ -356,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Tree, MissingRoot,
                                                            "Text Error 342 (%1)\rText Error 343"},
                                            MissingRootCase{"EmptyFolder", false, false, 345,
                                                            "Grammar (%1X0.Tvx) Text Error 345"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         talvix::test::RowName());
 
 TEST_F(TreeTest, AMissingFolderIsReportedAndEndsTheProgramThroughTheExit) {
     throwOnExit(true);

@@ -20,6 +20,7 @@
 #include "registertree/RegisterFiles.h"
 #include "registertree/tests/RegisterFixture.h"
 #include "tests/support/FakeTransfer.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/TestSupport.h"
 
@@ -43,17 +44,17 @@ FixtureItem smallBook() {
              {2, "Two", {{0x201, "Theme", {{0x20101, "Ex C"}}}}}}};
 }
 
-class InternetTest : public ::testing::Test {
+class InternetTest : public test::FreshHome {
 protected:
     void SetUp() override {
-        the::reset();
-        resetRegisters();
-        platform::ini::clearCache();
-        the::system().Init({"Homedir=" + home.path()});
-        clsNet::createTransfer = [this] {
-            fake = new FakeTransfer;
+        FreshHome::SetUp();
+        book.connect();
+        services.connect();
+        services.make = [this] {
+            auto made = std::make_unique<FakeTransfer>();
+            fake = made.get();
             fake->onCall = [this](const FakeTransfer::Call& c) { download(c); };
-            return static_cast<QObject*>(fake);
+            return made;
         };
         clsServer site;
         site.Hostname = "books.school.example";
@@ -65,12 +66,7 @@ protected:
         useContents();
         QDir().mkpath(reg.Folder);
     }
-    void TearDown() override {
-        platform::FileNumbers::closeAll();
-        clsNet::createTransfer = nullptr;
-        resetRegisters();
-        the::reset();
-    }
+    void TearDown() override { FreshHome::TearDown(); }
     void useContents() {
         reg = RegisterContext::forContents("Book");
         reg.Folder = local.path();
@@ -86,11 +82,7 @@ protected:
             QFile::copy(server.file(name), local.file(name));
         }
     }
-    void build() {
-        RegisterTreeHooks hooks;
-        hooks.display = [] { return static_cast<IMessageDisplay*>(nullptr); };
-        BuildRegisterTree(reg, model, hooks, &net).build();
-    }
+    void build() { BuildRegisterTree(reg, model, &net).build(); }
     QStringList fetched() const {
         QStringList out;
         for (const auto& c : fake->callsOf("funcGetFile"))
@@ -110,9 +102,11 @@ protected:
         return out;
     }
 
-    test::TempDir home, local, server;
+    test::TempDir local, server;
     test::TestClock clock;
     test::ScriptedDialogs dialogs;
+    test::TreeBook book;
+    test::TestNetServices services;
     FakeTransfer* fake = nullptr; // owned by net
     bool bring = true;
     clsNet net;
@@ -173,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     Internet, LaterFailure,
     ::testing::Values(LaterFailureCase{"TryAgain", 2, {"????", "???", "???", "??", "?"}, true},
                       LaterFailureCase{"GoOnWithout", 3, {"????", "???"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST_F(InternetTest, GetIntFFetchesTheNodesOwnFile) {
     test::writeRegister(local.path(), ".Tvx", smallBook());
@@ -236,14 +230,14 @@ QObject* makeFarlink() {
     return factory ? factory->create("Farlink32.clsFarlink") : nullptr;
 }
 
-class LoopbackTest : public ::testing::Test {
+class LoopbackTest : public test::FreshHome {
 protected:
+    LoopbackTest() { startArguments = {"Workdir=" + home.path() + "work"}; }
     void SetUp() override {
-        the::reset();
-        resetRegisters();
-        platform::ini::clearCache();
-        the::system().Init({"Homedir=" + home.path(), "Workdir=" + home.path() + "work"});
-        clsNet::createTransfer = makeFarlink;
+        FreshHome::SetUp();
+        book.connect();
+        services.connect();
+        services.make = [] { return std::unique_ptr<QObject>(makeFarlink()); };
         throwOnExit(true); // a failure question must not end the tests
         ASSERT_TRUE(server.start()) << server.error();
         clsServer site;
@@ -261,11 +255,7 @@ protected:
     void TearDown() override {
         net.Quit();
         net.CloseNet();
-        platform::FileNumbers::closeAll();
-        clsNet::createTransfer = nullptr;
-        throwOnExit(false);
-        resetRegisters();
-        the::reset();
+        FreshHome::TearDown();
     }
     // The author's register goes up as a book's folder does.
     void publish(const FixtureItem& book) {
@@ -273,11 +263,13 @@ protected:
         ASSERT_TRUE(net.SendTree(author.path(), "/books/g1", true));
         ASSERT_TRUE(net.PutInternet("Sending")) << net.transfer()->formInfo();
     }
-    void build() { BuildRegisterTree(reg, model, RegisterTreeHooks{}, &net).build(); }
+    void build() { BuildRegisterTree(reg, model, &net).build(); }
     int node(const QString& key) const { return model.nodes.indexOf(key); }
 
-    test::TempDir home, author, pupil, other;
+    test::TempDir author, pupil, other;
     test::ScriptedDialogs dialogs;
+    test::TreeBook book;
+    test::TestNetServices services;
     test::FtpServer server;
     clsNet net;
     RegisterContext reg;

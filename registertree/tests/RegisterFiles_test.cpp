@@ -6,6 +6,7 @@
 #include "platform/Ini.h"
 #include "platform/RecordFile.h"
 #include "registertree/RegisterNodes.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -30,29 +31,18 @@ QByteArray slot(int32_t regNr, int16_t childCount) {
     return b.bytes();
 }
 
-class RegisterFilesTest : public ::testing::Test {
+class RegisterFilesTest : public test::FreshHome {
 protected:
     void SetUp() override {
-        the::reset();
-        resetRegisters();
-        FileFaults::clear();
-        platform::ini::clearCache();
-        the::system().Init({"Homedir=" + home.path()});
+        FreshHome::SetUp();
         reg = RegisterContext::forContents("Contents");
         reg.Folder = dir.path();
         reg.RemoteFolder = "/books/g1/tvxfiler/";
-    }
-    void TearDown() override {
-        FileNumbers::closeAll();
-        FileFaults::clear();
-        resetRegisters();
-        the::reset();
     }
     QString openedName(int number) const {
         const auto* f = FileNumbers::get(number);
         return f ? QFileInfo(f->path()).fileName() : QString();
     }
-    test::TempDir home;
     test::TempDir dir;
     test::TestClock clock;
     test::ScriptedDialogs dialogs;
@@ -115,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Roots, OpenCheck0Test,
                                            RootRow{"OldOtherCase", {"0.tvx"}, false, "0.tvx"},
                                            RootRow{"NoneReadOnly", {}, true, ""},
                                            RootRow{"NoneMakesX0", {}, false, "X0.Tvx"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         talvix::test::RowName());
 
 TEST_F(RegisterFilesTest, RootTroublePassesThrough) {
     dir.write("X0.Tvx", "");
@@ -174,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownRow{"PupilsEditing", 300, 1, false, true, true, 5},
                       ShownRow{"ShownViewing", 300, 0, true, false, true, 2},
                       ShownRow{"ShownEditing", 300, 0, true, true, true, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 // --- whole list files -----------------------------------------------------------
 
@@ -219,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadListRow{"CountAbove255", slot(1, 256) + QByteArray(256 * 128, ' '),
                    ListReadResult::BadCount},
         BadListRow{"HugeCount", slot(1, 32767), ListReadResult::BadCount}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 // --- node lookups -----------------------------------------------------------------
 
@@ -270,7 +260,7 @@ TEST_F(NodeLookupTest, NodeFileNames) {
 // --- the program's registers ------------------------------------------------------
 
 TEST_F(RegisterFilesTest, RegistersAreCopiedWholeAndReset) {
-    auto& r = registers();
+    auto& r = the::registers();
     EXPECT_EQ(r.BookRegister.Ext, ".Tvx");
     EXPECT_TRUE(r.BookRegister.HideHidden);
     EXPECT_TRUE(r.BookRegister.IsContents);
@@ -284,13 +274,13 @@ TEST_F(RegisterFilesTest, RegistersAreCopiedWholeAndReset) {
     r.WorkingRegister.ChangesAllowed = true;
     r.WorkingRegister.Path[3].Name = "Chosen";
     r.BookRegister = r.WorkingRegister;
-    EXPECT_EQ(registers().BookRegister.Path[3].Name, "Chosen");
-    EXPECT_EQ(registers().BookRegister.pathAt(5), nullptr);
-    EXPECT_EQ(registers().BookRegister.pathAt(-1), nullptr);
+    EXPECT_EQ(the::registers().BookRegister.Path[3].Name, "Chosen");
+    EXPECT_EQ(the::registers().BookRegister.pathAt(5), nullptr);
+    EXPECT_EQ(the::registers().BookRegister.pathAt(-1), nullptr);
 
-    resetRegisters();
-    EXPECT_TRUE(registers().BookRegister.Folder.isEmpty());
-    EXPECT_EQ(registers().BookRegister.Path[3].RegNr, 0);
+    the::registers() = Registers();
+    EXPECT_TRUE(the::registers().BookRegister.Folder.isEmpty());
+    EXPECT_EQ(the::registers().BookRegister.Path[3].RegNr, 0);
     EXPECT_EQ(RegisterContext::forContents("A caption longer than twenty").Title.size(), 20);
 }
 

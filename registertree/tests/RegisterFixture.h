@@ -4,6 +4,7 @@
 
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
+#include "registertree/BuildRegisterTree.h"
 #include "registertree/RegisterListRecord.h"
 
 #include <QDir>
@@ -99,5 +100,20 @@ inline FixtureItem fullBook(int chapters, int topics, int exercises) {
     }
     return root;
 }
+
+// The open book as the tree build sees it; connect() makes it
+// the::registerTreeParts().book.
+struct TreeBook : IRegisterTreeBook {
+    QString sectionName;
+    QString exercisePrefix;
+    QString hourGlass;
+    bool useId = false;
+
+    QString section() const override { return sectionName; }
+    QString Xprefix2() const override { return exercisePrefix; }
+    QString HourGlass() const override { return hourGlass; }
+    void setUseID(bool on) override { useId = on; }
+    void connect() { the::registerTreeParts().book.connect(*this); }
+};
 
 } // namespace talvix::test

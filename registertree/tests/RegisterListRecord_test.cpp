@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelRow{"FirstTheme", 256, 3}, LevelRow{"LastTheme", 65535, 3},
                       LevelRow{"FirstExercise", 65536, 4}, LevelRow{"LastExercise", 0xFFFFFF, 4},
                       LevelRow{"BeyondTheTree", 0x7FFFFFFF, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST(RegNrTest, ChildParentAndPlace) {
     EXPECT_EQ(childRegNr(0, 1), 1);
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, SwitchTest,
                                            SwitchRow{"ZMarked", 'Z', 222, false},
                                            SwitchRow{"LowerXMarked", 'x', 222, false},
                                            SwitchRow{"BlankMarked", ' ', 222, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         talvix::test::RowName());
 
 TEST(SwitchTest, SettingOneMarksTheRecord) {
     RegisterListRecord r; // an old record: no mark

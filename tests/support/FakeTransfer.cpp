@@ -149,4 +149,16 @@ void FakeTransfer::ClosePutFile() {
     record("ClosePutFile", {});
 }
 
+std::unique_ptr<QObject> TestNetServices::createTransfer() {
+    ++made;
+    if (make) return make();
+    auto fake = std::make_unique<FakeTransfer>();
+    last = fake.get();
+    return fake;
+}
+
+void TestNetServices::connect() {
+    the::parts().net.connect(*this);
+}
+
 } // namespace talvix::test

@@ -8,6 +8,7 @@
 // formInfo() gives " " and the info text set (or the last failure's).
 
 #include "core/ITransfer.h"
+#include "core/ProgramParts.h"
 
 #include <QHash>
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <QVariant>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace talvix::test {
@@ -101,6 +103,22 @@ private:
     QString putFile_, locInfo_, host_, password_, user_, info_;
     bool connected_ = false;
     QObject* mess_ = nullptr;
+};
+
+// The program's FTP services as tests connect them (connect()): each
+// transfer object comes from make (by default a new FakeTransfer, kept in
+// last), and "Continue without Internet" is counted.
+class TestNetServices : public INetServices {
+public:
+    std::unique_ptr<QObject> createTransfer() override;
+    void switchInternetOff() override { ++switchedOff; }
+    // Connects these services as the::parts().net.
+    void connect();
+
+    std::function<std::unique_ptr<QObject>()> make;
+    FakeTransfer* last = nullptr; // the last FakeTransfer made (owned by its wrapper)
+    int made = 0;
+    int switchedOff = 0;
 };
 
 } // namespace talvix::test

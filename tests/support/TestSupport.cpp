@@ -6,7 +6,9 @@
 
 namespace talvix::test {
 
-TempDir::TempDir() { dir_.setAutoRemove(true); }
+TempDir::TempDir() {
+    dir_.setAutoRemove(true);
+}
 
 QString TempDir::write(const QString& name, const QByteArray& bytes) const {
     const QString p = file(name);
@@ -21,10 +23,16 @@ QByteArray TempDir::read(const QString& name) const {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TestClock::TestClock(const QDateTime& start) : now_(start) { platform::Clock::install(this); }
-TestClock::~TestClock() { platform::Clock::install(nullptr); }
+TestClock::TestClock(const QDateTime& start) : now_(start) {
+    platform::Clock::install(this);
+}
+TestClock::~TestClock() {
+    platform::Clock::install(nullptr);
+}
 
-double TestClock::timer() const { return now_.time().msecsSinceStartOfDay() / 1000.0; }
+double TestClock::timer() const {
+    return now_.time().msecsSinceStartOfDay() / 1000.0;
+}
 
 void TestClock::sleep(double seconds, bool doEvents) {
     if (doEvents) ++events_;
@@ -37,8 +45,12 @@ void TestClock::advance(double seconds) {
     mono_ += seconds;
 }
 
-ScriptedDialogs::ScriptedDialogs() { platform::UserDialogs::install(this); }
-ScriptedDialogs::~ScriptedDialogs() { platform::UserDialogs::install(nullptr); }
+ScriptedDialogs::ScriptedDialogs() {
+    platform::UserDialogs::install(this);
+}
+ScriptedDialogs::~ScriptedDialogs() {
+    platform::UserDialogs::install(nullptr);
+}
 
 std::vector<int> ScriptedDialogs::textNumbers() const {
     std::vector<int> out;
@@ -75,10 +87,14 @@ int ScriptedDialogs::msgBox(const platform::Prompt& p, int buttons, const QStrin
         if (auto* i = std::get_if<int>(&*a)) return *i;
     switch (buttons & 7) {
     case platform::mb::YesNo:
-    case platform::mb::YesNoCancel: return platform::mb::Yes;
-    case platform::mb::RetryCancel: return platform::mb::Retry;
-    case platform::mb::AbortRetryIgnore: return platform::mb::Abort;
-    default: return platform::mb::OK;
+    case platform::mb::YesNoCancel:
+        return platform::mb::Yes;
+    case platform::mb::RetryCancel:
+        return platform::mb::Retry;
+    case platform::mb::AbortRetryIgnore:
+        return platform::mb::Abort;
+    default:
+        return platform::mb::OK;
     }
 }
 

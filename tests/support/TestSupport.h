@@ -8,8 +8,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <cctype>
 #include <deque>
 #include <ostream>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -18,10 +20,24 @@ inline std::ostream& operator<<(std::ostream& os, const QString& s) {
     return os << s.toStdString();
 }
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace talvix::test {
+
+// The name of a table row for INSTANTIATE_TEST_SUITE_P (test::RowName() as
+// the last argument): the row's name field, every character GoogleTest does
+// not take in a name ([A-Za-z0-9_]) made "_".
+struct RowName {
+    template <typename Info> std::string operator()(const Info& info) const {
+        std::string name(info.param.name);
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    }
+};
 
 // A fresh folder removed with the object. path() ends with "/".
 class TempDir {
@@ -75,18 +91,30 @@ public:
     };
     using Answer = std::variant<int, QString, std::nullopt_t>;
 
-    ScriptedDialogs();  // installs itself
+    ScriptedDialogs();           // installs itself
     ~ScriptedDialogs() override; // uninstalls
 
-    ScriptedDialogs& answer(int button) { answers_.push_back(button); return *this; }
-    ScriptedDialogs& answer(const QString& text) { answers_.push_back(text); return *this; }
-    ScriptedDialogs& cancel() { answers_.push_back(std::nullopt); return *this; }
+    ScriptedDialogs& answer(int button) {
+        answers_.push_back(button);
+        return *this;
+    }
+    ScriptedDialogs& answer(const QString& text) {
+        answers_.push_back(text);
+        return *this;
+    }
+    ScriptedDialogs& cancel() {
+        answers_.push_back(std::nullopt);
+        return *this;
+    }
 
     const std::vector<Shown>& shown() const { return shown_; }
     std::vector<int> textNumbers() const;
     bool showedText(int number) const;
     int answersLeft() const { return static_cast<int>(answers_.size()); }
-    void clear() { shown_.clear(); answers_.clear(); }
+    void clear() {
+        shown_.clear();
+        answers_.clear();
+    }
 
     int msgBox(const platform::Prompt& p, int buttons, const QString& title) override;
     std::optional<QString> inputBox(const platform::Prompt& p, const QString& title,

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HostCase{"PathInside", "host/x", false, "", 0},
                       HostCase{"LineBreak", "host\r\nUSER x", false, "", 0},
                       HostCase{"Scheme", "file://host", false, "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 // CR, LF and other control characters in a path are refused before anything
 // is sent; the server sees no command made from them.

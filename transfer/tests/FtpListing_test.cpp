@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "-rw-r--r-- 1 o g 1 Dec 27 13:03 ../up\r\nsomething else\r\n",
                     {},
                     2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST(ListingLines, KeepEveryCharacter) {
     const auto lines = FtpListing::lines("a\r\nbc\nd\r\r\n\ne");

@@ -6,6 +6,8 @@
 //
 // A test file that uses it includes "moc_RecordingDisplay.cpp" at its end.
 
+#include "tests/support/DisplayDouble.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -15,7 +17,7 @@
 
 namespace talvix::farlink::test {
 
-class RecordingDisplay : public QObject {
+class RecordingDisplay : public talvix::test::DisplayDouble {
     Q_OBJECT
 
 public:
@@ -25,11 +27,11 @@ public:
         bool operator==(const Line&) const = default;
     };
 
-    Q_INVOKABLE void interstatusLabel(int index, const QString& text) {
+    Q_INVOKABLE void interstatusLabel(int index, const QString& text) override {
         lines.push_back({index, text});
         pressed_ = false;
     }
-    Q_INVOKABLE bool Avbryt() {
+    Q_INVOKABLE bool Avbryt() override {
         ++asked;
         if (armed_ && since_.elapsed() >= delayMs_) {
             armed_ = false;
@@ -37,7 +39,7 @@ public:
         }
         return pressed_;
     }
-    Q_INVOKABLE void Message(const QString& text) { messages << text; }
+    Q_INVOKABLE void Message(const QString& text) override { messages << text; }
 
     void pressCancelAfter(double seconds) {
         delayMs_ = qint64(seconds * 1000);

@@ -10,6 +10,9 @@
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
 #include "platform/Ini.h"
+#include "tests/support/DisplayDouble.h"
+#include "tests/support/FakeTransfer.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/TestSupport.h"
 #include "transfer/FarlinkModule.h"
@@ -42,16 +45,16 @@ constexpr FileTime BaseTime = 133'500'000'000'000'123; // early 2024, odd 100 ns
 // trigger text on status line 2 and its transfer has run for delayMs (a
 // download asks Avbryt a few times a second while it runs), or at once,
 // before the command goes out, for delayMs 0.
-class StoppingDisplay : public QObject {
+class StoppingDisplay : public talvix::test::DisplayDouble {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE void interstatusLabel(int index, const QString& text) {
+    Q_INVOKABLE void interstatusLabel(int index, const QString& text) override {
         if (index != 2 || !server_ || text != trigger_) return;
         since_.start();
         if (delayMs_ == 0) Avbryt();
     }
-    Q_INVOKABLE bool Avbryt() {
+    Q_INVOKABLE bool Avbryt() override {
         if (server_ && since_.isValid() && since_.elapsed() >= delayMs_)
             std::exchange(server_, nullptr)->stop();
         return false;
@@ -153,26 +156,19 @@ QStringList sorted(QStringList list) {
     return list;
 }
 
-class Sync : public ::testing::Test {
+class Sync : public talvix::test::FreshHome {
 protected:
+    Sync() { startArguments = {"Workdir=" + home.path() + "work"}; }
     void SetUp() override {
-        the::reset();
-        platform::ini::clearCache();
-        the::system().Init({"Homedir=" + home.path(), "Workdir=" + home.path() + "work"});
-        frmInet::reset();
-        resetModule();
+        FreshHome::SetUp();
         throwOnExit(true); // an unexpected failure question must not end the tests
-        clsNet::createTransfer = [] { return static_cast<QObject*>(new clsFarlink()); };
-        clsNet::messageDisplay = [this] { return static_cast<QObject*>(&display); };
+        services.connect();
+        services.make = [] { return std::make_unique<clsFarlink>(); };
+        the::setDisplay(&display);
     }
     void TearDown() override {
         closeQueue();
-        clsNet::createTransfer = nullptr;
-        clsNet::messageDisplay = nullptr;
-        throwOnExit(false);
-        frmInet::reset();
-        resetModule();
-        the::reset();
+        FreshHome::TearDown();
     }
 
     // Starts the server (again: it then listens on a new port) and binds the
@@ -220,7 +216,8 @@ protected:
         return sorted(server->commands(verb).mid(from));
     }
 
-    TempDir home, author, pupil;
+    TempDir author, pupil;
+    talvix::test::TestNetServices services;
     std::unique_ptr<FtpServer> server;
     StoppingDisplay display;
     clsNet net;

@@ -9,6 +9,7 @@
 #include "core/clsSystem.h"
 #include "platform/FileOps.h"
 #include "platform/Ini.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/TestSupport.h"
 #include "transfer/FarlinkModule.h"
@@ -27,21 +28,11 @@ using talvix::test::TempDir;
 using Display = farlink::test::RecordingDisplay;
 using Line = Display::Line;
 
-class Component : public ::testing::Test {
+class Component : public talvix::test::FreshHome {
 protected:
-    void SetUp() override {
-        the::reset();
-        platform::ini::clearCache();
-        the::system().Init({"Homedir=" + home.path()});
-        frmInet::reset();
-        resetModule();
-    }
     void TearDown() override {
         closeQueue();
-        platform::FileFaults::clear();
-        frmInet::reset();
-        resetModule();
-        the::reset();
+        FreshHome::TearDown();
     }
     // Binds an object as the program does: display, queue file, host, user
     // name and password.
@@ -53,7 +44,6 @@ protected:
         t.setPassword(s.password());
     }
 
-    TempDir home;
     Display display;
 };
 
@@ -103,12 +93,12 @@ TEST_F(Component, TheLastAssignedServerWinsForEveryObject) {
     EXPECT_EQ(bookNet.Hostname(), stats.hostname());
     EXPECT_EQ(bookNet.LogInName(), "stat");
     EXPECT_EQ(getByName(&bookNet, "Password").toString(), "st-pass");
-    EXPECT_EQ(frmInet::instance().QExist("/"), 1);
+    EXPECT_EQ(the::inet().QExist("/"), 1);
     EXPECT_EQ(stats.logins(), 1);
     EXPECT_EQ(books.logins(), 0);
 
     bind(bookNet, books);
-    EXPECT_EQ(frmInet::instance().QExist("/"), 1);
+    EXPECT_EQ(the::inet().QExist("/"), 1);
     EXPECT_EQ(books.logins(), 1);
     EXPECT_EQ(statNet.Hostname(), books.hostname());
     EXPECT_EQ(statNet.formInfo(), " Kontrollerar om / existerar. OK!");
@@ -122,12 +112,12 @@ TEST_F(Component, QuitClearsConnectedOfTheObjectLastGivenAHost) {
     second.setHostname(server.hostname());
     first.setConnected(true);
     second.setConnected(true);
-    ASSERT_EQ(frmInet::instance().QExist("/"), 1);
+    ASSERT_EQ(the::inet().QExist("/"), 1);
     callByName(&first, "Quit");
     EXPECT_TRUE(first.Connected());
     EXPECT_FALSE(second.Connected());
     EXPECT_TRUE(server.waitForEvent("LOGOUT " + server.user()));
-    ASSERT_EQ(frmInet::instance().QExist("/"), 1);
+    ASSERT_EQ(the::inet().QExist("/"), 1);
     EXPECT_EQ(server.logins(), 2);
     EXPECT_FALSE(first.ConnectionMade());
 }
@@ -185,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Farlink, RemotePaths,
                                            SplitCase{"Folder", "/books/kap1/", "/books/kap1/",
                                                      "/books/kap1/", ""},
                                            SplitCase{"NoSlash", " a.elv ", "kept", "", "a.elv"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         talvix::test::RowName());
 
 TEST(RemotePaths, GetASeparatorOnce) {
     EXPECT_EQ(WithSeparator("/a", u'/'), "/a/");

@@ -7,6 +7,7 @@
 #include "platform/FileOps.h"
 #include "platform/Ini.h"
 #include "platform/Paths.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/TestSupport.h"
 #include "transfer/FarlinkModule.h"
@@ -35,27 +36,16 @@ QStringList names(const std::vector<clsFile>& files) {
 
 // A fresh home, command layer and display for every test; the server is
 // started by the test with the options it needs.
-class CommandLayer : public ::testing::Test {
+class CommandLayer : public talvix::test::FreshHome {
 protected:
     void SetUp() override {
-        the::reset();
-        platform::ini::clearCache();
-        the::system().Init({"Homedir=" + home.path()});
-        frmInet::reset();
-        resetModule();
-        module().Mess = &display;
-    }
-    void TearDown() override {
-        platform::FileFaults::clear();
-        frmInet::reset();
-        resetModule();
-        logging::stop();
-        the::reset();
+        FreshHome::SetUp();
+        the::farlinkModule().Mess = &display;
     }
     // Starts the server and points the command layer at it.
     frmInet& connectTo(FtpServer& s) {
         EXPECT_TRUE(s.start()) << s.error();
-        frmInet& f = frmInet::instance();
+        frmInet& f = the::inet();
         f.setHost(s.hostname());
         f.setUser(s.user());
         f.setPassword(s.password());
@@ -63,15 +53,14 @@ protected:
     }
     frmInet& connect() { return connectTo(server); }
 
-    TempDir home;
     TempDir local;
     Display display;
     FtpServer server;
 };
 
 TEST_F(CommandLayer, StartsWithAFolderThatIsNoRemoteFolder) {
-    EXPECT_EQ(frmInet::instance().CurrentFolder, "CCCDDGGH");
-    EXPECT_EQ(frmInet::instance().InetState, 0);
+    EXPECT_EQ(the::inet().CurrentFolder, "CCCDDGGH");
+    EXPECT_EQ(the::inet().InetState, 0);
 }
 
 TEST_F(CommandLayer, ListingFillsFilesAndMarkedFolders) {
@@ -226,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"QExistOfAMissingFolder", [](frmInet& f, const TempDir&) { return f.QExist("/b/"); },
              32, "Kontrollerar om /b/ existerar. Misslyckat! 550 No such file or directory.",
              nullptr, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    talvix::test::RowName());
 
 TEST_F(CommandLayer, CreatePathMakesEachMissingLevel) {
     QDir().mkpath(server.file("a"));
@@ -295,8 +284,8 @@ TEST_F(CommandLayer, AnUnusableHostIsRefused) {
 TEST_F(CommandLayer, LogsInWithTheDefaultLogInFromTheSettings) {
     FtpServer anonymous({.user = "anonymous", .password = "pomelo"});
     ASSERT_TRUE(anonymous.start()) << anonymous.error();
-    frmInet::instance().setHost(anonymous.hostname());
-    EXPECT_EQ(frmInet::instance().QExist("/"), 1);
+    the::inet().setHost(anonymous.hostname());
+    EXPECT_EQ(the::inet().QExist("/"), 1);
     EXPECT_EQ(anonymous.logins(), 1);
 
     FtpServer guest({.user = "guest", .password = "g-pass"});
@@ -304,9 +293,9 @@ TEST_F(CommandLayer, LogsInWithTheDefaultLogInFromTheSettings) {
     ASSERT_TRUE(platform::ini::write(the::system().Ini(), "SYSTEM", "FtpDefaultUser", "guest"));
     ASSERT_TRUE(
         platform::ini::write(the::system().Ini(), "SYSTEM", "FtpDefaultPassword", "g-pass"));
-    frmInet::reset();
-    frmInet::instance().setHost(guest.hostname());
-    EXPECT_EQ(frmInet::instance().QExist("/"), 1);
+    the::dropInet();
+    the::inet().setHost(guest.hostname());
+    EXPECT_EQ(the::inet().QExist("/"), 1);
     EXPECT_EQ(guest.logins(), 1);
 }
 
@@ -314,8 +303,8 @@ TEST_F(CommandLayer, ThePortComesFromTheSettingWithoutOneInTheHostName) {
     ASSERT_TRUE(server.start()) << server.error();
     ASSERT_TRUE(platform::ini::write(the::system().Ini(), "SYSTEM", "FtpPort",
                                      QString::number(server.port())));
-    frmInet::reset();
-    frmInet& f = frmInet::instance();
+    the::dropInet();
+    frmInet& f = the::inet();
     f.setHost("127.0.0.1");
     f.setUser(server.user());
     f.setPassword(server.password());

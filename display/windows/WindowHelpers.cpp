@@ -1,0 +1,32 @@
+#include "display/windows/WindowHelpers.h"
+
+#include <QWidget>
+
+namespace talvix::display {
+
+QColor basicColour(int value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+int toBasicColour(const QColor& colour) {
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+void setTopMost(QWidget& window, bool onTop) {
+    if (isTopMost(window) == onTop) return;
+    const bool visible = window.isVisible();
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (visible) window.show();
+}
+
+bool isTopMost(const QWidget& window) {
+    return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void showInFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.repaint();
+}
+
+} // namespace talvix::display
