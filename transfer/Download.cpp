@@ -69,7 +69,7 @@ bool fetchIfChanged(const FarlinkState& state, const QString& name, const QStrin
 
 bool fetchMatching(const FarlinkState& state, const QString& pattern, const QString& localFolder,
                    const QString& remotefile) {
-    statusLabel(kStatusLine1, QStringLiteral("Läser filer ") + remotefile);
+    statusLabel(StatusLine1, QStringLiteral("Läser filer ") + remotefile);
     const QString lowerPattern = platform::vb::LCase(pattern);
     // "*.*" is every file, as everywhere else in the program: a tree download
     // that skipped names without a dot would let a replacing download delete
@@ -123,7 +123,7 @@ int32_t funcGetFile(FarlinkState& state, const QString& remotefile, const QStrin
     const bool done = pattern ? fetchMatching(state, name, localFolder, remotefile)
                               : fetchIfChanged(state, name, localFolder + name, false);
     if (!done) return ITransfer::FileFailed;
-    statusLabel(kStatusLine1, state.LocInfo + QStringLiteral(" Klart!"));
+    statusLabel(StatusLine1, state.LocInfo + QStringLiteral(" Klart!"));
     return ITransfer::Done;
 }
 

@@ -30,9 +30,9 @@ struct FarlinkModule {
 };
 
 // The labels of the progress window that the library writes to.
-constexpr int kTitleLabel = 0;
-constexpr int kStatusLine1 = 1;
-constexpr int kStatusLine2 = 2;
+constexpr int TitleLabel = 0;
+constexpr int StatusLine1 = 1;
+constexpr int StatusLine2 = 2;
 
 // Calls on the display object.
 void statusLabel(int index, const QString& text);

@@ -239,12 +239,12 @@ void writeFolderList(const QString& folder) {
 } // namespace
 
 int OpenCheck(const QString& filnamn, int ReadOnly) {
-    const bool readOnly = ReadOnly != kOpenReadWrite;
+    const bool readOnly = ReadOnly != OpenReadWrite;
     auto file = openWithRetries(filnamn, readOnly);
-    if (!file) return kOpenFailed;
+    if (!file) return OpenFailed;
     const bool empty = file->byteSize() == 0;
     const int number = platform::FileNumbers::add(std::move(file));
-    if (number == 0) return kOpenFailed;
+    if (number == 0) return OpenFailed;
     return readOnly && empty ? -number : number;
 }
 
@@ -362,7 +362,7 @@ int QueueFileNumber() {
 
 bool openQueue(const QString& putFile) {
     if (queueFile()) return true;
-    const int number = OpenCheck(putFile, kOpenReadWrite);
+    const int number = OpenCheck(putFile, OpenReadWrite);
     gQueueNumber = number > 0 ? number : 0;
     return gQueueNumber != 0;
 }

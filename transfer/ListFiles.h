@@ -55,18 +55,18 @@ using FileTime = uint64_t;
 
 // OpenCheck's ReadOnly for reading and writing (any other value reads), and
 // its result when no file was opened.
-constexpr int kOpenReadWrite = 0;
-constexpr int kOpenFailed = -1;
+constexpr int OpenReadWrite = 0;
+constexpr int OpenFailed = -1;
 
 // Opens a queue or list file with 512-byte records on a free file number
 // (platform::FileNumbers) and returns the number. ReadOnly other than
-// kOpenReadWrite: opened for reading; the negative number (the file open)
-// when the file is empty. kOpenReadWrite: kOpenFailed at once for an
+// OpenReadWrite: opened for reading; the negative number (the file open)
+// when the file is empty. OpenReadWrite: OpenFailed at once for an
 // existing read-only file, else opened for reading and writing, created when
 // missing. A failing open is tried again every 0.5 s (a wait without window
 // events) up to 20 times or for 5 s; then the user is asked "Problem att
 // öppna <path> Readonly|Read/Write" with Retry and Cancel. Cancel gives
-// kOpenFailed (which is also the result for an empty file on number 1 in
+// OpenFailed (which is also the result for an empty file on number 1 in
 // read mode; readListFile has no such doubt).
 int OpenCheck(const QString& filnamn, int ReadOnly);
 

@@ -55,7 +55,7 @@ QString LocalFolderOf(const QString& localPath, const QString& name) {
 
 void showLocInfo(FarlinkState& state, const QString& text) {
     state.LocInfo = text;
-    statusLabel(kStatusLine1, text);
+    statusLabel(StatusLine1, text);
 }
 
 } // namespace talvix::farlink

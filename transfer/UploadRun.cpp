@@ -23,7 +23,7 @@ const QString FailedText = QStringLiteral(" Failed!");
 // A list file opened read-write for the duration of one entry.
 class OpenList {
 public:
-    explicit OpenList(const QString& path) : number_(OpenCheck(path, kOpenReadWrite)) {}
+    explicit OpenList(const QString& path) : number_(OpenCheck(path, OpenReadWrite)) {}
     ~OpenList() {
         if (number_ > 0) platform::FileNumbers::close(number_);
     }
@@ -133,14 +133,14 @@ UploadRun::Step UploadRun::upload(const PutEntry& entry, const QString& folder,
     if (at >= 0 && s_.RemoteList[size_t(at)].time == time) return Step::Next;
     const Step recorded = recordInList({name, time}, at);
     if (recorded != Step::Next) return recorded;
-    statusLabel(kStatusLine1, Prefix + folder + name);
+    statusLabel(StatusLine1, Prefix + folder + name);
     if (inet_.PutFile(entry.local, name) != frmInet::CommandOk) {
-        statusLabel(kStatusLine1, s_.LocInfo + FailedText);
+        statusLabel(StatusLine1, s_.LocInfo + FailedText);
         return Step::Fail;
     }
     bytes_ += QFileInfo(paths::resolve(entry.local)).size();
     if (bytes_ > kListUploadBytes && !sendList()) {
-        statusLabel(kStatusLine1, s_.LocInfo + FailedText);
+        statusLabel(StatusLine1, s_.LocInfo + FailedText);
         return Step::StopEarly;
     }
     return Step::Next;

@@ -92,7 +92,7 @@ void clsFarlink::setLogInName(const QString& value) {
 
 void clsFarlink::setTask(const QString& value) {
     task_ = value;
-    statusLabel(kTitleLabel, value);
+    statusLabel(TitleLabel, value);
 }
 
 void clsFarlink::setMess(QObject* value) {
@@ -105,7 +105,7 @@ QObject* clsFarlink::mess() const {
 
 void clsFarlink::setFTPxEvent(const QString& value) {
     ftpxEvent_ = value;
-    statusLabel(kStatusLine2, value);
+    statusLabel(StatusLine2, value);
 }
 
 QString clsFarlink::formInfo() {

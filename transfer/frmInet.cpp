@@ -109,7 +109,7 @@ void frmInet::setPassword(const QString& password) {
 }
 
 void frmInet::ShowInfo() {
-    statusLabel(kStatusLine2, info_);
+    statusLabel(StatusLine2, info_);
 }
 
 void frmInet::InfoAddOK(bool Show) {
