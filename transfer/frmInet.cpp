@@ -353,9 +353,16 @@ std::unique_ptr<farlink::frmInet>& inetSlot() {
 
 farlink::frmInet& the::inet() {
     auto& form = inetSlot();
-    if (!form) {
-        form.reset(new farlink::frmInet());
-        onReset(&dropInet);
+    if (form) return *form;
+    form.reset(new farlink::frmInet());
+    // Noted once until the next reset, however often it is dropped between.
+    static bool noted = false;
+    if (!noted) {
+        noted = true;
+        onReset([] {
+            noted = false;
+            dropInet();
+        });
     }
     return *form;
 }

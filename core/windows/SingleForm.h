@@ -10,9 +10,14 @@
 template <typename T> class SingleForm {
 public:
     static T& instance() {
-        if (!slot()) {
-            slot() = new T;
-            talvix::the::onReset([] { unload(); });
+        if (!slot()) slot() = new T;
+        // Noted once until the next reset, however often the form is loaded.
+        if (!notedForReset()) {
+            notedForReset() = true;
+            talvix::the::onReset([] {
+                notedForReset() = false;
+                unload();
+            });
         }
         return *slot();
     }
@@ -29,6 +34,10 @@ protected:
     }
 
 private:
+    static bool& notedForReset() {
+        static bool noted = false;
+        return noted;
+    }
     static T*& slot() {
         static T* form = nullptr;
         return form;
