@@ -10,6 +10,9 @@
 #include "transfer/frmInet.h"
 
 #include <QDir>
+#include <QFile>
+#include <climits>
+#include <unistd.h>
 
 namespace talvix::farlink {
 
@@ -20,6 +23,22 @@ namespace {
 // Keeping or fetching a file leaves it "archive only".
 void markArchiveOnly(const QString& local) {
     platform::setAttributes(paths::resolve(local), platform::AttrArchive);
+}
+
+// The longest name the local folder takes (the file system's limit).
+long nameLimit(const QString& folder) {
+    const long limit =
+        ::pathconf(QFile::encodeName(paths::resolve(folder)).constData(), _PC_NAME_MAX);
+    return limit > 0 ? limit : NAME_MAX;
+}
+
+// A listed name the local folder cannot hold is passed over with a log
+// line: one such name must not stop the rest of the folder.
+bool fitsLocally(const QString& folder, const QString& name) {
+    if (QFile::encodeName(paths::withoutSlash(name)).size() <= nameLimit(folder)) return true;
+    logging::log(QStringLiteral("farlink: name too long for ") + folder +
+                 QStringLiteral(", passed over: ") + name);
+    return false;
 }
 
 bool hasTime(const QString& local, FileTime time) {
@@ -80,6 +99,7 @@ bool fetchMatching(const FarlinkState& state, const QString& pattern, const QStr
         if (isListFileName(file.name)) continue;
         if (!everyFile && !platform::vb::Like(platform::vb::LCase(file.name), lowerPattern))
             continue;
+        if (!fitsLocally(localFolder, file.name)) continue;
         if (!fetchIfChanged(state, file.name, localFolder + file.name, true)) return false;
     }
     return true;
@@ -90,10 +110,12 @@ int16_t receiveTree(FarlinkState& state, QString intpath, QString path, int dept
     if (path.endsWith(u'\\')) path.chop(1);
     path = WithSeparator(path, u'/');
     showLocInfo(state, QStringLiteral("Reading ") + intpath + QStringLiteral("*.*"));
+    // The folder is there before its first file (the list file) arrives:
+    // a first download on a new computer starts with no local folder at all.
+    QDir().mkpath(paths::resolve(path));
     if (funcGetFile(state, intpath + QStringLiteral("*.*"), path + QStringLiteral("*.*")) ==
         ITransfer::FileFailed)
         return ITransfer::FileFailed;
-    QDir().mkpath(paths::resolve(path));
     const std::vector<clsFile> subfolders = the::inet().cats;
     if (!subfolders.empty() && depth >= kMaxTreeDepth) {
         logging::log(QStringLiteral("farlink: tree below ") + intpath +
@@ -101,8 +123,8 @@ int16_t receiveTree(FarlinkState& state, QString intpath, QString path, int dept
         return ITransfer::SubfolderFailed;
     }
     for (const clsFile& sub : subfolders) {
+        if (!fitsLocally(path, sub.name)) continue;
         const QString local = path + paths::withoutSlash(sub.name);
-        QDir().mkpath(paths::resolve(local));
         if (receiveTree(state, intpath + sub.name, local, depth + 1) != ITransfer::Done)
             return ITransfer::SubfolderFailed;
     }

@@ -45,9 +45,10 @@ constexpr double kRelistSeconds = 60.0;
 // existing local files are kept and missing ones fetched.
 int32_t funcGetFile(FarlinkState& state, const QString& remotefile, const QString& localfile);
 
-// Fetches the files of intpath whose names hold a full stop ("*.*") into
-// path, makes path and each local subfolder when missing, and walks every
-// remote subfolder in listing order.
+// Fetches every file of intpath ("*.*") into path, makes path and each
+// local subfolder when missing, and walks every remote subfolder in listing
+// order. By pattern and in trees, a listed name longer than the local file
+// system allows is passed over with a log line.
 int16_t ReceiveTree(FarlinkState& state, const QString& intpath, const QString& path);
 
 } // namespace talvix::farlink

@@ -17,8 +17,13 @@ constexpr auto CancelPollInterval = std::chrono::milliseconds(200);
 constexpr int PollSliceMs = 20;
 constexpr int LogoutTimeoutSeconds = 10;
 constexpr int MaxReplyLength = 200; // of a reply shown in a status line
+// A transfer slower than this for the whole time-out counts as silence: a
+// server that drips its data would otherwise hold the program for hours.
+constexpr long StallBytesPerSecond = 256;
 
 // Server reply codes the client acts on.
+constexpr int ReplyOpening = 150;
+constexpr int ReplyFileSize = 213;
 constexpr int ReplyLoggedIn = 230;
 constexpr int ReplyFirstRefusal = 400; // 4xx and 5xx: the server said no
 constexpr int ReplyUnknownCommand = 500;
@@ -64,6 +69,11 @@ struct FtpClient::Curl {
     QIODevice* device = nullptr;
     bool deviceFailed = false;
     bool overLimit = false;
+    // Of a download: the bytes received, and the size the server announced
+    // (a SIZE reply, or "(n bytes)" in the reply opening the transfer).
+    qint64 received = 0;
+    qint64 announced = -1;
+    bool sawLogin = false; // the server let us in during this request
     // The last complete reply of the server ("550 No such file.").
     int replyCode = 0;
     QByteArray replyLine;
@@ -85,7 +95,9 @@ struct FtpClient::Curl {
         error[0] = 0;
         listing = nullptr;
         device = nullptr;
-        deviceFailed = overLimit = false;
+        deviceFailed = overLimit = sawLogin = false;
+        received = 0;
+        announced = -1;
         replyCode = 0;
         replyLine.clear();
     }
@@ -99,19 +111,42 @@ struct FtpClient::Curl {
             (line.size() == 3 || line[3] == ' ')) {
             c->replyCode = line.left(3).toInt();
             c->replyLine = line;
-            if (c->replyCode == ReplyLoggedIn) ++c->logins;
+            if (c->replyCode == ReplyLoggedIn) {
+                ++c->logins;
+                c->sawLogin = true;
+            }
+            if (c->device) c->noteAnnouncedSize(line);
         }
         return size * count;
     }
-    static size_t onListing(char* data, size_t size, size_t count, void* self) {
+    void noteAnnouncedSize(const QByteArray& line) {
+        static const QRegularExpression opening(QStringLiteral("\\((\\d{1,18}) bytes\\)"));
+        bool ok = false;
+        if (replyCode == ReplyFileSize) {
+            const qint64 n = line.mid(4).trimmed().toLongLong(&ok);
+            if (ok && n >= 0) announced = n;
+        } else if (replyCode == ReplyOpening && announced < 0) {
+            const auto m = opening.match(QString::fromLatin1(line));
+            if (m.hasMatch()) announced = m.captured(1).toLongLong();
+        }
+    }
+    // The listing as it came over the wire: the text handed to the write
+    // function has been through libcurl's line-end conversion of ASCII
+    // transfers, which turns a CR inside a name into a line break.
+    static int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* self) {
         auto* c = static_cast<Curl*>(self);
-        const qsizetype n = qsizetype(size * count);
-        if (c->listing->size() + n > MaxListingBytes) {
+        if (type != CURLINFO_DATA_IN || !c->listing || c->overLimit) return 0;
+        if (c->listing->size() + qsizetype(size) > MaxListingBytes) {
             c->overLimit = true;
             return 0;
         }
-        c->listing->append(data, n);
-        return size * count;
+        c->listing->append(data, qsizetype(size));
+        return 0;
+    }
+    // The converted text is not used (see onDebug); a listing over the
+    // limit ends here.
+    static size_t onListing(char*, size_t size, size_t count, void* self) {
+        return static_cast<Curl*>(self)->overLimit ? 0 : size * count;
     }
     static size_t onDownload(char* data, size_t size, size_t count, void* self) {
         auto* c = static_cast<Curl*>(self);
@@ -120,6 +155,7 @@ struct FtpClient::Curl {
             c->deviceFailed = true;
             return 0;
         }
+        c->received += n;
         return size * count;
     }
     static size_t onUpload(char* data, size_t size, size_t count, void* self) {
@@ -133,6 +169,10 @@ struct FtpClient::Curl {
     }
 };
 
+bool FtpClient::sameLogin(const Login& a, const Login& b) {
+    return a.host == b.host && a.port == b.port && a.user == b.user && a.password == b.password;
+}
+
 FtpClient::FtpClient() : curl_(std::make_unique<Curl>()) {}
 
 FtpClient::~FtpClient() {
@@ -145,9 +185,7 @@ void FtpClient::setLogin(const Login& login_in) {
     Login login = login_in;
     if (hasControlCharacter(login.user)) login.user.clear();
     if (hasControlCharacter(login.password)) login.password.clear();
-    const bool sameServer = login.host == login_.host && login.port == login_.port &&
-                            login.user == login_.user && login.password == login_.password;
-    if (!sameServer && !busy_) {
+    if (!sameLogin(login, login_) && !busy_) {
         logoutNow();
         mlsdRefused_ = false;
     }
@@ -232,6 +270,9 @@ FtpClient::Result FtpClient::list(const QString& folder, QByteArray& listing, Li
             curl_->listing = &listing;
             curl_easy_setopt(curl_->easy, CURLOPT_WRITEFUNCTION, &Curl::onListing);
             curl_easy_setopt(curl_->easy, CURLOPT_WRITEDATA, curl_.get());
+            curl_easy_setopt(curl_->easy, CURLOPT_DEBUGFUNCTION, &Curl::onDebug);
+            curl_easy_setopt(curl_->easy, CURLOPT_DEBUGDATA, curl_.get());
+            curl_easy_setopt(curl_->easy, CURLOPT_VERBOSE, 1L);
             if (form == ListingForm::Mlsd)
                 curl_easy_setopt(curl_->easy, CURLOPT_CUSTOMREQUEST, "MLSD");
         });
@@ -246,8 +287,15 @@ FtpClient::Result FtpClient::list(const QString& folder, QByteArray& listing, Li
 FtpClient::Result FtpClient::retrieve(const QString& path, QIODevice& sink) {
     if (!acceptablePath(path) || path.endsWith(u'/'))
         return refused(QStringLiteral("Invalid path"));
+    // libcurl would stop reading at the size SIZE gave and call a longer
+    // file complete; it reads to the end instead, and the size is asked for
+    // here ("*": a server without SIZE is no failure) and compared after.
+    const QByteArray size = "*SIZE " + path.toUtf8();
     return perform(Kind::Download, url(path), [&] {
         curl_->device = &sink;
+        curl_->quote = curl_slist_append(nullptr, size.constData());
+        curl_easy_setopt(curl_->easy, CURLOPT_PREQUOTE, curl_->quote);
+        curl_easy_setopt(curl_->easy, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
         curl_easy_setopt(curl_->easy, CURLOPT_WRITEFUNCTION, &Curl::onDownload);
         curl_easy_setopt(curl_->easy, CURLOPT_WRITEDATA, curl_.get());
     });
@@ -297,6 +345,7 @@ FtpClient::Result FtpClient::perform(Kind kind, const QString& url,
     if (login_.host.isEmpty()) return refused(QStringLiteral("Invalid host name"));
     curl_->startRequest();
     requestLogin_ = login_;
+    reusedConnection_ = connectionKept_ && sameLogin(keptLogin_, login_);
     setCommonOptions(url);
     setup();
     busy_ = true;
@@ -323,7 +372,7 @@ void FtpClient::setCommonOptions(const QString& url) {
     curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, long(timeout_));
     curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(timeout_));
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, StallBytesPerSecond);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, long(timeout_));
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, curl_->error);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Curl::onReply);
@@ -366,9 +415,16 @@ FtpClient::Result FtpClient::waitForDone(Kind kind) {
 FtpClient::Result FtpClient::outcomeOf(Kind kind, int code) const {
     const bool serverSaidNo = curl_->replyCode >= ReplyFirstRefusal;
     const QString reply = scrubbed(QString::fromUtf8(curl_->replyLine));
+    // Failing on a new connection before the server let us in: the
+    // connection or the log-in was refused.
+    const bool unreachable = code != CURLE_OK && !curl_->sawLogin && !reusedConnection_;
     if (code == CURLE_OK) {
         // A command's own reply decides (see command()).
         if (kind == Kind::Command && serverSaidNo) return {Outcome::Failed, reply};
+        if (kind == Kind::Download && curl_->announced >= 0 && curl_->announced != curl_->received)
+            return {Outcome::Failed, QStringLiteral("Received %1 bytes of %2 announced")
+                                         .arg(curl_->received)
+                                         .arg(curl_->announced)};
         return {Outcome::Completed, QString()};
     }
     if (curl_->deviceFailed)
@@ -376,11 +432,12 @@ FtpClient::Result FtpClient::outcomeOf(Kind kind, int code) const {
                                      ? QStringLiteral("Local file could not be read")
                                      : QStringLiteral("Local file could not be written")};
     if (curl_->overLimit) return {Outcome::Failed, QStringLiteral("Listing too long")};
-    if (serverSaidNo) return {Outcome::Failed, reply};
+    if (serverSaidNo) return {Outcome::Failed, reply, unreachable};
     const QString error = QString::fromUtf8(curl_->error).trimmed();
     return {
         Outcome::Failed,
-        scrubbed(error.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(code))) : error)};
+        scrubbed(error.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(code))) : error),
+        unreachable};
 }
 
 } // namespace talvix::farlink

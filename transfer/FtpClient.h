@@ -11,8 +11,15 @@
 // they wait (waitHook, many times a second) and end early when cancelHook
 // says so (asked a few times a second) or cancel() is called. A request
 // fails when the server stays silent for the time-out (default 50 s:
-// connecting, each reply, and a transfer that moves no byte); a long
-// transfer that keeps moving runs as long as it needs.
+// connecting, each reply, and a transfer that moves less than 256 bytes a
+// second all that time); a long transfer that keeps moving runs as long as
+// it needs.
+//
+// A download is complete only when it has as many bytes as the server
+// announced (its SIZE reply, else "(n bytes)" in the reply that opens the
+// transfer): libcurl is not left to stop at the announced size, so a file
+// longer or shorter than announced fails. Listings are read as the bytes
+// that came over the wire, without line-end conversion.
 //
 // Remote paths are absolute and "/"-separated. A path that holds a NUL or a
 // control character (CR and LF among them) is refused before anything is
@@ -42,7 +49,10 @@ public:
     enum class Outcome { Completed, Failed, Cancelled, Refused };
     struct Result {
         Outcome outcome = Outcome::Failed;
-        QString info; // the server's reply or the error description
+        QString info = {}; // the server's reply or the error description
+        // Failed before the server let us in: it could not be reached, or
+        // it refused the connection or the log-in.
+        bool unreachable = false;
         bool ok() const { return outcome == Outcome::Completed; }
     };
     struct Login {
@@ -113,6 +123,7 @@ private:
     QString serverUrl() const;
     QString url(const QString& path) const;
     QString scrubbed(QString text) const;
+    static bool sameLogin(const Login& a, const Login& b);
     void logoutNow();
 
     std::unique_ptr<Curl> curl_;
@@ -124,6 +135,7 @@ private:
     bool cancelRequested_ = false;
     bool quitPending_ = false;
     bool connectionKept_ = false;
+    bool reusedConnection_ = false; // the running request began on the kept connection
     bool mlsdRefused_ = false;
 };
 

@@ -16,8 +16,14 @@ int32_t EnsureRemoteFolder(bool create, const QString& path) {
     const int32_t listed = inet.GetDirectory(path);
     if (listed == frmInet::CommandOk || listed == frmInet::PathRefused) return listed;
     if (!create) return frmInet::FolderNotListed;
-    if (path.isEmpty()) return frmInet::FolderNotMade;
-    return inet.CreatePath(path);
+    if (path.isEmpty() || inet.NotLoggedIn()) return frmInet::FolderNotMade;
+    const int32_t made = inet.CreatePath(path);
+    // There after all (made meanwhile by another computer): its listing and
+    // list file are what the caller works with.
+    if (made == frmInet::CommandOk)
+        return inet.GetDirectory(path) == frmInet::CommandOk ? frmInet::CommandOk
+                                                             : frmInet::FolderNotListed;
+    return made;
 }
 
 RemoteListResult ReadRemoteList(FarlinkState& state) {

@@ -39,9 +39,10 @@ struct FarlinkState {
 
 // Lists the remote folder (absolute, ends with "/"): frmInet::CommandOk
 // listed, PathRefused refused; when it is missing or cannot be listed:
-// FolderNotListed unless create, FolderNotMade for an empty path, else
-// frmInet::CreatePath's result (CommandOk exists, FolderMade, FolderNotMade
-// a level could not be made, PathRefused).
+// FolderNotListed unless create, FolderNotMade for an empty path or a server
+// that did not let us in, else frmInet::CreatePath's result (FolderMade,
+// FolderNotMade a level could not be made, PathRefused); a folder that
+// CreatePath finds existing is listed: CommandOk, or FolderNotListed.
 int32_t EnsureRemoteFolder(bool create, const QString& path);
 
 enum class RemoteListResult {

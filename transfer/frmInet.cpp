@@ -10,7 +10,11 @@
 #include "transfer/FarlinkModule.h"
 #include "transfer/FtpListing.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <climits>
 #include <cstdio>
 
 namespace talvix::farlink {
@@ -24,12 +28,18 @@ const QString Failed = QStringLiteral(" Misslyckat! ");
 const QString BadName = QStringLiteral(" Felaktigt filnamn");
 
 // A download on its way: written under a temporary name beside the target
-// and renamed over the target once it arrived whole; removed otherwise.
+// ("<name>.<n>.part") and renamed over the target once it arrived whole;
+// removed otherwise. The temporary files a killed download left of this
+// target are removed first.
 class PartFile {
 public:
     explicit PartFile(const QString& target) : target_(target) {
+        const QFileInfo info(target);
+        const QString folder = info.absolutePath() + u'/';
+        const QString base = partBase(info.fileName());
+        removeStale(folder, base);
         for (int n = 0; name_.isEmpty() || QFile::exists(name_); ++n)
-            name_ = target + u'.' + QString::number(n) + QStringLiteral(".part");
+            name_ = folder + base + u'.' + QString::number(n) + QStringLiteral(".part");
         file_.setFileName(name_);
     }
     ~PartFile() {
@@ -48,6 +58,27 @@ public:
     }
 
 private:
+    // The name before ".<n>.part": the target's own, cut (with a mark of
+    // the whole name) where the temporary name would not fit the folder.
+    static QString partBase(const QString& name) {
+        constexpr qsizetype Room = NAME_MAX - 16; // ".<n>.part" and the mark
+        if (QFile::encodeName(name).size() <= Room) return name;
+        QString cut = name;
+        while (QFile::encodeName(cut).size() > Room - 9)
+            cut.chop(1);
+        const uint mark = uint(qHash(name, 0)) & 0xffffffffu;
+        return cut + u'~' + QString::number(mark, 16).rightJustified(8, u'0');
+    }
+    static void removeStale(const QString& folder, const QString& base) {
+        const QRegularExpression stale(u'^' + QRegularExpression::escape(base) +
+                                       QStringLiteral("\\.\\d+\\.part$"));
+        const QStringList names =
+            QDir(folder).entryList({base + QStringLiteral(".*.part")},
+                                   QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        for (const QString& n : names)
+            if (stale.match(n).hasMatch()) platform::removeFile(folder + n);
+    }
+
     QString target_;
     QString name_;
     QFile file_;
@@ -136,6 +167,7 @@ void frmInet::stateChanged(int state, const QString& responseInfo) {
 int frmInet::run(const std::function<FtpClient::Result()>& request) {
     InetState = StateIdle;
     const FtpClient::Result r = request();
+    unreachable_ = r.unreachable;
     switch (r.outcome) {
     case FtpClient::Outcome::Refused:
         InfoAddErrDescription(true, r.info);
@@ -171,6 +203,7 @@ int32_t frmInet::QExist(const QString& path) {
     if (client_.busy()) client_.cancel();
     InetState = StateIdle;
     const FtpClient::Result r = client_.changeDir(path);
+    unreachable_ = r.unreachable;
     if (r.outcome == FtpClient::Outcome::Refused) {
         info_ += Failed + r.info;
         log();
@@ -305,6 +338,9 @@ bool frmInet::IntRMDIR(const QString& dire) {
 int32_t frmInet::CreatePath(const QString& path) {
     const int32_t exists = QExist(path);
     if (exists == CommandOk || exists == PathRefused) return exists;
+    // A server that would not let us in has no folder to walk up to, and
+    // asking again at every level would only be refused again.
+    if (unreachable_) return FolderNotMade;
     QString full, parent, name;
     SplitRemotePath(path.chopped(path.isEmpty() ? 0 : 1), full, parent, name);
     const int32_t made = CreatePath(parent);
@@ -313,6 +349,9 @@ int32_t frmInet::CreatePath(const QString& path) {
     CurrentFolder = parent;
     if (!IntMkdir(name + u'/')) {
         CurrentFolder = kept;
+        // Another computer may have made it in the meantime.
+        const bool unreachable = unreachable_;
+        if (!unreachable && QExist(path) == CommandOk) return CommandOk;
         return FolderNotMade;
     }
     CurrentFolder = path;

@@ -29,6 +29,11 @@
 //                                                                  FolderMade, FolderNotMade,
 //                                                                  PathRefused
 //
+// CreatePath stops at the first folder test that the server does not let
+// in (NotLoggedIn): Info then holds the server's own reply. A level whose
+// MKD fails but which exists when tested again (made by another computer
+// at the same moment) counts as existing.
+//
 // Remote paths are absolute and "/"-separated; CurrentFolder is put in front
 // of the bare names that GetFile, PutFile and IntMkdir take. A bare name
 // given to IntDelete or IntRMDIR is taken in the folder of the last
@@ -36,9 +41,10 @@
 // a control character, or "." or "..", is refused (PutFile: " Felaktigt
 // filnamn", as for a name with a blank).
 //
-// A download is written under a temporary name beside the local file and
-// renamed over it only once it arrived whole: a failed or cancelled GET
-// leaves the local file as it was.
+// A download is written under a temporary name beside the local file
+// ("<name>.<n>.part") and renamed over it only once it arrived whole: a
+// failed or cancelled GET leaves the local file as it was. The temporary
+// files of that name left by a killed run are removed first.
 //
 // The client's settings come from the SYSTEM section of the system INI file:
 //   FtpDefaultUser      the log-in name until one is assigned ("anonymous")
@@ -125,6 +131,9 @@ public:
     std::vector<clsFile> FilesColl;
     std::vector<clsFile> cats;
     QString Info() const { return info_; }
+    // The last command failed before the server let us in (it could not be
+    // reached, or it refused the connection or the log-in).
+    bool NotLoggedIn() const { return unreachable_; }
 
     // Where the next commands go and as whom; "host:port" gives the port.
     void setHost(const QString& hostname);
@@ -172,6 +181,7 @@ private:
     FtpClient::Login login_;
     QString info_;
     QString testedFolder_ = QStringLiteral("/");
+    bool unreachable_ = false;
     QTimer timer1_;
 };
 

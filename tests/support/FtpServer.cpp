@@ -32,14 +32,17 @@ bool accepts(int port) {
 }
 
 // Arguments: root user password log listing-file mlsd(0/1) send-rate
-// silent(0/1). Prints "PORT n" once it listens.
+// silent(0/1) size-reply send-chunk refuse(0/1) mkd-loses(0/1). Prints
+// "PORT n" once it listens.
 constexpr char Script[] = R"PY(
+import os
 import sys
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.handlers import FileProducer, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
-root, user, password, log_path, listing_path, mlsd, rate, silent = sys.argv[1:9]
+(root, user, password, log_path, listing_path, mlsd, rate, silent, size_reply, chunk,
+ refuse, mkd_loses) = sys.argv[1:13]
 log = open(log_path, "a", buffering=1, encoding="utf-8", errors="replace")
 listing = open(listing_path, "rb").read() if listing_path else b""
 
@@ -47,6 +50,14 @@ def note(text):
     log.write(text.replace("\r", "\\r").replace("\n", "\\n") + "\n")
 
 class Handler(FTPHandler):
+    def handle(self):
+        if refuse == "1":
+            note("REFUSED")
+            self.respond("421 Too many connections. Service temporarily unavailable.")
+            self.close_when_done()
+            return
+        return FTPHandler.handle(self)
+
     def pre_process_command(self, line, cmd, arg):
         note("CMD " + cmd + ("" if cmd == "PASS" else " " + (arg or "")))
         if silent == "1" and self.authenticated and cmd != "QUIT":
@@ -68,6 +79,21 @@ class Handler(FTPHandler):
             return path
         return FTPHandler.ftp_MLSD(self, path)
 
+    def ftp_SIZE(self, path):
+        if int(size_reply) >= 0:
+            self.respond("213 " + size_reply)
+            return
+        return FTPHandler.ftp_SIZE(self, path)
+
+    def ftp_MKD(self, path):
+        # As seen by the loser of a race: the folder is made meanwhile by
+        # someone else, and this MKD is answered "exists".
+        if mkd_loses == "1":
+            os.mkdir(path)
+            self.respond("550 File exists.")
+            return
+        return FTPHandler.ftp_MKD(self, path)
+
     def ftp_LIST(self, path):
         if listing:
             self.push_dtp_data(listing, cmd="LIST")
@@ -81,6 +107,8 @@ if int(rate) > 0:
         write_limit = int(rate)
         read_limit = int(rate)
     Handler.dtp_handler = Dtp
+if int(chunk) > 0:
+    FileProducer.buffer_size = int(chunk)
 
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmwMT")
@@ -91,6 +119,10 @@ server = FTPServer(("127.0.0.1", 0), Handler)
 print("PORT %d" % server.socket.getsockname()[1], flush=True)
 server.serve_forever(handle_exit=True)
 )PY";
+
+QString flag(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 } // namespace
 
@@ -148,10 +180,10 @@ bool FtpServer::start() {
     process_->setProcessChannelMode(QProcess::SeparateChannels);
     process_->start(QString::fromLatin1(Python),
                     {script, root(), options_.user, options_.password,
-                     dir_.path() + QStringLiteral("/events.log"), listing,
-                     options_.mlsd ? QStringLiteral("1") : QStringLiteral("0"),
-                     QString::number(options_.sendRate),
-                     options_.silentAfterLogin ? QStringLiteral("1") : QStringLiteral("0")});
+                     dir_.path() + QStringLiteral("/events.log"), listing, flag(options_.mlsd),
+                     QString::number(options_.sendRate), flag(options_.silentAfterLogin),
+                     QString::number(options_.sizeReply), QString::number(options_.sendChunk),
+                     flag(options_.refuseLogin), flag(options_.mkdLoses)});
     if (!process_->waitForStarted(StartTimeoutMs)) {
         error_ = QStringLiteral("cannot start %1: %2").arg(Python, process_->errorString());
         process_.reset();

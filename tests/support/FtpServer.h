@@ -7,9 +7,12 @@
 // The server runs a small script written at start, so that a test can also
 // ask for a server that misbehaves: one that answers every listing with
 // given raw bytes (a hostile listing), one that knows no MLSD, one that
-// sends file data slowly, one that stops answering after the log-in.
+// sends file data slowly or drips it, one that stops answering after the
+// log-in, one that lies about sizes, one that refuses every connection, one
+// whose folders are made by someone else meanwhile.
 //
 // It logs what it sees, one event a line: "LOGIN user", "LOGINFAILED user",
+// "REFUSED" (a connection refused),
 // "LOGOUT user" and "CMD VERB argument" for every command received (the
 // password of PASS left out; CR and LF inside a line written as \r and \n).
 //
@@ -39,6 +42,17 @@ public:
         int sendRate = 0;
         // True: after the log-in, no command gets an answer.
         bool silentAfterLogin = false;
+        // At least 0: SIZE answers "213" and this number, whatever the file.
+        qint64 sizeReply = -1;
+        // Above 0: file data is read and sent in pieces of this many bytes
+        // (with sendRate, a server that drips its data).
+        int sendChunk = 0;
+        // True: every connection is refused with "421 Too many connections"
+        // (logged as "REFUSED").
+        bool refuseLogin = false;
+        // True: MKD makes the folder and answers "550 File exists.", as the
+        // loser of two clients making one folder at once sees it.
+        bool mkdLoses = false;
     };
 
     FtpServer();

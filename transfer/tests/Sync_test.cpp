@@ -5,6 +5,7 @@
 // and survives the server stopping in the middle of a transfer.
 #include "core/Exit.h"
 #include "core/Globals.h"
+#include "core/ITransfer.h"
 #include "core/clsNet.h"
 #include "core/clsSystem.h"
 #include "platform/FileAttributes.h"
@@ -396,6 +397,60 @@ TEST_F(Sync, ARunThatStopsEarlyFailsAndKeepsItsQueue) {
     ASSERT_TRUE(net.PutInternet("Skickar"));
     EXPECT_EQ(queued(), 0);
     EXPECT_EQ(bytesOf(onServer("kap9/a.elv")), "a");
+}
+
+// A new computer's first download: the local folder does not exist yet
+// (asked of the transfer object itself, as other programs do).
+TEST_F(Sync, ATreeComesDownIntoAFolderThatDoesNotExistYet) {
+    serve();
+    writeBook(2);
+    ASSERT_TRUE(publish());
+    const QString fresh = pupil.path() + "new/book/";
+    ASSERT_EQ(net.transfer()->ReceiveTree(Remote, fresh), ITransfer::Done)
+        << net.transfer()->formInfo();
+    EXPECT_EQ(tree(fresh, true), tree(author.path(), true));
+}
+
+// One name this computer cannot store does not stop the rest of its folder.
+TEST_F(Sync, ANameTooLongForThisComputerIsPassedOver) {
+    const QByteArray longName(300, 'n');
+    serve({.listing = "type=file;size=2; ok.elv\r\ntype=file;size=2; " + longName +
+                      "\r\ntype=dir; " + longName + "\r\ntype=file;size=2; ok2.elv\r\n"});
+    server->put("books/demo/ok.elv", "ok");
+    server->put("books/demo/ok2.elv", "o2");
+    ASSERT_TRUE(fetch()) << net.transfer()->formInfo();
+    EXPECT_EQ(sorted(QDir(pupil.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)),
+              (QStringList{"ok.elv", "ok2.elv"}));
+}
+
+// Two computers sending into one new folder at once: the one whose MKD loses
+// the race finds the folder made and sends its files all the same.
+TEST_F(Sync, AnUploadIntoAFolderMadeMeanwhileSucceeds) {
+    serve({.mkdLoses = true});
+    writeBook(2);
+    ASSERT_TRUE(publish()) << net.transfer()->formInfo();
+    EXPECT_EQ(tree(onServer(""), false), tree(author.path(), false));
+    EXPECT_EQ(queued(), 0);
+}
+
+// A server with no room for another connection: one refused log-in, and the
+// user sees the server's reply.
+TEST_F(Sync, ARefusedLogInIsTriedOnceAndShowsTheServersReply) {
+    serve({.refuseLogin = true});
+    // The start-up's own test of the port was refused first.
+    ASSERT_TRUE(server->waitForEvent("REFUSED"));
+    const qsizetype before = server->events().count("REFUSED");
+    author.write("kap1/a.elv", "a");
+    net.MkPutList(author.file("kap1/a.elv"), Remote + "/kap1/a.elv");
+    ScriptedDialogs dialogs;
+    dialogs.answer(platform::mb::OK).answer(clsNet::ContinueWithout);
+    EXPECT_FALSE(net.PutInternet("Skickar", true));
+    EXPECT_EQ(server->events().count("REFUSED"), before + 1);
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_TRUE(dialogs.shown().front().text.contains(
+        "Kontrollerar om /books/demo/kap1/ existerar. Misslyckat! 421 Too many connections."))
+        << dialogs.shown().front().text;
+    EXPECT_EQ(queued(), 1);
 }
 
 // Replacing the local tree (as the program asks): what the server lacks goes,

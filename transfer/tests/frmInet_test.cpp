@@ -11,6 +11,7 @@
 #include "tests/support/FtpServer.h"
 #include "tests/support/TestSupport.h"
 #include "transfer/FarlinkModule.h"
+#include "transfer/RemoteFolder.h"
 #include "transfer/tests/RecordingDisplay.h"
 
 #include <QDir>
@@ -122,6 +123,11 @@ QByteArray bytesOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
+QStringList sortedFiles(const QString& folder) {
+    QStringList files = QDir(folder).entryList(QDir::Files);
+    files.sort();
+    return files;
+}
 
 class Commands : public CommandLayer, public ::testing::WithParamInterface<Case> {};
 
@@ -153,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         Case{"GetFileMissingKeepsTheLocalFile",
              [](frmInet& f, const TempDir& l) { return f.GetFile("none.txt", l.file("kept.txt")); },
-             2, "Hämtar filen /a/none.txt Misslyckat! 550 /a/none.txt is not retrievable.",
+             2, "Hämtar filen /a/none.txt Misslyckat! 550 No such file or directory.",
              [](const FtpServer&, const TempDir& l) {
                  return bytesOf(l.file("kept.txt")) == "local copy" &&
                         QDir(l.path()).entryList(QDir::Files) == QStringList{"kept.txt"};
@@ -227,6 +233,86 @@ TEST_F(CommandLayer, CreatePathMakesEachMissingLevel) {
     EXPECT_EQ(f.Info(), "Skapar mappen /a/b/c/ OK!");
     EXPECT_TRUE(f.FilesColl.empty() && f.cats.empty());
     EXPECT_EQ(f.CreatePath("/a/b/c/"), 1);
+}
+
+// A download whose size disagrees with what the server announced is not a
+// file: the local copy stays as it was.
+struct SizeCase {
+    const char* name;
+    qint64 announced;
+};
+
+class LyingSizes : public CommandLayer, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(LyingSizes, FailTheDownloadAndKeepTheLocalFile) {
+    FtpServer liar({.sizeReply = GetParam().announced});
+    liar.put("a/f.bin", QByteArray(12000, 'n'));
+    local.write("f.bin", "the old copy");
+    frmInet& f = connectTo(liar);
+    f.CurrentFolder = "/a/";
+    EXPECT_EQ(f.GetFile("f.bin", local.file("f.bin")), 2) << f.Info();
+    EXPECT_TRUE(f.Info().startsWith("Hämtar filen /a/f.bin Misslyckat! ")) << f.Info();
+    EXPECT_EQ(bytesOf(local.file("f.bin")), "the old copy");
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files), QStringList{"f.bin"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ftp, LyingSizes,
+                         ::testing::Values(SizeCase{"Smaller", 10}, SizeCase{"Larger", 20000}),
+                         talvix::test::RowName());
+
+TEST_F(CommandLayer, AnHonestSizeIsCheckedAndPasses) {
+    server.put("a/f.bin", QByteArray(12000, 'n'));
+    frmInet& f = connect();
+    f.CurrentFolder = "/a/";
+    EXPECT_EQ(f.GetFile("f.bin", local.file("f.bin")), 1) << f.Info();
+    EXPECT_EQ(bytesOf(local.file("f.bin")), QByteArray(12000, 'n'));
+    EXPECT_EQ(server.commands("SIZE"), QStringList{"/a/f.bin"});
+}
+
+// A download killed midway leaves its temporary file; the next download of
+// that file clears it, and nothing else.
+TEST_F(CommandLayer, StaleTemporaryFilesOfADownloadAreCleared) {
+    server.put("a/x.txt", "fresh");
+    for (const char* name : {"x.txt.0.part", "x.txt.17.part", "x.txt.part", "x.txt.0.part.keep",
+                             "y.txt.0.part", "x.txt.a.part", "X.TXT.0.part"})
+        local.write(name, "left");
+    frmInet& f = connect();
+    f.CurrentFolder = "/a/";
+    ASSERT_EQ(f.GetFile("x.txt", local.file("x.txt")), 1) << f.Info();
+    EXPECT_EQ(sortedFiles(local.path()),
+              (QStringList{"X.TXT.0.part", "x.txt", "x.txt.0.part.keep", "x.txt.a.part",
+                           "x.txt.part", "y.txt.0.part"}));
+}
+
+// Two computers making one folder at once: the one whose MKD loses the race
+// finds the folder there and carries on.
+TEST_F(CommandLayer, AFolderMadeMeanwhileBySomeoneElseCountsAsThere) {
+    FtpServer raced({.mkdLoses = true});
+    QDir().mkpath(raced.file("a"));
+    frmInet& f = connectTo(raced);
+    EXPECT_EQ(f.CreatePath("/a/b/c/"), 1) << f.Info();
+    EXPECT_TRUE(QFileInfo(raced.file("a/b/c")).isDir());
+    EXPECT_EQ(EnsureRemoteFolder(true, "/a/d/"), 1) << f.Info();
+    EXPECT_EQ(f.CurrentFolder, "/a/d/"); // listed, as an existing folder is
+}
+
+// A server that refuses the connection is asked once, and its own reply is
+// what the user sees.
+TEST_F(CommandLayer, ARefusedLogInEndsTheFolderCreationWithTheServersReply) {
+    FtpServer full({.refuseLogin = true});
+    frmInet& f = connectTo(full);
+    // The start-up's own test of the port was refused first.
+    ASSERT_TRUE(full.waitForEvent("REFUSED"));
+    const qsizetype before = full.events().count("REFUSED");
+    EXPECT_EQ(EnsureRemoteFolder(true, "/books/demo/kap1/"), frmInet::FolderNotMade);
+    EXPECT_EQ(f.Info(), "Kontrollerar om /books/demo/kap1/ existerar. Misslyckat! "
+                        "421 Too many connections. Service temporarily unavailable. "
+                        "Misslyckat! ");
+    EXPECT_EQ(full.events().count("REFUSED"), before + 1);
+    EXPECT_EQ(f.CreatePath("/books/demo/kap1/"), frmInet::FolderNotMade);
+    EXPECT_EQ(f.Info(), "Kontrollerar om /books/demo/kap1/ existerar. Misslyckat! "
+                        "421 Too many connections. Service temporarily unavailable.");
+    EXPECT_EQ(full.events().count("REFUSED"), before + 2);
 }
 
 TEST_F(CommandLayer, CreatePathFailsWhenALevelCannotBeMade) {
@@ -361,6 +447,29 @@ TEST_F(CommandLayer, TheTimeOutIsALimitOnSilence) {
     EXPECT_TRUE(f.Info().startsWith("Kontrollerar om / existerar. Misslyckat! ")) << f.Info();
 }
 
+// A server that drips its data (a few bytes a second) is as good as silent:
+// the download fails within the time-out. One at full speed that takes
+// longer than the time-out is not cut.
+TEST_F(CommandLayer, ADripFeedingServerCountsAsSilent) {
+    ASSERT_TRUE(platform::ini::write(the::system().Ini(), "SYSTEM", "FtpTimeout", "1"));
+    FtpServer drip({.sendRate = 4, .sendChunk = 2});
+    drip.put("slow.bin", QByteArray(4000, 'd')); // 1000 s at that rate
+    local.write("slow.bin", "the old copy");
+    frmInet& f = connectTo(drip);
+    f.CurrentFolder = "/";
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(f.GetFile("slow.bin", local.file("slow.bin")), 2) << f.Info();
+    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_EQ(bytesOf(local.file("slow.bin")), "the old copy");
+
+    server.put("big.bin", QByteArray(10 * 1024 * 1024, 'b'));
+    connect();
+    f.CurrentFolder = "/";
+    EXPECT_EQ(f.GetFile("big.bin", local.file("big.bin")), 1) << f.Info();
+    EXPECT_EQ(QFileInfo(local.file("big.bin")).size(), 10 * 1024 * 1024);
+}
+
 // --- data from a hostile server ---------------------------------------------
 
 TEST_F(CommandLayer, AHostileListingChangesNothingOutsideTheTargetFolder) {
@@ -379,11 +488,9 @@ TEST_F(CommandLayer, AHostileListingChangesNothingOutsideTheTargetFolder) {
     QDir().mkpath(target);
     frmInet& f = connectTo(hostile);
     ASSERT_EQ(f.GetDirectory("/"), 1);
-    // What is left are plain names ("evil", and whatever the lines cut at a
-    // CR leave).
-    EXPECT_TRUE(names(f.FilesColl).contains("ok.txt"));
-    for (const clsFile& file : f.FilesColl)
-        EXPECT_TRUE(platform::paths::isSafeName(file.name)) << file.name;
+    // What is left are the plain names; a CR inside a name does not cut it
+    // into made-up ones.
+    EXPECT_EQ(names(f.FilesColl), (QStringList{"ok.txt", "evil"}));
     EXPECT_TRUE(f.cats.empty());
     for (const clsFile& file : std::vector<clsFile>(f.FilesColl))
         f.GetFile(file.name, target + file.name);
