@@ -19,9 +19,10 @@ enum class FileOp { Open, Create, Remove, Rename, MakeDir, Write, SetAttributes 
 // Test seam: rules that make operations fail. Empty in ordinary runs.
 class FileFaults {
 public:
-    // The next `times` operations of kind op on path fail (times < 0: always).
+    // The next `times` operations of kind op on path fail (times < 0: always),
+    // after the first `after` of them went through (a write cut short).
     // An empty path matches every path.
-    static void fail(FileOp op, const QString& path, int times = -1);
+    static void fail(FileOp op, const QString& path, int times = -1, int after = 0);
     // Treats path as read-only, whatever its permissions say.
     static void markReadOnly(const QString& path, bool on = true);
     // Removes every rule.
@@ -47,7 +48,12 @@ bool removeDir(const QString& path); // an empty folder
 
 // Replaces the file's content as a whole: written to a temporary file beside
 // it and renamed over it, so a failure leaves the old file as it was. Keeps
-// the file's permissions.
+// the file's permissions; through a symbolic link the file it names is
+// written and the link kept. The temporary file is named ".<name>.tvxsave-"
+// and six letters or digits (the name cut to fit 255 bytes), and is locked
+// (flock) while the save runs: one of that exact name beside the file that
+// nobody holds was left by a save that was killed, and is removed by the
+// next save of the file. Nothing else is ever removed.
 bool writeWholeFile(const QString& path, const QByteArray& data);
 // Reads the whole file; false when it cannot be read.
 bool readWholeFile(const QString& path, QByteArray& data);

@@ -16,7 +16,9 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace talvix::farlink {
 
@@ -50,7 +52,9 @@ constexpr qint64 kMaxListBytes = qint64(kMaxListEntries) * kRecordSize + kListEn
 constexpr uint64_t kTicksPerSecond = 10'000'000;
 constexpr int64_t kSeconds1601To1970 = 11'644'473'600;
 
+// The open queue and the file it was opened on (st_dev, st_ino).
 int gQueueNumber = 0;
+std::pair<dev_t, ino_t> gQueueFile{};
 
 QString trimBlanks(const QString& s) {
     qsizetype begin = 0, end = s.size();
@@ -71,6 +75,33 @@ QString trimTrailingBlanks(const QString& s) {
 // A path as a fixed field of length characters gives it back when read.
 QString asStored(const QString& s, int length) {
     return trimTrailingBlanks(platform::fromCp1252(platform::toCp1252(s).left(length)));
+}
+
+bool inCodePage(const QString& s) {
+    return platform::fromCp1252(platform::toCp1252(s)) == s;
+}
+
+// A local path as the queue holds it: in the code page when it can be,
+// else a NUL byte and the path in UTF-8.
+constexpr char kUtf8Mark = '\0';
+
+QByteArray localField(const QString& local) {
+    if (inCodePage(local)) return platform::toCp1252(local);
+    return kUtf8Mark + local.toUtf8();
+}
+
+QString fromLocalField(const QByteArray& field) {
+    if (!field.startsWith(kUtf8Mark)) return trimTrailingBlanks(platform::fromCp1252(field));
+    QByteArray utf8 = field.mid(1);
+    if (const qsizetype nul = utf8.indexOf('\0'); nul >= 0) utf8.truncate(nul);
+    return trimTrailingBlanks(QString::fromUtf8(utf8));
+}
+
+// Puts bytes into a field of length bytes at offset, cut or blank-padded.
+void setField(RecordBuffer& r, int offset, int length, QByteArray bytes) {
+    bytes.truncate(length);
+    bytes.append(QByteArray(length - bytes.size(), ' '));
+    r.bytes().replace(offset, length, bytes);
 }
 
 // Entries whose fields lie wholly inside a file of size bytes.
@@ -171,7 +202,7 @@ RecordBuffer listEntryBytes(const ListEntry& e) {
 
 RecordBuffer putEntryBytes(const PutEntry& e) {
     RecordBuffer r(kPutEntryLength); // the zero field stays zero
-    r.setFixed(kLocalAt, kQueuePathLength, e.local);
+    setField(r, kLocalAt, kQueuePathLength, localField(e.local));
     r.setFixed(kRemoteAt, kQueuePathLength, e.remote);
     return r;
 }
@@ -192,6 +223,17 @@ bool readHead(const QString& path, qint64 max, QByteArray& bytes) {
 
 RecordFile* queueFile() {
     return platform::FileNumbers::get(gQueueNumber);
+}
+
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return std::pair{st.st_dev, st.st_ino};
+}
+
+void noteQueueFile() {
+    if (const RecordFile* f = queueFile())
+        gQueueFile = fileIdentity(f->path()).value_or(std::pair<dev_t, ino_t>{});
 }
 
 int queueCount(const RecordFile& f) {
@@ -352,7 +394,7 @@ bool MakeLocalListFiles(const QString& Folderpath, const QString&) {
 }
 
 PutEntry putEntry(const RecordBuffer& record) {
-    return {trimTrailingBlanks(record.fixed(kLocalAt, kQueuePathLength)),
+    return {fromLocalField(record.bytes().mid(kLocalAt, kQueuePathLength)),
             trimTrailingBlanks(record.fixed(kRemoteAt, kQueuePathLength))};
 }
 
@@ -361,9 +403,14 @@ int QueueFileNumber() {
 }
 
 bool openQueue(const QString& putFile) {
-    if (queueFile()) return true;
+    if (const RecordFile* f = queueFile()) {
+        if (fileIdentity(f->path()) == gQueueFile) return true;
+        logging::log(QStringLiteral("Queue file replaced meanwhile, opened again: ") + f->path());
+        closeQueue();
+    }
     const int number = OpenCheck(putFile, OpenReadWrite);
     gQueueNumber = number > 0 ? number : 0;
+    noteQueueFile();
     return gQueueNumber != 0;
 }
 
@@ -381,14 +428,20 @@ QueueResult MKPutList(const QString& putFile, const QString& localfile, const QS
     if (!openQueue(putFile)) return QueueResult::AccessDenied;
     RecordFile& f = *queueFile();
     const int count = queueCount(f);
-    if (localfile.size() > kQueuePathLength || remotefile.size() > kQueuePathLength) {
+    const auto refuse = [&](const QString& why, QueueResult result) {
         platform::UserDialogs::current().msgBox(
-            platform::Prompt(QStringLiteral("Can not send file ") + localfile +
-                             QStringLiteral(". Path too long")),
+            platform::Prompt(QStringLiteral("Can not send file ") + localfile + why),
             platform::mb::OKOnly, QString());
-        return QueueResult::PathTooLong;
-    }
-    const PutEntry entry{asStored(localfile, kQueuePathLength),
+        return result;
+    };
+    if (localField(localfile).size() > kQueuePathLength || remotefile.size() > kQueuePathLength)
+        return refuse(QStringLiteral(". Path too long"), QueueResult::PathTooLong);
+    // The remote name goes into the server's list files, which hold the code
+    // page only: stored as "?" it would name another file.
+    if (!inCodePage(remotefile))
+        return refuse(QStringLiteral(". Characters not allowed in ") + remotefile,
+                      QueueResult::NotInCodePage);
+    const PutEntry entry{fromLocalField(localField(localfile)),
                          asStored(remotefile, kQueuePathLength)};
     for (int k = 1; !dontCheck && k <= count; ++k) {
         const PutEntry queued = putEntry(f.read(k + 1));
@@ -426,23 +479,38 @@ std::vector<PutEntry> queueEntries() {
     return out;
 }
 
-bool removeQueueEntries(int done) {
+bool removeQueueEntries(const std::vector<PutEntry>& read, const std::vector<bool>& done) {
     RecordFile* f = queueFile();
     if (!f) return false;
     const int count = queueCount(*f);
-    if (done <= 0) return true;
-    if (done >= count) return writeQueueCount(*f, 0);
-    // Front to back: an entry is overwritten only after it was copied up,
-    // and the count shrinks last.
-    for (int k = done + 1; k <= count; ++k)
-        if (!f->writeBytes(recordAt(k - done), f->readBytes(recordAt(k), kPutEntryLength)))
-            return false;
-    return writeQueueCount(*f, count - done);
-}
+    std::vector<int> kept; // entry numbers
+    for (int k = 1; k <= count; ++k) {
+        const size_t i = size_t(k) - 1;
+        const bool drop =
+            i < read.size() && i < done.size() && done[i] && putEntry(f->read(k + 1)) == read[i];
+        if (!drop) kept.push_back(k);
+    }
+    if (kept.size() == size_t(count)) return true;
+    if (kept.empty()) return writeQueueCount(*f, 0);
 
-bool emptyQueue() {
-    RecordFile* f = queueFile();
-    return f && writeQueueCount(*f, 0);
+    // The header record and the kept entries' records as found, the file
+    // ending after the last entry's fields; written beside the queue and
+    // renamed over it.
+    RecordBuffer header(f->readBytes(0, kRecordSize));
+    header.setI16(kQueueCountAt, static_cast<int16_t>(kept.size()));
+    QByteArray bytes = header.bytes();
+    for (size_t j = 0; j < kept.size(); ++j)
+        place(bytes, recordAt(int(j) + 1), f->readBytes(recordAt(kept[j]), kRecordSize));
+    bytes.truncate(recordAt(int(kept.size())) + kPutEntryLength);
+    const QString path = f->path();
+    if (!platform::writeWholeFile(path, bytes)) return false;
+    // The file number goes on naming the queue: the new file.
+    if (!f->open(path, kRecordSize, RecordFile::Mode::ReadWrite)) {
+        closeQueue();
+        return false;
+    }
+    noteQueueFile();
+    return true;
 }
 
 } // namespace talvix::farlink

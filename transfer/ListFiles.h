@@ -21,6 +21,12 @@
 //            100   4  time, low 32            128 128  remote path (absolute)
 //            104   4  time, high 32           256  28  zero
 //
+// The queue is this computer's own: a local path that Windows-1252 cannot
+// hold is stored as a NUL byte followed by the path in UTF-8 (no path holds
+// a NUL, so such an entry never reads as a code-page one); every other path
+// is stored in the code page, as queues always held them. Remote paths go
+// to the server's list files and stay in the code page.
+//
 // File times are the 64-bit count of 100-nanosecond intervals since
 // 1 January 1601 UTC, read from the local file's modification time (to the
 // 100 ns) and set on it exactly.
@@ -143,7 +149,9 @@ enum class QueueResult {
     Queued,
     AlreadyQueued, // the same pair is in the queue
     AccessDenied,  // the queue cannot be opened or is read-only
-    PathTooLong,   // a path over 128 characters (the user was told)
+    PathTooLong,   // a path the queue cannot hold (the user was told): over 128
+                   // characters, or a local path over 127 bytes of UTF-8
+    NotInCodePage, // a remote path with characters outside the code page (told)
     Full,          // the count would leave the Integer range
 };
 
@@ -151,14 +159,19 @@ enum class QueueResult {
 int QueueFileNumber();
 // Opens the queue at putFile unless one is open; false (QueueFileNumber 0)
 // when it cannot be opened. The caller then sets LocInfo to
-// accessDeniedInfo(putFile).
+// accessDeniedInfo(putFile). An open queue whose file was replaced or
+// deleted meanwhile (another instance of the program wrote it anew) is
+// opened again, so that nothing is written into a file no longer there.
 bool openQueue(const QString& putFile);
 QString accessDeniedInfo(const QString& putFile);
 // Closes the queue file (ClosePutFile).
 void closeQueue();
 
 // Queues an upload; unless dontCheck, an entry with the same remote path
-// (case included) and local path (case ignored) is not queued again.
+// (case included) and local path (case ignored) is not queued again. A path
+// the queue cannot hold is refused with a message: "Can not send file
+// <localfile>. Path too long", or for a remote path outside the code page
+// "... Characters not allowed in <remotefile>".
 QueueResult MKPutList(const QString& putFile, const QString& localfile, const QString& remotefile,
                       bool dontCheck = false);
 // Queues a remote deletion (a longer path is cut to 128 characters); a queued
@@ -167,11 +180,13 @@ QueueResult mkKillList(const QString& putFile, const QString& remotefile);
 
 // The entries of the open queue in order (empty when none is open).
 std::vector<PutEntry> queueEntries();
-// Removes the first done entries, the others moving up in order; done at or
-// above the count empties the queue. No entry still to do is lost at any
-// point, even when the program stops midway. False when none is open or a
-// write fails.
-bool removeQueueEntries(int done);
-bool emptyQueue();
+// Removes the entries a run is done with: entry k (from 1) goes when
+// done[k - 1] is set and it is still read[k - 1], as the run read it (a
+// deletion queued over it since stays). The others keep their order, those
+// queued after the run read the queue included. With none left the count
+// becomes 0 in place; otherwise the queue is written anew as a whole, so a
+// program stopped midway leaves the old queue or the new one, never an entry
+// twice. False when none is open or a write fails (the queue as it was).
+bool removeQueueEntries(const std::vector<PutEntry>& read, const std::vector<bool>& done);
 
 } // namespace talvix::farlink

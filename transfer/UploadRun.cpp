@@ -42,9 +42,11 @@ public:
     bool run();
 
 private:
-    enum class Step { Next, StopEarly, Fail };
+    // Unsent: the entry cannot be sent now; it stays queued, the run goes on
+    // and fails.
+    enum class Step { Next, Unsent, StopEarly, Fail };
     Step handle(const PutEntry& entry);
-    Step enterFolder(const PutEntry& entry, const QString& folder);
+    Step enterFolder(const QString& folder);
     Step upload(const PutEntry& entry, const QString& folder, const QString& name);
     Step recordInList(ListEntry entry, int& at);
     Step kill(const QString& folder, const QString& pattern);
@@ -56,7 +58,6 @@ private:
     qint64 bytes_ = 0;          // into the working folder since its list was sent
     QString working_;           // the remote folder worked on
     QString uploadLocalFolder_; // the local folder of the last upload entry
-    QString uploadFolder_;      // and its remote folder
 };
 
 bool UploadRun::run() {
@@ -69,16 +70,26 @@ bool UploadRun::run() {
     // The first entry begins its folder even when the last listing was of it.
     inet_.CurrentFolder.clear();
     const std::vector<PutEntry> entries = queueEntries();
+    std::vector<bool> done(entries.size(), false);
+    bool unsent = false;
     Step step = Step::Next;
-    for (size_t k = 0; k < entries.size() && step == Step::Next; ++k)
+    for (size_t k = 0; k < entries.size() && step == Step::Next; ++k) {
         step = handle(entries[k]);
+        if (step == Step::Unsent) {
+            unsent = true;
+            step = Step::Next;
+        } else {
+            done[k] = step == Step::Next;
+        }
+    }
     // A failed file upload sends no list: the server's list still says what
     // it had before, so the next run sends the files again.
-    bool done = step != Step::Fail && (bytes_ <= 0 || sendList());
+    bool ok = step != Step::Fail && (bytes_ <= 0 || sendList());
     inet_.CurrentFolder.clear();
-    done = done && step == Step::Next && removeQueueEntries(int(entries.size()));
+    // Only a run that reached the end gives up entries: those it is done with.
+    ok = ok && step == Step::Next && removeQueueEntries(entries, done) && !unsent;
     closeQueue();
-    return done;
+    return ok;
 }
 
 UploadRun::Step UploadRun::handle(const PutEntry& entry) {
@@ -88,28 +99,25 @@ UploadRun::Step UploadRun::handle(const PutEntry& entry) {
     SplitRemotePath(remote, full, folder, name);
     if (isListFileName(name)) return Step::Next;
     if (!folder.startsWith(u'/') || !paths::isSafeName(name)) {
-        logging::log(QStringLiteral("farlink: queue entry passed over: ") + remote);
-        return Step::Next;
+        logging::log(QStringLiteral("farlink: queue entry cannot be sent: ") + remote);
+        statusLabel(StatusLine1, s_.LocInfo + FailedText);
+        return Step::Unsent;
     }
-    if (!entry.isKill()) {
-        uploadLocalFolder_ = LocalFolderOf(entry.local, name);
-        uploadFolder_ = folder;
-    }
+    if (!entry.isKill()) uploadLocalFolder_ = LocalFolderOf(entry.local, name);
     if (folder != inet_.CurrentFolder) {
-        const Step entered = enterFolder(entry, folder);
+        const Step entered = enterFolder(folder);
         if (entered != Step::Next) return entered;
     }
     return entry.isKill() ? kill(folder, name) : upload(entry, folder, name);
 }
 
-UploadRun::Step UploadRun::enterFolder(const PutEntry& entry, const QString& folder) {
+UploadRun::Step UploadRun::enterFolder(const QString& folder) {
     if (bytes_ > 0 && !sendList()) return Step::StopEarly;
-    // A deletion in the folder of the last upload shares its local list;
-    // elsewhere it works on a copy beside the queue.
-    const bool ownCopy = !entry.isKill() || uploadFolder_ == folder;
-    const QString local = ownCopy && !uploadLocalFolder_.isEmpty()
-                              ? uploadLocalFolder_
-                              : paths::parentFolder(s_.PutFile);
+    // A deletion works on its folder's list in the local folder of the last
+    // upload entry; before any, in the folder of the put-list file (the
+    // program's own folder).
+    const QString local =
+        uploadLocalFolder_.isEmpty() ? paths::parentFolder(s_.PutFile) : uploadLocalFolder_;
     s_.ListFilePath = local + kListFileName;
     working_ = folder;
     const int32_t ensured = EnsureRemoteFolder(true, folder);
@@ -126,8 +134,9 @@ UploadRun::Step UploadRun::upload(const PutEntry& entry, const QString& folder,
                                   const QString& name) {
     FileTime time = 0;
     if (!GetLocalFileTime(entry.local, time)) {
-        logging::log(QStringLiteral("farlink: queued file missing, passed over: ") + entry.local);
-        return Step::Next;
+        logging::log(QStringLiteral("farlink: queued file missing, kept queued: ") + entry.local);
+        statusLabel(StatusLine1, s_.LocInfo + FailedText);
+        return Step::Unsent;
     }
     int at = findListEntry(s_.RemoteList, name, Qt::CaseInsensitive);
     if (at >= 0 && s_.RemoteList[size_t(at)].time == time) return Step::Next;

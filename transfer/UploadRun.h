@@ -11,23 +11,28 @@
 // file's time, and with blank names for the files deleted from it; the list
 // is uploaded when the run leaves the folder, at the end, and in between
 // whenever more than 80,000 bytes went into the folder since it was last
-// sent. The local copy of a folder's list lies beside the uploaded files (a
-// deletion in a folder no upload of the run went to uses a copy beside the
-// put-list file).
+// sent. The local copy of a folder's list lies in the local folder of the
+// run's last upload entry: beside the uploaded files, and for a deletion in
+// another folder beside the files of the upload before it (before any
+// upload, beside the put-list file).
 //
 // Deletion entries ("kill") hold a pattern as name ("?", "*", "#", [a-c];
-// letter case significant), matched against the folder's listing.
+// letter case ignored), matched against the folder's listing.
 //
 // An entry whose local file does not exist, or whose remote path is not an
-// absolute path ending in a plain name, cannot ever be sent: it is logged
-// and passed over. Entries for "TalvLog.dat" are passed over too.
+// absolute path ending in a plain name, cannot be sent: it is logged, status
+// line 1 shows LocInfo and " Failed!", and it stays queued while the run
+// goes on with the other entries; the run then fails. Entries for
+// "TalvLog.dat" are passed over (done).
 //
-// Results: true when every entry was handled; the queue then loses the
-// entries it held when the run began (entries queued while the run waited
-// stay). False when the run stopped early or failed: a file or list upload
-// failed, a remote folder could not be listed or made, a list file could
-// not be fetched, opened or written, or the queue could not be opened
-// (LocInfo: "Local file access denied!: " and the put-list path). Then the
+// Results: true when every entry was done; the queue then loses the entries
+// it held when the run began (entries queued while the run waited, or turned
+// into deletions meanwhile, stay). False when an entry could not be sent
+// (the run loses only the entries it is done with), and when the run stopped
+// early or failed: a file or list upload failed, a remote folder could not
+// be listed or made, a list file could not be fetched, opened or written,
+// the queue could not be opened (LocInfo: "Local file access denied!: " and
+// the put-list path) or its done entries could not be removed. Then the
 // queue keeps all its entries; a later run sends again every file whose time
 // differs from the server's list at that time. The queue file is closed at
 // the end of every run.

@@ -6,8 +6,16 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+
+// Queue entries in failure messages.
+namespace talvix::farlink {
+void PrintTo(const PutEntry& e, std::ostream* os) {
+    *os << "{\"" << e.local.toStdString() << "\", \"" << e.remote.toStdString() << "\"}";
+}
+} // namespace talvix::farlink
 
 using namespace talvix::farlink;
 using talvix::platform::FileFaults;
@@ -319,19 +327,106 @@ TEST_F(ListFilesTest, ReadOnlyQueueIsAccessDenied) {
     EXPECT_EQ(accessDeniedInfo(putFile), "Local file access denied!: " + putFile);
 }
 
+// Paths the code page cannot hold are kept exactly: after a NUL byte (no
+// path holds one), in UTF-8. The 128 bytes of the field hold the mark too.
+TEST_F(ListFilesTest, LocalPathsOutsideTheCodePageAreHeldExactly) {
+    const QString putFile = dir.file("put.lst");
+    const QString path = QString::fromUtf8("/home/Łukasz/ćwiczenia/A.elv");
+    EXPECT_EQ(MKPutList(putFile, path, "/r/a.elv"), QueueResult::Queued);
+    QByteArray expected = le16(1) + QByteArray(126, '\0');
+    putEntryAt(expected, 1, '\0' + path.toUtf8(), "/r/a.elv");
+    EXPECT_EQ(dir.read("put.lst").toHex(), expected.toHex());
+    EXPECT_EQ(queueEntries().at(0).local, path);
+    EXPECT_EQ(MKPutList(putFile, path.toLower(), "/r/a.elv"), QueueResult::AlreadyQueued);
+
+    const QString fits = "/" + QString(63, u'ł'); // 127 bytes of UTF-8
+    EXPECT_EQ(MKPutList(putFile, fits, "/r/b"), QueueResult::Queued);
+    EXPECT_EQ(queueEntries().at(1).local, fits);
+    EXPECT_EQ(MKPutList(putFile, fits + "x", "/r/c"), QueueResult::PathTooLong);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Can not send file " + fits + "x. Path too long");
+
+    // The remote name goes to the server's list in the code page: refused.
+    const QString remote = QString::fromUtf8("/r/Łódź.elv");
+    EXPECT_EQ(MKPutList(putFile, "/l/lodz.elv", remote), QueueResult::NotInCodePage);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].text,
+              "Can not send file /l/lodz.elv. Characters not allowed in " + remote);
+    EXPECT_EQ(queueEntries().size(), 2u);
+}
+
+// Entries a run has done leave the queue; what it has not done, what changed
+// since it read the queue and what was queued meanwhile stay, in order.
 TEST_F(ListFilesTest, DoneEntriesLeaveTheQueue) {
+    const QString putFile = dir.write("put.lst", le16(0) + blanks("reserved", 126));
+    for (const char* name : {"a", "b", "c", "d"})
+        MKPutList(putFile, QString("/l/") + name, QString("/r/") + name);
+    const std::vector<PutEntry> read = queueEntries();
+    mkKillList(putFile, "/r/c");
+    MKPutList(putFile, "/l/e", "/r/e");
+
+    ASSERT_TRUE(removeQueueEntries(read, {true, false, true, true}));
+    const std::vector<PutEntry> want = {{"/l/b", "/r/b"}, {"kill", "/r/c"}, {"/l/e", "/r/e"}};
+    EXPECT_EQ(queueEntries(), want);
+    QByteArray expected = le16(3) + blanks("reserved", 126);
+    putEntryAt(expected, 1, "/l/b", "/r/b");
+    putEntryAt(expected, 2, "kill", "/r/c");
+    putEntryAt(expected, 3, "/l/e", "/r/e");
+    EXPECT_EQ(dir.read("put.lst").toHex(), expected.toHex());
+
+    // Everything done: the count goes to 0, the rest of the file stays.
+    MKPutList(putFile, "/l/f", "/r/f");
+    ASSERT_TRUE(removeQueueEntries(queueEntries(), {true, true, true, true}));
+    EXPECT_TRUE(queueEntries().empty());
+    expected.replace(0, 2, le16(0));
+    putEntryAt(expected, 4, "/l/f", "/r/f");
+    EXPECT_EQ(dir.read("put.lst").toHex(), expected.toHex());
+}
+
+// A removal cut short after any number of its writes leaves the old queue or
+// the new one, never an entry twice.
+class CutRemoval : public ListFilesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CutRemoval, LeavesTheOldQueueOrTheNew) {
     const QString putFile = dir.file("put.lst");
     for (const char* name : {"a", "b", "c", "d"})
         MKPutList(putFile, QString("/l/") + name, QString("/r/") + name);
-    ASSERT_TRUE(removeQueueEntries(1));
-    const std::vector<PutEntry> want = {{"/l/b", "/r/b"}, {"/l/c", "/r/c"}, {"/l/d", "/r/d"}};
-    EXPECT_EQ(queueEntries(), want);
-    ASSERT_TRUE(removeQueueEntries(10));
-    EXPECT_TRUE(queueEntries().empty());
+    const std::vector<PutEntry> read = queueEntries();
     MKPutList(putFile, "/l/e", "/r/e");
-    ASSERT_TRUE(emptyQueue());
-    EXPECT_TRUE(queueEntries().empty());
-    EXPECT_EQ(dir.read("put.lst").left(2), le16(0));
+    std::vector<PutEntry> old = read;
+    old.push_back({"/l/e", "/r/e"});
+
+    FileFaults::fail(FileOp::Write, putFile, -1, GetParam());
+    const bool removed = removeQueueEntries(read, {true, true, true, true});
+    FileFaults::clear();
+    closeQueue();
+    ASSERT_TRUE(openQueue(putFile));
+    const std::vector<PutEntry> now = queueEntries();
+    if (removed)
+        EXPECT_EQ(now, (std::vector<PutEntry>{{"/l/e", "/r/e"}}));
+    else
+        EXPECT_EQ(now, old);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, CutRemoval, ::testing::Range(0, 4));
+
+// Another instance of the program may write the queue anew while this one
+// has it open: the next entry goes into the file the path names now.
+TEST_F(ListFilesTest, AQueueReplacedWhileOpenIsOpenedAgain) {
+    const QString putFile = dir.file("put.lst");
+    MKPutList(putFile, "/l/a", "/r/a");
+    QByteArray other = le16(1) + QByteArray(126, '\0');
+    putEntryAt(other, 1, "/l/x", "/r/x");
+    const QString replacement = dir.write("other.lst", other);
+    ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(),
+                       QFile::encodeName(putFile).constData()),
+              0);
+
+    EXPECT_EQ(MKPutList(putFile, "/l/b", "/r/b"), QueueResult::Queued);
+    putEntryAt(other, 2, "/l/b", "/r/b");
+    other.replace(0, 2, le16(2));
+    EXPECT_EQ(dir.read("put.lst").toHex(), other.toHex());
+    EXPECT_EQ(queueEntries().size(), 2u);
 }
 
 // Opening with retries
