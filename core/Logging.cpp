@@ -24,7 +24,7 @@ State& state() {
 
 QString redact(QString line, const QStringList& secrets) {
     for (const QString& s : secrets)
-        line.replace(s, QStringLiteral("***"));
+        line.replace(s, QStringLiteral("***"), Qt::CaseInsensitive);
     // One log line per step: line breaks inside a value would fake steps.
     line.replace(u'\r', u' ').replace(u'\n', u' ');
     return line;
@@ -79,7 +79,7 @@ void addSecret(const QString& secret) {
     if (secret.trimmed().isEmpty()) return;
     auto& s = state();
     QMutexLocker g(&s.lock);
-    if (!s.secrets.contains(secret)) s.secrets << secret;
+    if (!s.secrets.contains(secret, Qt::CaseInsensitive)) s.secrets << secret;
     // Longest first, so a secret holding another is replaced whole.
     std::sort(s.secrets.begin(), s.secrets.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });

@@ -5,7 +5,7 @@
 //
 // Secrets never reach the log: every code word, personal code and password
 // the program handles is registered with addSecret(), and any line holding
-// one has it replaced by "***" before it is written.
+// one, in any letter case, has it replaced by "***" before it is written.
 
 #include <QString>
 

@@ -49,15 +49,18 @@ void SiteConfig::load(const QString& file) {
             l << s.trimmed();
         if (!l.isEmpty()) Languages = l;
     }
-    auto& s = farlinkserver;
-    s.Hostname = get("BookServer", "Hostname", s.Hostname);
-    s.UserID = get("BookServer", "UserID", s.UserID);
-    s.Password = get("BookServer", "Password", s.Password);
-    s.Path = get("BookServer", "Path", s.Path);
-    s.Putfile = get("BookServer", "Putfile", s.Putfile);
-    s.Send = isTrue(get("BookServer", "Send", boolText(s.Send)));
-    s.Receive = isTrue(get("BookServer", "Receive", boolText(s.Receive)));
-    s.Batch = isTrue(get("BookServer", "Batch", boolText(s.Batch)));
+    auto server = [&](const char* section, clsServer& s) {
+        s.Hostname = get(section, "Hostname", s.Hostname);
+        s.UserID = get(section, "UserID", s.UserID);
+        s.Password = get(section, "Password", s.Password);
+        s.Path = get(section, "Path", s.Path);
+        s.Putfile = get(section, "Putfile", s.Putfile);
+        s.Send = isTrue(get(section, "Send", boolText(s.Send)));
+        s.Receive = isTrue(get(section, "Receive", boolText(s.Receive)));
+        s.Batch = isTrue(get(section, "Batch", boolText(s.Batch)));
+    };
+    server("BookServer", farlinkserver);
+    server("StatServer", statserver);
 }
 
 bool SiteConfig::offers(const QString& language) const {

@@ -18,6 +18,9 @@
 //   Languages=English;Svenska;...  the languages offered, the first the default
 // Section [BookServer]: Hostname, UserID, Password, Path, Putfile, Send,
 // Receive, Batch (the record farlinkserver).
+// Section [StatServer]: the same keys (the record statserver: the statistics
+// server, where pupil registers keep their pupil files; Path is its base
+// folder for them). An empty Hostname means the site has none.
 
 #include "core/clsServer.h"
 
@@ -40,6 +43,7 @@ public:
     QStringList Languages = {QStringLiteral("English"), QStringLiteral("Svenska"),
                              QStringLiteral("Norsk"), QStringLiteral("Deutsch")};
     clsServer farlinkserver;
+    clsServer statserver;
 
     // Reads the site file (the defaults stay where it is silent).
     void load(const QString& file);

@@ -54,7 +54,7 @@ const std::vector<clsDLLObject::Row>& clsDLLObject::standardTable() {
         {QStringLiteral("Farlink32.clsFarlink"), 225, QStringLiteral("libfarlink.so"), K::Library},
         {QStringLiteral("kerrowin700.clsKerrowin"), 232, QStringLiteral("libkerrowin700.so"),
          K::Library},
-        {QStringLiteral("oxmereII.clsoxmere"), 0, StandIns, K::Library},
+        {QStringLiteral("oxmereII.clsoxmere"), 217, StandIns, K::Library},
         {QStringLiteral("Deswick.clsDesigner"), 0, StandIns, K::Library},
         {QStringLiteral("WAVMESH.Wavmesh.1"), 0, StandIns, K::Library},
         {QStringLiteral("Sigwell.Sigwell.1"), 0, StandIns, K::Library},

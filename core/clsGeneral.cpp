@@ -8,13 +8,20 @@
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Rtf.h"
 #include "platform/Vb.h"
 
+#include <QHash>
 #include <QObject>
 #include <QProcess>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 namespace talvix {
 
@@ -232,6 +239,87 @@ QString clsGeneral::doubleAmpersands(const QString& text) const {
 
 void EnsureEnding(QString& text, const QString& suffix) {
     if (!text.endsWith(suffix, Qt::CaseInsensitive)) text += suffix;
+}
+
+namespace {
+
+bool inCp1252(QChar c) {
+    return c == u'?' || platform::toCp1252(QString(c)) != "?";
+}
+
+// The codes 128 to 255 of the code page of a font character set, by the
+// character each stands for there, as the RTF reader reads each code as a
+// \'hh escape in such a font. A code that is no character of its own there
+// (a lead byte of a two-byte code page, a gap in the table) is left out.
+QHash<char16_t, char> upperHalf(int charset) {
+    QByteArray rtf =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset" + QByteArray::number(charset) + " X;}}\\f0 ";
+    for (int code = 0x80; code <= 0xFF; ++code)
+        rtf += "\\'" + QByteArray::number(code, 16) + "\\tab ";
+    QHash<char16_t, char> out;
+    const QStringList read = platform::rtf::plainText(rtf + '}').split(u'\t');
+    for (int code = 0x80; code <= 0xFF && code - 0x80 < read.size(); ++code) {
+        const QString& c = read[code - 0x80];
+        if (c.size() == 1 && c[0] != QChar::ReplacementCharacter)
+            out.insert(c[0].unicode(), static_cast<char>(code));
+    }
+    return out;
+}
+
+} // namespace
+
+QString clsGeneral::RTF2ANSI(const QTextDocument& box, int charset) const {
+    const QString text = box.toPlainText();
+    std::optional<QHash<char16_t, char>> codes; // made when first needed
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += u'?'; // no code page of one byte holds it
+            ++i;
+        } else if (inCp1252(c)) {
+            out += c;
+        } else {
+            if (!codes) codes = upperHalf(charset);
+            const auto code = codes->constFind(c.unicode());
+            out += code == codes->cend() ? QStringLiteral("?")
+                                         : platform::fromCp1252(QByteArray(1, *code));
+        }
+    }
+    return out;
+}
+
+void clsGeneral::ReScaleRichText(QTextDocument& box, float factor) const {
+    if (!(factor > 0.0f) || !std::isfinite(factor)) return;
+    struct Stretch {
+        int from, length;
+        double size;
+    };
+    // Sizes first, changes after: a changed stretch may merge with the next.
+    std::vector<Stretch> stretches;
+    const double fallback = box.defaultFont().pointSizeF();
+    for (QTextBlock block = box.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid()) continue;
+            const QTextCharFormat format = f.charFormat();
+            const double size =
+                format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : fallback;
+            if (size > 0)
+                stretches.push_back({f.position(), f.length(), size * static_cast<double>(factor)});
+        }
+    }
+    QTextCursor cursor(&box);
+    cursor.beginEditBlock();
+    for (const Stretch& s : stretches) {
+        cursor.setPosition(s.from);
+        cursor.setPosition(s.from + s.length, QTextCursor::KeepAnchor);
+        QTextCharFormat size;
+        size.setFontPointSize(s.size);
+        cursor.mergeCharFormat(size);
+    }
+    cursor.endEditBlock();
 }
 
 void clsGeneral::SetLabelcaption(QObject* label, const QString& text) const {

@@ -19,6 +19,7 @@
 
 class QObject;
 class QPixmap;
+class QTextDocument;
 
 namespace talvix {
 
@@ -92,6 +93,21 @@ public:
 
     // text with every "&" doubled, so that a label shows it as written.
     QString doubleAmpersands(const QString& text) const;
+
+    // The text of a rich-text box as the answer checking reads it when the
+    // text has a character set of its own (charset, numbered as RTF's
+    // \fcharset; 0 the system's own, Windows-1252): the bytes the box's code
+    // page gives its text, each read as Windows-1252, as exercise files hold
+    // such texts. A character of Windows-1252 stays itself; one that the code
+    // page of charset holds in one byte becomes the Windows-1252 character
+    // of that byte (Cyrillic "Д", 0xC4 there, becomes "Ä"); any other stays
+    // "?", as a box of the Windows code page shows it. Paragraphs are
+    // separated by "\n". The box is only read: its caret and selection stay.
+    QString RTF2ANSI(const QTextDocument& box, int charset) const;
+    // Multiplies the font size of every stretch of the box's text by factor;
+    // a stretch without a size of its own takes the box's default size
+    // first. Nothing changes for a factor that is not above 0.
+    void ReScaleRichText(QTextDocument& box, float factor) const;
 
     // Sets a label's caption (its "text" property) with every "&" doubled.
     void SetLabelcaption(QObject* label, const QString& text) const;

@@ -98,6 +98,7 @@ void clsSystem::Init(const QStringList& arguments) {
         }
     }
     logging::addSecret(site.farlinkserver.Password);
+    logging::addSecret(site.statserver.Password);
     language_ = GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("language"),
                                 site.defaultLanguage(), true);
     Log(QStringLiteral("Ini: ") + ini_);

@@ -54,6 +54,11 @@ public:
     // Writes one line to the log when logging is on.
     void Log(const QString& text) const;
 
+    // The program runs on Windows 2000, on Windows Me: never here, so the
+    // page drawing never takes the transparent-colour copy those need.
+    bool Win2000() const { return false; }
+    bool WinMe() const { return false; }
+
     FileSystemObject& fs() { return fs_; }
     // The component loader.
     clsDLLObject& DLLObject();

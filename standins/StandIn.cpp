@@ -11,6 +11,11 @@ StandIn::StandIn(const QString& progId, QObject* parent) : QObject(parent) {
     setObjectName(progId);
 }
 
+StandIn::StandIn(const QString& progId, int version, const QString& pathNote)
+    : version_(version), pathNote_(pathNote) {
+    setObjectName(progId);
+}
+
 QString StandIn::libraryFolder() {
     Dl_info info{};
     if (!dladdr(reinterpret_cast<void*>(&StandIn::libraryFolder), &info) || !info.dli_fname)

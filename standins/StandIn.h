@@ -4,6 +4,10 @@
 // both as properties and as calls without arguments. A stand-in keeps what
 // is set on it and answers at once; it shows nothing.
 //
+// A stand-in whose table row asks for a lowest version reports a version of
+// its own that passes it, and its Path, the text the system information
+// window shows for it, says that it is a stand-in before the folder.
+//
 // StandInForm stands in for a component's form: Show and ReadAndDraw log a
 // line and return at once.
 
@@ -21,15 +25,21 @@ public:
     static constexpr int StandInVersion = 1;
 
     explicit StandIn(const QString& progId, QObject* parent = nullptr);
-    Q_INVOKABLE int Version() const { return StandInVersion; }
-    Q_INVOKABLE QString Path() const { return libraryFolder(); }
+    Q_INVOKABLE int Version() const { return version_; }
+    Q_INVOKABLE QString Path() const { return pathNote_ + libraryFolder(); }
 
     // The folder of the file this code was loaded from ("" when unknown).
     static QString libraryFolder();
 
 protected:
+    // A stand-in of the given version whose Path begins with pathNote.
+    StandIn(const QString& progId, int version, const QString& pathNote);
     // Writes "<ProgID> <what>" to the program's log.
     void note(const QString& what) const;
+
+private:
+    int version_ = StandInVersion;
+    QString pathNote_;
 };
 
 class StandInForm : public QObject {

@@ -36,6 +36,7 @@ QObject* StandInsFactory::create(const QString& progId) {
 }
 
 int StandInsFactory::version(const QString& progId) const {
+    if (is(progId, clsoxmere::ProgId)) return clsoxmere::OwnVersion;
     return progIds().contains(progId, Qt::CaseInsensitive) ? StandIn::StandInVersion : 0;
 }
 

@@ -6,7 +6,13 @@
 // lets signalfile(i), signalstart(i), signalslut(i) for i = 1 (the model) and
 // 2 (the pupil) through setsignalfile(i, file) and the like; go returns at
 // once. An index other than 1 or 2 is ignored (its get answers "" or 0).
+//
+// The program accepts the component from version 217 on; the stand-in
+// reports the program's own version, and its Path says that it is a
+// stand-in, so the system information window does not pass it off as the
+// real analysis.
 
+#include "core/clsSystem.h"
 #include "standins/StandIn.h"
 
 #include <array>
@@ -26,7 +32,9 @@ class clsoxmere : public StandIn {
 
 public:
     static inline const QString ProgId = QStringLiteral("oxmereII.clsoxmere");
-    clsoxmere() : StandIn(ProgId) {}
+    static constexpr int OwnVersion = clsSystem::ProgramVersion;
+    static inline const QString PathNote = QStringLiteral("Stand-in without speech analysis, in ");
+    clsoxmere() : StandIn(ProgId, OwnVersion, PathNote) {}
 
     QObject* Mess = nullptr;
     QObject* Ljud = nullptr;

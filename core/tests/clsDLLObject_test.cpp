@@ -78,7 +78,8 @@ TEST_F(Loader, UnregisteredComponentIsRegisteredConfirmedAndCreated) {
     EXPECT_EQ(dialogs.shown()[0].style & 7, mb::YesNo);
     EXPECT_EQ(getByName(designer, "Path"), componentFolder() + "/");
 
-    // Every ProgID the library serves got its row.
+    // Every ProgID the library serves got its row, with its version (the
+    // speech analysis one that passes its row's lowest version, 217).
     for (const QString id :
          {"Deswick.clsDesigner", "Folvane.clsPortfolio", "oxmereII.clsoxmere", "WAVMESH.Wavmesh.1",
           "Sigwell.Sigwell.1", "Neurat.Neurat.1", "BWMP3OCX300b.BWMP3"}) {
@@ -86,7 +87,7 @@ TEST_F(Loader, UnregisteredComponentIsRegisteredConfirmedAndCreated) {
         ASSERT_TRUE(e) << id.toStdString();
         EXPECT_EQ(e->file, installedStandIns());
         EXPECT_EQ(e->kind, ComponentKind::Library);
-        EXPECT_EQ(e->version, 1);
+        EXPECT_EQ(e->version, id == "oxmereII.clsoxmere" ? 235 : 1) << id.toStdString();
     }
 
     // From now on straight from the registry, a new object each time.

@@ -4,12 +4,16 @@
 #include "core/GenPurp.h"
 #include "core/Globals.h"
 #include "platform/FileOps.h"
+#include "platform/Rtf.h"
 #include "tests/support/DisplayDouble.h"
 #include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -114,6 +118,91 @@ TEST(Setbit, SetsAndClearsOnlyTheMask) {
     gen().Setbit(word, INT32_MIN, true);
     EXPECT_TRUE(gen().GetBitBool(word, INT32_MIN));
     EXPECT_FALSE(gen().GetBitBool(word, 0b0110));
+}
+
+// --- rich-text boxes -------------------------------------------------------
+
+// A box filled with rich text as the exercise files hold it.
+void fill(QTextDocument& box, const char* rtf) {
+    ASSERT_TRUE(platform::rtf::read(QByteArray(rtf), box));
+}
+
+struct AnsiCase {
+    const char* name;
+    const char* rtf;
+    int charset; // the box's
+    const char* expected;
+};
+
+// A Russian text written by a word processor in a Cyrillic font (\fcharset204):
+// "Дом? café 日" (the last one only as \u, which no one-byte code page holds).
+const char* const Cyrillic =
+    R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset204 Arial;}})"
+    R"(\f0\fs20 \'c4\'ee\'ec? caf\u233? \u26085?})";
+
+const AnsiCase ansiCases[] = {
+    {"CyrillicBoxGivesItsCodePageBytes", Cyrillic, 204, "Äîì? café ?"},
+    {"WindowsBoxShowsOtherLettersAsQuestionMarks", Cyrillic, 0, "???? café ?"},
+    {"GreekBoxHasNoCyrillic", Cyrillic, 161, "???? café ?"},
+    {"CharsetWithoutCodePageIsWindows1252", Cyrillic, 2, "???? café ?"},
+    {"CentralEuropean", R"({\rtf1{\fonttbl{\f0\fcharset238 Arial;}}\f0 \'b3\'f3d\'9f})", 238,
+     "\u00b3ód\u0178"},
+    {"BeyondTheBasicPlane", R"({\rtf1\uc1 a\u-10179?\u-8704?b\par c})", 204, "a?b\nc"},
+    {"PlainQuestionMarkStays", R"({\rtf1 Why?})", 204, "Why?"},
+};
+
+class Rtf2Ansi : public ::testing::TestWithParam<AnsiCase> {};
+
+TEST_P(Rtf2Ansi, RestoresTheCharactersOfTheBoxCodePage) {
+    const AnsiCase& c = GetParam();
+    QTextDocument box;
+    fill(box, c.rtf);
+    EXPECT_EQ(gen().RTF2ANSI(box, c.charset), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Rtf2Ansi, ::testing::ValuesIn(ansiCases), talvix::test::RowName());
+
+// The point size of each stretch of the box, in order.
+std::vector<double> sizes(const QTextDocument& box) {
+    std::vector<double> out;
+    for (QTextBlock b = box.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            out.push_back(it.fragment().charFormat().fontPointSize());
+    return out;
+}
+
+TEST(ReScaleRichText, MultipliesEveryStretchOnce) {
+    QTextDocument box;
+    box.setDefaultFont(QFont("Arial", 48));
+    // 10 pt, then 20 pt, then the box's own size; doubled, the first stretch
+    // takes the second's size, and each must still be doubled only once.
+    fill(box, R"({\rtf1{\fs20 small}{\fs40 big} plain\par {\b next}})");
+    QTextCursor selection(&box);
+    selection.setPosition(2);
+    selection.setPosition(7, QTextCursor::KeepAnchor);
+    const QString text = box.toPlainText();
+
+    gen().ReScaleRichText(box, 2.0f);
+    EXPECT_EQ(sizes(box), (std::vector<double>{20, 40, 96, 96}));
+    EXPECT_EQ(box.toPlainText(), text);
+    EXPECT_EQ(selection.anchor(), 2);
+    EXPECT_EQ(selection.position(), 7);
+    EXPECT_TRUE(box.begin().next().begin().fragment().charFormat().font().bold());
+
+    gen().ReScaleRichText(box, 0.75f);
+    EXPECT_EQ(sizes(box), (std::vector<double>{15, 30, 72, 72}));
+    // Written back, the text keeps its new sizes.
+    QTextDocument again;
+    fill(again, platform::rtf::write(box).constData());
+    EXPECT_EQ(sizes(again), (std::vector<double>{15, 30, 72, 72}));
+}
+
+TEST(ReScaleRichText, AFactorNotAboveZeroChangesNothing) {
+    QTextDocument box;
+    fill(box, R"({\rtf1{\fs20 small}})");
+    for (float f : {0.0f, -1.0f})
+        gen().ReScaleRichText(box, f);
+    EXPECT_EQ(sizes(box), std::vector<double>{10});
 }
 
 // --- files and folders -----------------------------------------------------

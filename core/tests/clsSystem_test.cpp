@@ -122,13 +122,17 @@ TEST_F(SystemTest, LoggingOnlyWithSwitchAndNeverSecrets) {
     the::system().Init({"Homedir=" + dir.path(), "LOGG"});
     ASSERT_TRUE(logging::enabled());
     logging::addSecret("hemligt");
+    logging::addSecret("Pelle7");
     the::system().Log("Code word given: hemligt");
+    the::system().Log("Typed: HEMLIGT, Hemligt, pelle7");
     the::system().Log("line one\nline two");
     logging::stop();
     const QByteArray log = dir.read("state/talvix/logging.log");
     EXPECT_FALSE(log.contains("old run"));
-    EXPECT_FALSE(log.contains("hemligt"));
+    EXPECT_FALSE(log.toLower().contains("hemligt"));
+    EXPECT_FALSE(log.toLower().contains("pelle7"));
     EXPECT_TRUE(log.contains("Code word given: ***\n"));
+    EXPECT_TRUE(log.contains("Typed: ***, ***, ***\n"));
     EXPECT_TRUE(log.contains("line one line two\n"));
 
     the::reset();
@@ -136,14 +140,24 @@ TEST_F(SystemTest, LoggingOnlyWithSwitchAndNeverSecrets) {
     EXPECT_FALSE(logging::enabled());
 }
 
-TEST_F(SystemTest, SitePasswordIsASecret) {
+TEST_F(SystemTest, SitePasswordsAreSecrets) {
     qputenv("XDG_STATE_HOME", (dir.path() + "state").toUtf8());
-    dir.write("site.ini", "[BookServer]\r\nHostname=books.example\r\nPassword=pomelo\r\n");
+    dir.write("site.ini", "[BookServer]\r\nHostname=books.example\r\nPassword=pomelo\r\n"
+                          "[StatServer]\r\nHostname=stats.example\r\nPassword=kumquat\r\n");
     the::system().Init({"Homedir=" + dir.path(), "DEBUG"});
     EXPECT_EQ(the::siteConfig().farlinkserver.Hostname, "books.example");
+    EXPECT_EQ(the::siteConfig().statserver.Hostname, "stats.example");
     the::system().Log("login anonymous pomelo");
+    the::system().Log("login teacher kumquat");
     logging::stop();
-    EXPECT_FALSE(dir.read("state/talvix/logging.log").contains("pomelo"));
+    const QByteArray log = dir.read("state/talvix/logging.log");
+    EXPECT_FALSE(log.contains("pomelo"));
+    EXPECT_FALSE(log.contains("kumquat"));
+}
+
+TEST_F(SystemTest, NeverWindows2000OrMe) {
+    EXPECT_FALSE(the::system().Win2000());
+    EXPECT_FALSE(the::system().WinMe());
 }
 
 class RecordingTexts : public StandInTexts {
@@ -196,6 +210,28 @@ TEST(SiteConfig, ReadsListsAndFlags) {
     EXPECT_EQ(s.SiteTitleY, 50);
     EXPECT_TRUE(s.WebPackagePlayer);
     EXPECT_TRUE(s.RightWrongMessages);
+    // No statistics server unless the site names one.
+    EXPECT_TRUE(s.statserver.Hostname.isEmpty());
+}
+
+TEST(SiteConfig, BookAndStatisticsServersAreRecordsOfTheirOwn) {
+    test::TempDir dir;
+    const QString f = dir.write("site.ini", "[BookServer]\r\nHostname=books.example\r\n"
+                                            "UserID=reader\r\nPath=/books/\r\n"
+                                            "[statserver]\r\nhostname=stats.example:2121\r\n"
+                                            "UserID=teacher\r\nPassword=kumquat\r\n"
+                                            "Path=/pupils/\r\nPutfile=statput.txt\r\n");
+    SiteConfig s;
+    s.load(f);
+    EXPECT_EQ(s.farlinkserver.Hostname, "books.example");
+    EXPECT_EQ(s.farlinkserver.Path, "/books/");
+    EXPECT_TRUE(s.farlinkserver.Password.isEmpty());
+    const clsServer& stat = s.statserver;
+    EXPECT_EQ(stat.Hostname, "stats.example:2121");
+    EXPECT_EQ(stat.UserID, "teacher");
+    EXPECT_EQ(stat.Password, "kumquat");
+    EXPECT_EQ(stat.Path, "/pupils/");
+    EXPECT_EQ(stat.Putfile, "statput.txt");
 }
 
 TEST(BasicData, BothNameSetsAgree) {

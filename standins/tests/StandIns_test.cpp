@@ -1,5 +1,6 @@
 // Each stand-in is created through the component loader from the built
 // library and answers the members the system calls on it, by name.
+#include "core/Exit.h"
 #include "core/LateBound.h"
 #include "core/clsDLLObject.h"
 #include "tests/support/TestSupport.h"
@@ -65,13 +66,32 @@ TEST_P(EachStandIn, IsCreatedThroughTheLoaderWithVersionAndPath) {
 
 INSTANTIATE_TEST_SUITE_P(ProgIds, EachStandIn,
                          ::testing::Values("Deswick.clsDesigner", "Folvane.clsPortfolio",
-                                           "oxmereII.clsoxmere", "WAVMESH.Wavmesh.1",
-                                           "Sigwell.Sigwell.1", "Neurat.Neurat.1",
-                                           "BWMP3OCX300b.BWMP3"),
+                                           "WAVMESH.Wavmesh.1", "Sigwell.Sigwell.1",
+                                           "Neurat.Neurat.1", "BWMP3OCX300b.BWMP3"),
                          [](const auto& info) {
                              QString n = info.param;
                              return n.replace('.', '_').toStdString();
                          });
+
+// The program takes the speech analysis from version 217 on (row 4 of its
+// table); the stand-in passes with a version of its own and says in its Path,
+// which the system information window shows, that it is a stand-in.
+TEST_F(StandIns, SpeechAnalysisPassesItsRowAndSaysItIsAStandIn) {
+    const clsDLLObject::Row& row = clsDLLObject::standardTable().at(4);
+    EXPECT_EQ(row.progId, "oxmereII.clsoxmere");
+    EXPECT_EQ(row.minVersion, 217);
+    throwOnExit(true); // a version below the row's ends the program
+    QObject* x = nullptr;
+    EXPECT_NO_THROW(x = loader.MyObj(4));
+    throwOnExit(false);
+    ASSERT_NE(x, nullptr);
+    EXPECT_GE(call(x, "Version").toInt(), 217);
+    EXPECT_EQ(getByName(x, "version"), call(x, "Version"));
+    const QString path = call(x, "Path").toString();
+    EXPECT_TRUE(path.contains("stand-in", Qt::CaseInsensitive)) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(componentFolder())) << path.toStdString();
+    EXPECT_EQ(getByName(x, "PATH"), path);
+}
 
 TEST_F(StandIns, DesignerKeepsItsObjectsAndReturnsAtOnce) {
     QObject* d = make("Deswick.clsDesigner");

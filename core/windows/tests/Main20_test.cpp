@@ -22,6 +22,7 @@
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
 #include "core/windows/MessL.h"
+#include "core/windows/frmSystem.h"
 #include "core/windows/frmTalvix.h"
 #include "tests/support/DisplayDouble.h"
 #include "tests/support/FakeTransfer.h"
@@ -336,7 +337,11 @@ TEST_F(Main20Test, StartUpRunsItsStepsInOrderToTheLogIn) {
     // links
     EXPECT_TRUE(Main20::objects().KerrowinScopeLic);
     EXPECT_TRUE(Main20::objects().OxmereScopeLic);
-    EXPECT_EQ(getByName(Main20::objects().analysis, "Version").toInt(), 1);
+    EXPECT_GE(getByName(Main20::objects().analysis, "Version").toInt(), 217);
+    // The system window does not show the stand-in as the real analysis.
+    frmSystem system;
+    EXPECT_TRUE(system.value("lblAnalysisPath").contains("stand-in", Qt::CaseInsensitive))
+        << system.value("lblAnalysisPath").toStdString();
     QFile log(logging::defaultFolder() + "logging.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray lines = log.readAll();
