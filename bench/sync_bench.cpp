@@ -16,6 +16,7 @@
 
 #include "core/Exit.h"
 #include "core/Globals.h"
+#include "core/ProgramParts.h"
 #include "core/clsNet.h"
 #include "core/clsSystem.h"
 #include "platform/Component.h"
@@ -75,12 +76,25 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
 }
 
+// The program's FTP services as the program connects them: transfer objects
+// from the loaded transfer library.
+class Services : public talvix::INetServices {
+public:
+    talvix::platform::IComponentFactory* factory = nullptr;
+    std::unique_ptr<QObject> createTransfer() override {
+        return std::unique_ptr<QObject>(
+            factory ? factory->create(QStringLiteral("Farlink32.clsFarlink")) : nullptr);
+    }
+    void switchInternetOff() override {}
+};
+
 struct Site {
     talvix::test::FtpServer server;
     QTemporaryDir home, author, pupil;
     QPluginLoader plugin;
     talvix::platform::IComponentFactory* factory = nullptr;
     NoQuestions dialogs;
+    Services services;
     talvix::clsNet net;
     QString error;
     int version = 0;
@@ -100,9 +114,8 @@ struct Site {
         }
         talvix::the::system().Init({QStringLiteral("Homedir=") + home.path(),
                                     QStringLiteral("Workdir=") + home.path() + "/work"});
-        talvix::clsNet::createTransfer = [this] {
-            return factory->create(QStringLiteral("Farlink32.clsFarlink"));
-        };
+        services.factory = factory;
+        talvix::the::parts().net.connect(services);
         talvix::clsServer site;
         site.Hostname = server.hostname();
         site.UserID = server.user();
@@ -115,7 +128,7 @@ struct Site {
         if (!upload() || !download()) error = QStringLiteral("the first sync failed");
     }
     ~Site() {
-        talvix::clsNet::createTransfer = nullptr;
+        talvix::the::parts().net.disconnect();
         talvix::platform::UserDialogs::install(nullptr);
     }
 

@@ -73,10 +73,17 @@ struct FtpClient::Curl {
     // (a SIZE reply, or "(n bytes)" in the reply opening the transfer).
     qint64 received = 0;
     qint64 announced = -1;
-    bool sawLogin = false; // the server let us in during this request
+    bool sizeKnown = false; // announced was given by the caller
+    bool sawLogin = false;  // the server let us in during this request
     // The last complete reply of the server ("550 No such file.").
     int replyCode = 0;
     QByteArray replyLine;
+    // A command's own request line as sent, and the reply that followed it:
+    // libcurl may send more commands of its own after it.
+    QByteArray commandLine;
+    bool commandSent = false;
+    int commandCode = 0;
+    QByteArray commandReply;
     int logins = 0; // "230" replies: the server let us in
 
     Curl() {
@@ -95,9 +102,13 @@ struct FtpClient::Curl {
         error[0] = 0;
         listing = nullptr;
         device = nullptr;
-        deviceFailed = overLimit = sawLogin = false;
+        deviceFailed = overLimit = sawLogin = sizeKnown = false;
         received = 0;
         announced = -1;
+        commandLine.clear();
+        commandSent = false;
+        commandCode = 0;
+        commandReply.clear();
         replyCode = 0;
         replyLine.clear();
     }
@@ -111,6 +122,10 @@ struct FtpClient::Curl {
             (line.size() == 3 || line[3] == ' ')) {
             c->replyCode = line.left(3).toInt();
             c->replyLine = line;
+            if (c->commandSent && c->commandCode == 0) {
+                c->commandCode = c->replyCode;
+                c->commandReply = line;
+            }
             if (c->replyCode == ReplyLoggedIn) {
                 ++c->logins;
                 c->sawLogin = true;
@@ -120,6 +135,7 @@ struct FtpClient::Curl {
         return size * count;
     }
     void noteAnnouncedSize(const QByteArray& line) {
+        if (sizeKnown) return;
         static const QRegularExpression opening(QStringLiteral("\\((\\d{1,18}) bytes\\)"));
         bool ok = false;
         if (replyCode == ReplyFileSize) {
@@ -135,6 +151,9 @@ struct FtpClient::Curl {
     // transfers, which turns a CR inside a name into a line break.
     static int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* self) {
         auto* c = static_cast<Curl*>(self);
+        if (type == CURLINFO_HEADER_OUT && !c->commandLine.isEmpty() &&
+            QByteArray(data, qsizetype(size)).trimmed() == c->commandLine)
+            c->commandSent = true;
         if (type != CURLINFO_DATA_IN || !c->listing || c->overLimit) return 0;
         if (c->listing->size() + qsizetype(size) > MaxListingBytes) {
             c->overLimit = true;
@@ -252,11 +271,16 @@ FtpClient::Result FtpClient::command(const QString& verb, const QString& path) {
     if (!acceptablePath(path)) return refused(QStringLiteral("Invalid path"));
     // "*": the request as a whole goes on when the server says no, so a
     // refused command does not cost the connection; its reply decides.
-    const QByteArray line = '*' + verb.toLatin1() + ' ' + withoutFinalSlash(path).toUtf8();
+    const QByteArray request = verb.toLatin1() + ' ' + withoutFinalSlash(path).toUtf8();
+    const QByteArray line = '*' + request;
     return perform(Kind::Command, serverUrl(), [&] {
         curl_->quote = curl_slist_append(nullptr, line.constData());
+        curl_->commandLine = request;
         curl_easy_setopt(curl_->easy, CURLOPT_QUOTE, curl_->quote);
         curl_easy_setopt(curl_->easy, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl_->easy, CURLOPT_DEBUGFUNCTION, &Curl::onDebug);
+        curl_easy_setopt(curl_->easy, CURLOPT_DEBUGDATA, curl_.get());
+        curl_easy_setopt(curl_->easy, CURLOPT_VERBOSE, 1L);
     });
 }
 
@@ -284,17 +308,22 @@ FtpClient::Result FtpClient::list(const QString& folder, QByteArray& listing, Li
     }
 }
 
-FtpClient::Result FtpClient::retrieve(const QString& path, QIODevice& sink) {
+FtpClient::Result FtpClient::retrieve(const QString& path, QIODevice& sink, qint64 size) {
     if (!acceptablePath(path) || path.endsWith(u'/'))
         return refused(QStringLiteral("Invalid path"));
     // libcurl would stop reading at the size SIZE gave and call a longer
     // file complete; it reads to the end instead, and the size is asked for
     // here ("*": a server without SIZE is no failure) and compared after.
-    const QByteArray size = "*SIZE " + path.toUtf8();
+    const QByteArray ask = "*SIZE " + path.toUtf8();
     return perform(Kind::Download, url(path), [&] {
         curl_->device = &sink;
-        curl_->quote = curl_slist_append(nullptr, size.constData());
-        curl_easy_setopt(curl_->easy, CURLOPT_PREQUOTE, curl_->quote);
+        if (size >= 0) {
+            curl_->announced = size;
+            curl_->sizeKnown = true;
+        } else {
+            curl_->quote = curl_slist_append(nullptr, ask.constData());
+            curl_easy_setopt(curl_->easy, CURLOPT_PREQUOTE, curl_->quote);
+        }
         curl_easy_setopt(curl_->easy, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
         curl_easy_setopt(curl_->easy, CURLOPT_WRITEFUNCTION, &Curl::onDownload);
         curl_easy_setopt(curl_->easy, CURLOPT_WRITEDATA, curl_.get());
@@ -420,7 +449,11 @@ FtpClient::Result FtpClient::outcomeOf(Kind kind, int code) const {
     const bool unreachable = code != CURLE_OK && !curl_->sawLogin && !reusedConnection_;
     if (code == CURLE_OK) {
         // A command's own reply decides (see command()).
-        if (kind == Kind::Command && serverSaidNo) return {Outcome::Failed, reply};
+        if (kind == Kind::Command) {
+            if (curl_->commandCode >= ReplyFirstRefusal)
+                return {Outcome::Failed, scrubbed(QString::fromUtf8(curl_->commandReply))};
+            if (curl_->commandCode == 0 && serverSaidNo) return {Outcome::Failed, reply};
+        }
         if (kind == Kind::Download && curl_->announced >= 0 && curl_->announced != curl_->received)
             return {Outcome::Failed, QStringLiteral("Received %1 bytes of %2 announced")
                                          .arg(curl_->received)

@@ -20,12 +20,36 @@ Parsed unreadable() {
     return std::nullopt;
 }
 // Only blanks are trimmed: any other control character makes the name unsafe.
-Parsed entry(QString name, bool folder) {
+Parsed entry(QString name, bool folder, qint64 size = -1, const QDateTime& modified = {}) {
     while (name.startsWith(u' '))
         name.remove(0, 1);
     while (name.endsWith(u' '))
         name.chop(1);
-    return Parsed(std::optional<Entry>(Entry{name, folder}));
+    return Parsed(std::optional<Entry>(Entry{name, folder, size, modified}));
+}
+
+qint64 sizeOf(const QString& text) {
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    return ok && n >= 0 ? n : -1;
+}
+
+// "YYYYMMDDHHMMSS" with an optional fraction, UTC; the fraction is dropped.
+QDateTime modifiedOf(const QString& text) {
+    if (text.size() < 14) return {};
+    int v[6] = {};
+    static constexpr int widths[6] = {4, 2, 2, 2, 2, 2};
+    qsizetype at = 0;
+    for (int k = 0; k < 6; ++k)
+        for (int i = 0; i < widths[k]; ++i, ++at) {
+            const int d = text[at].digitValue();
+            if (d < 0 || d > 9) return {};
+            v[k] = v[k] * 10 + d;
+        }
+    const QDate date(v[0], v[1], v[2]);
+    const QTime time(v[3], v[4], v[5]);
+    if (!date.isValid() || !time.isValid()) return {};
+    return QDateTime(date, time, Qt::UTC);
 }
 
 Parsed mlsdLine(const QString& line) {
@@ -33,10 +57,17 @@ Parsed mlsdLine(const QString& line) {
     if (blank < 0) return unreadable();
     const QString name = line.mid(blank + 1);
     QString type;
-    for (const QString& fact : line.left(blank).split(u';', Qt::SkipEmptyParts))
+    qint64 size = -1;
+    QDateTime modified;
+    for (const QString& fact : line.left(blank).split(u';', Qt::SkipEmptyParts)) {
         if (fact.startsWith(QStringLiteral("type="), Qt::CaseInsensitive))
             type = fact.mid(5).toLower();
-    if (type == QLatin1String("file")) return entry(name, false);
+        else if (fact.startsWith(QStringLiteral("size="), Qt::CaseInsensitive))
+            size = sizeOf(fact.mid(5));
+        else if (fact.startsWith(QStringLiteral("modify="), Qt::CaseInsensitive))
+            modified = modifiedOf(fact.mid(7));
+    }
+    if (type == QLatin1String("file")) return entry(name, false, size, modified);
     if (type == QLatin1String("dir")) return entry(name, true);
     if (type.isEmpty()) return unreadable();
     return skip(); // cdir, pdir, links and the like
@@ -44,18 +75,22 @@ Parsed mlsdLine(const QString& line) {
 
 Parsed listLine(const QString& line) {
     static const QRegularExpression unix(QStringLiteral(
-        "^([-dlbcps])\\S{9}\\S?\\s+.*?\\s(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)"
+        "^([-dlbcps])\\S{9}\\S?\\s+.*?(?:\\s(\\d+))?\\s(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|"
+        "Nov|Dec)"
         "\\s+\\d{1,2}\\s+(?:\\d{1,2}:\\d{2}|\\d{4})\\s(.+)$"));
     static const QRegularExpression dos(QStringLiteral(
         "^\\d{1,2}-\\d{1,2}-\\d{2,4}\\s+\\d{1,2}:\\d{2}(?:[AaPp][Mm])?\\s+(<DIR>|\\d+)\\s+(.+)$"));
     if (line.startsWith(QStringLiteral("total "))) return skip();
     if (const auto m = unix.match(line); m.hasMatch()) {
         const QChar kind = m.captured(1).at(0);
-        if (kind == u'-' || kind == u'd') return entry(m.captured(2), kind == u'd');
+        if (kind == u'-') return entry(m.captured(3), false, sizeOf(m.captured(2)));
+        if (kind == u'd') return entry(m.captured(3), true);
         return skip();
     }
-    if (const auto m = dos.match(line); m.hasMatch())
-        return entry(m.captured(2), m.captured(1) == QLatin1String("<DIR>"));
+    if (const auto m = dos.match(line); m.hasMatch()) {
+        const bool folder = m.captured(1) == QLatin1String("<DIR>");
+        return entry(m.captured(2), folder, folder ? -1 : sizeOf(m.captured(1)));
+    }
     return unreadable();
 }
 

@@ -7,6 +7,7 @@
 //   MLSD  "type=file;size=12;modify=20240101120000; name" (RFC 3659): the
 //         facts, one blank, the name. type=file is a file, type=dir a
 //         folder; the folder itself, its parent and other types are left out.
+//         size and modify are kept with the entry.
 //   LIST  Unix "drwxr-xr-x 2 user group 4096 Jan 12 10:00 name" ("d" a
 //         folder, "-" a file, links left out) and DOS
 //         "01-12-24  10:00AM  <DIR>  name" lines.
@@ -19,6 +20,7 @@
 #include "transfer/FtpClient.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <vector>
 
@@ -28,7 +30,13 @@ struct FtpListing {
     struct Entry {
         QString name;
         bool folder = false;
-        bool operator==(const Entry&) const = default;
+        // What the server said of the entry, where it said it: its size in
+        // bytes (MLSD size=, the size column of LIST) and its last change
+        // in UTC to the second (MLSD modify=); -1 and invalid when unknown.
+        qint64 size = -1;
+        QDateTime modified = {};
+        // One entry is another with the same name and kind.
+        bool operator==(const Entry& o) const { return name == o.name && folder == o.folder; }
     };
     std::vector<Entry> entries; // in listing order
     int refused = 0;            // lines left out as unreadable or unsafe

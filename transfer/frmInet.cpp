@@ -70,6 +70,9 @@ private:
         return cut + u'~' + QString::number(mark, 16).rightJustified(8, u'0');
     }
     static void removeStale(const QString& folder, const QString& base) {
+        // Every download of the target begins at ".0.part": a killed one
+        // leaves that name (and the folder is searched only then).
+        if (!QFile::exists(folder + base + QStringLiteral(".0.part"))) return;
         const QRegularExpression stale(u'^' + QRegularExpression::escape(base) +
                                        QStringLiteral("\\.\\d+\\.part$"));
         const QStringList names =
@@ -224,20 +227,43 @@ int32_t frmInet::QExist(const QString& path) {
 }
 
 int32_t frmInet::GetDirectory(const QString& path) {
-    info_ = QStringLiteral("Läser katalogen ") + path;
+    const QString reading = QStringLiteral("Läser katalogen ") + path;
+    info_ = reading;
     ShowInfo();
-    const int32_t exists = QExist(path);
-    if (exists == PathRefused || exists == FolderMissing) {
-        info_ += Failed;
-        ShowInfo();
-        return exists;
-    }
-    info_ = QStringLiteral("Läser katalogen ") + path;
     QByteArray text;
     FtpClient::ListingForm form = FtpClient::ListingForm::Mlsd;
-    const int state = run([&] { return client_.list(path, text, form); });
-    if (state == StateRefused) return PathRefused;
-    if (state != StateCompleted) return FolderMissing;
+    // The listing is tried first: it fails where the folder test would, and
+    // a folder that is there costs no folder change.
+    InetState = StateIdle;
+    const FtpClient::Result listed = client_.list(path, text, form);
+    unreachable_ = listed.unreachable;
+    if (!listed.ok()) {
+        if (listed.outcome == FtpClient::Outcome::Cancelled || unreachable_) {
+            // As the folder test would have ended: nothing more to ask.
+            info_ = QStringLiteral("Kontrollerar om ") + path + QStringLiteral(" existerar.");
+            InetState = StateError;
+            if (listed.outcome == FtpClient::Outcome::Failed) InfoAddFailed(false, listed.info);
+            log();
+            info_ += Failed;
+            ShowInfo();
+            return FolderMissing;
+        }
+        const int32_t exists = QExist(path);
+        if (exists == PathRefused || exists == FolderMissing) {
+            info_ += Failed;
+            ShowInfo();
+            return exists;
+        }
+        // There, but the listing failed: as a failed listing after the test.
+        info_ = reading;
+        const int state = run([&] { return client_.list(path, text, form); });
+        if (state == StateRefused) return PathRefused;
+        if (state != StateCompleted) return FolderMissing;
+    } else {
+        stateChanged(StateCompleted, QString());
+        log();
+    }
+    testedFolder_ = paths::asFolder(path);
     const FtpListing listing = FtpListing::parse(text, form);
     if (listing.refused > 0)
         logging::log(QStringLiteral("farlink: %1 listing lines of %2 refused")
@@ -248,7 +274,7 @@ int32_t frmInet::GetDirectory(const QString& path) {
         if (e.folder)
             cats.push_back({e.name + u'/'});
         else
-            FilesColl.push_back({e.name});
+            FilesColl.push_back({e.name, e.size, e.modified});
     }
     CurrentFolder = path;
     ShowInfo();

@@ -29,6 +29,11 @@
 //                                                                  FolderMade, FolderNotMade,
 //                                                                  PathRefused
 //
+// GetDirectory lists the folder straight away; only when that fails does
+// it test the folder (QExist), so a missing folder gives the folder test's
+// texts and results. A listed folder counts as tested (for the bare names
+// of IntDelete and IntRMDIR).
+//
 // CreatePath stops at the first folder test that the server does not let
 // in (NotLoggedIn): Info then holds the server's own reply. A level whose
 // MKD fails but which exists when tested again (made by another computer
@@ -54,6 +59,7 @@
 
 #include "transfer/FtpClient.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -78,7 +84,10 @@ namespace talvix::farlink {
 // One entry of a folder listing.
 struct clsFile {
     QString name; // a folder's ends with "/"
-    bool operator==(const clsFile&) const = default;
+    // As the listing gave them (FtpListing.h): -1 and invalid when unknown.
+    qint64 size = -1;
+    QDateTime modified = {};
+    bool operator==(const clsFile& o) const { return name == o.name; }
 };
 
 struct FtpSettings {

@@ -92,5 +92,31 @@ TEST(ListingLines, KeepEveryCharacter) {
     EXPECT_EQ(lines, (std::vector<QByteArray>{"a", "bc", "d\r", "", "e"}));
 }
 
+// What a server says of a file is kept with it: its size, and (MLSD) its
+// time of change in UTC to the second.
+TEST(ListingFacts, AreKeptWithTheirEntries) {
+    const FtpListing mlsd =
+        FtpListing::parse("type=file;size=512;modify=20240315101112.345; TalvLog.dat\r\n"
+                          "type=file;modify=2024031510; short.elv\r\n"
+                          "type=file;size=-3;modify=20241315101112; bad.elv\r\n",
+                          Form::Mlsd);
+    ASSERT_EQ(mlsd.entries.size(), 3u);
+    EXPECT_EQ(mlsd.entries[0].size, 512);
+    EXPECT_EQ(mlsd.entries[0].modified, QDateTime(QDate(2024, 3, 15), QTime(10, 11, 12), Qt::UTC));
+    EXPECT_EQ(mlsd.entries[1].size, -1);
+    EXPECT_FALSE(mlsd.entries[1].modified.isValid());
+    EXPECT_EQ(mlsd.entries[2].size, -1);
+    EXPECT_FALSE(mlsd.entries[2].modified.isValid());
+
+    const FtpListing list =
+        FtpListing::parse("-rw-r--r-- 1 1000 1000 4096 Dec 27 13:03 a.elv\r\n"
+                          "12-27-24  01:03PM                  512 TalvLog.dat\r\n",
+                          Form::List);
+    ASSERT_EQ(list.entries.size(), 2u);
+    EXPECT_EQ(list.entries[0].name, "a.elv");
+    EXPECT_EQ(list.entries[0].size, 4096);
+    EXPECT_EQ(list.entries[1].size, 512);
+}
+
 } // namespace
 } // namespace talvix::farlink
