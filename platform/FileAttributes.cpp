@@ -14,6 +14,7 @@ namespace talvix::platform {
 namespace {
 
 constexpr char ArchiveCleared[] = "user.talvix.archive-cleared";
+constexpr char Note[] = "user.talvix.note";
 
 // The modification time of a plain file as "seconds.nanoseconds"; false for
 // a missing path or a folder.
@@ -40,11 +41,15 @@ bool withOwnerWrite(const QByteArray& name, auto change) {
     return ok;
 }
 
-bool removeCleared(const QByteArray& name) {
+bool removeAttribute(const QByteArray& name, const char* attribute) {
     return withOwnerWrite(name, [&] {
-        const int r = ::removexattr(name.constData(), ArchiveCleared);
+        const int r = ::removexattr(name.constData(), attribute);
         return (r != 0 && errno == ENODATA) ? 0 : r;
     });
+}
+
+bool removeCleared(const QByteArray& name) {
+    return removeAttribute(name, ArchiveCleared);
 }
 
 } // namespace
@@ -69,7 +74,32 @@ bool setArchiveBit(const QString& path, bool on) {
 }
 
 void markChanged(const QString& path) {
-    removeCleared(QFile::encodeName(path));
+    const QByteArray name = QFile::encodeName(path);
+    removeCleared(name);
+    removeAttribute(name, Note);
+}
+
+bool setFileNote(const QString& path, const QByteArray& note) {
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray now;
+    if (!fileMtime(name, now)) return false;
+    const QByteArray value = now + '\n' + note;
+    return withOwnerWrite(name, [&] {
+        return ::setxattr(name.constData(), Note, value.constData(), size_t(value.size()), 0);
+    });
+}
+
+QByteArray fileNote(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray now;
+    if (!fileMtime(name, now)) return {};
+    QByteArray value(4096, '\0');
+    const ssize_t n = ::getxattr(name.constData(), Note, value.data(), size_t(value.size()));
+    if (n <= 0) return {};
+    value.truncate(n);
+    const qsizetype cut = value.indexOf('\n');
+    if (cut < 0 || value.left(cut) != now) return {};
+    return value.mid(cut + 1);
 }
 
 int attributes(const QString& path) {

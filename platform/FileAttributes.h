@@ -10,6 +10,7 @@
 // On a file system without user extended attributes the bit always reads set
 // and clearing it fails.
 
+#include <QByteArray>
 #include <QString>
 
 namespace talvix::platform {
@@ -26,8 +27,18 @@ enum Attribute : int {
 
 bool archiveBit(const QString& path);
 bool setArchiveBit(const QString& path, bool on);
-// A write happened: the archive bit is set again.
+// A write happened: the archive bit is set again, and the file's note is
+// dropped.
 void markChanged(const QString& path);
+
+// A note the program keeps with a file about where its content came from
+// (which server file it is a copy of, and of which version). It reads back
+// only while the file is unchanged: every write through FileOps drops it,
+// and so does any other change of the file's modification time. Kept in the
+// extended attribute user.talvix.note; empty when there is none (or on a
+// file system without user extended attributes, where setting fails).
+bool setFileNote(const QString& path, const QByteArray& note);
+QByteArray fileNote(const QString& path);
 
 // The attribute bits of a file or folder (AttrReadOnly, AttrDirectory,
 // AttrArchive for files; AttrHidden for names starting with "."), -1 when the

@@ -267,11 +267,39 @@ FtpClient::Result FtpClient::removeDir(const QString& folder) {
     return command(QStringLiteral("RMD"), folder);
 }
 
-FtpClient::Result FtpClient::command(const QString& verb, const QString& path) {
+FtpClient::Result FtpClient::modified(const QString& path, QDateTime& utc) {
+    utc = QDateTime();
+    Result r = command(QStringLiteral("MDTM"), path);
+    if (!r.ok()) return r;
+    // "213 YYYYMMDDHHMMSS", perhaps with a fraction.
+    const QByteArray reply = curl_->commandReply.mid(4).trimmed();
+    QDateTime t = QDateTime::fromString(QString::fromLatin1(reply.left(14)),
+                                        QStringLiteral("yyyyMMddHHmmss"));
+    if (curl_->commandCode != ReplyFileSize || !t.isValid())
+        return {Outcome::Failed, QStringLiteral("No time of change")};
+    t.setTimeSpec(Qt::UTC);
+    utc = t;
+    return r;
+}
+
+FtpClient::Result FtpClient::setModified(const QString& path, const QDateTime& utc) {
+    if (!utc.isValid()) return refused(QStringLiteral("Invalid time"));
+    const QByteArray stamp = utc.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    Result r = command(QStringLiteral("MFMT"), path, stamp);
+    const bool unknown =
+        curl_->commandCode == ReplyUnknownCommand || curl_->commandCode == ReplyNotImplemented;
+    if (r.outcome == Outcome::Failed && unknown) r = command(QStringLiteral("MDTM"), path, stamp);
+    return r;
+}
+
+FtpClient::Result FtpClient::command(const QString& verb, const QString& path,
+                                     const QByteArray& argument) {
     if (!acceptablePath(path)) return refused(QStringLiteral("Invalid path"));
     // "*": the request as a whole goes on when the server says no, so a
     // refused command does not cost the connection; its reply decides.
-    const QByteArray request = verb.toLatin1() + ' ' + withoutFinalSlash(path).toUtf8();
+    const QByteArray request = verb.toLatin1() + ' ' +
+                               (argument.isEmpty() ? QByteArray() : argument + ' ') +
+                               withoutFinalSlash(path).toUtf8();
     const QByteArray line = '*' + request;
     return perform(Kind::Command, serverUrl(), [&] {
         curl_->quote = curl_slist_append(nullptr, line.constData());

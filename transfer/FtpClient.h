@@ -36,6 +36,7 @@
 // or host cannot be used; info says which, nothing was sent).
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -106,6 +107,10 @@ public:
     Result retrieve(const QString& path, QIODevice& sink, qint64 size = -1);
     // Sends size bytes read from source (opened for reading).
     Result store(QIODevice& source, qint64 size, const QString& path);
+    // A file's time of last change in UTC, to the second (MDTM).
+    Result modified(const QString& path, QDateTime& utc);
+    // Sets it (MFMT, or the MDTM form with a time of servers without MFMT).
+    Result setModified(const QString& path, const QDateTime& utc);
     // Logs out and closes the connection; the next request logs in again.
     // While a request runs, that request is cancelled and the connection
     // closed when it has ended.
@@ -116,7 +121,7 @@ public:
 private:
     struct Curl;
     enum class Kind { Command, Listing, Download, Upload, Logout };
-    Result command(const QString& verb, const QString& path);
+    Result command(const QString& verb, const QString& path, const QByteArray& argument = {});
     Result perform(Kind kind, const QString& url, const std::function<void()>& setup);
     void setCommonOptions(const QString& url);
     Result waitForDone(Kind kind);

@@ -54,7 +54,7 @@ void compactList(FarlinkState& state, const QString& intfolder) {
         }
         inet.CurrentFolder = intfolder;
         // The server keeps its old list when the new one does not arrive.
-        if (inet.PutFile(state.ListFilePath, kListFileName) != frmInet::CommandOk) return;
+        if (!SendListFile(state)) return;
     }
     state.RemoteList = std::move(named);
 }

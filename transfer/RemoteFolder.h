@@ -10,6 +10,7 @@
 
 #include "transfer/ListFiles.h"
 
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,9 @@ struct FarlinkState {
     std::optional<double> LastListTime;
     QString ListedFolder;
     int32_t LastListResult = 0;
+    // The server's time of change of that folder's list file, as last seen
+    // or set (invalid when unknown).
+    QDateTime ListModified;
 
     // The next download lists its folder again.
     void forgetListing() {
@@ -53,7 +57,23 @@ enum class RemoteListResult {
 
 // Reads the list file of the folder listed last (frmInet's FilesColl and
 // CurrentFolder) into state.RemoteList, fetching it to state.ListFilePath.
+//
+// A fetched or sent copy notes which server list it is (platform's file
+// note: the server, the path, the list's time of change there, from the
+// listing or from MDTM where the listing gives none to the second, and its
+// size). A copy unchanged since, whose note matches the listing, is the
+// server's list and is read without fetching it again. That holds because
+// every list this library sends gets a time of change later than the one it
+// replaces (SendListFile), so a list replaced within the same second is
+// still told apart.
 RemoteListResult ReadRemoteList(FarlinkState& state);
+
+// Uploads state.ListFilePath as the list file of frmInet's CurrentFolder
+// and gives it a time of change later than the last one seen of that list
+// (state.ListModified) and not before now; the local copy notes that
+// version. False when the upload failed; on a server that cannot
+// set file times the copy gets no note (and is fetched again next time).
+bool SendListFile(FarlinkState& state);
 
 // True for the list file's name (case ignored).
 bool isListFileName(const QString& name);

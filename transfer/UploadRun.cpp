@@ -123,6 +123,7 @@ UploadRun::Step UploadRun::enterFolder(const QString& folder) {
     const int32_t ensured = EnsureRemoteFolder(true, folder);
     if (ensured == frmInet::FolderMade) {
         s_.RemoteList.clear();
+        s_.ListModified = QDateTime();
         return Step::Next;
     }
     // Anything but a fresh listing of the folder leaves nothing to compare with.
@@ -200,7 +201,7 @@ UploadRun::Step UploadRun::kill(const QString& folder, const QString& pattern) {
 
 bool UploadRun::sendList() {
     inet_.CurrentFolder = working_;
-    if (inet_.PutFile(s_.ListFilePath, kListFileName) != frmInet::CommandOk) return false;
+    if (!SendListFile(s_)) return false;
     bytes_ = 0;
     return true;
 }

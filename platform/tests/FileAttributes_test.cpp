@@ -81,6 +81,29 @@ TEST_F(FileAttributesTest, OutsideWriteSetsItOnceModificationTimeMoves) {
     EXPECT_TRUE(archiveBit(file));
 }
 
+// A file's note reads back while the file is unchanged; a write through the
+// program within the same clock tick drops it, and so does any other change
+// of its modification time.
+TEST_F(FileAttributesTest, ANoteHoldsOnlyWhileTheFileIsUnchanged) {
+    EXPECT_EQ(fileNote(file), QByteArray());
+    ASSERT_TRUE(setFileNote(file, "server:21/books/TalvLog.dat\n1700000000\n620"));
+    EXPECT_EQ(fileNote(file), "server:21/books/TalvLog.dat\n1700000000\n620");
+    EXPECT_TRUE(archiveBit(file)); // the archive bit is another matter
+
+    const timespec noted = mtime();
+    QFile f(file);
+    ASSERT_TRUE(openFile(f, QIODevice::ReadWrite));
+    f.write("x");
+    f.close();
+    setMtime(noted);
+    EXPECT_EQ(fileNote(file), QByteArray());
+
+    ASSERT_TRUE(setFileNote(file, "again"));
+    setMtime({noted.tv_sec + 1, noted.tv_nsec});
+    EXPECT_EQ(fileNote(file), QByteArray());
+    EXPECT_FALSE(setFileNote(tmp.file("missing.dat"), "none"));
+}
+
 TEST_F(FileAttributesTest, FoldersHiddenAndMissing) {
     tmp.write("Sub/.config", "x");
     EXPECT_EQ(attributes(tmp.file("Sub")), AttrDirectory);

@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -267,13 +268,14 @@ TEST_F(Sync, LaterRunsMoveOnlyWhatChanged) {
     net.MkPutList(author.file("ex000.elv"), Remote + "/ex000.elv");
     ASSERT_TRUE(net.PutInternet("Skickar"));
 
+    // The lists that changed come down again, though in the same second as
+    // the copies the pupil has; kap2's did not change and is not fetched.
     const qsizetype fetched = server->commands("RETR").size();
     ASSERT_TRUE(fetch());
     EXPECT_EQ(since("RETR", fetched),
               sorted({"/books/demo/ex000.elv", "/books/demo/kap1/ex004.elv",
                       "/books/demo/kap2/ljud/ex010.elv", "/books/demo/TalvLog.dat",
-                      "/books/demo/kap1/TalvLog.dat", "/books/demo/kap2/TalvLog.dat",
-                      "/books/demo/kap2/ljud/TalvLog.dat"}));
+                      "/books/demo/kap1/TalvLog.dat", "/books/demo/kap2/ljud/TalvLog.dat"}));
     EXPECT_EQ(tree(pupil.path(), true), tree(author.path(), true));
 }
 
@@ -397,6 +399,28 @@ TEST_F(Sync, ARunThatStopsEarlyFailsAndKeepsItsQueue) {
     ASSERT_TRUE(net.PutInternet("Skickar"));
     EXPECT_EQ(queued(), 0);
     EXPECT_EQ(bytesOf(onServer("kap9/a.elv")), "a");
+}
+
+// A folder in which nothing changed costs its listing alone, both ways: no
+// folder change, no size asked, no list fetched again.
+TEST_F(Sync, AnUnchangedFolderCostsOneListing) {
+    serve();
+    writeBook(3);
+    ASSERT_TRUE(publish());
+    ASSERT_TRUE(fetch());
+    const QStringList verbs{"RETR", "CWD", "SIZE", "STOR", "MDTM"};
+    for (const auto& run : {std::function<bool()>([&] { return fetch(); }),
+                            std::function<bool()>([&] { return publish(); })}) {
+        const qsizetype before = server->events().size();
+        ASSERT_TRUE(run());
+        QStringList commands;
+        for (const QString& e : server->events().mid(before))
+            if (e.startsWith("CMD ")) commands << e.mid(4).section(u' ', 0, 0);
+        EXPECT_LE(commands.size(), 3 * Folders.size()) << commands.join(" ").toStdString();
+        EXPECT_EQ(commands.count("EPSV"), Folders.size()); // one data connection each
+        for (const QString& verb : verbs)
+            EXPECT_EQ(commands.count(verb), 0) << verb.toStdString();
+    }
 }
 
 // A new computer's first download: the local folder does not exist yet
