@@ -263,8 +263,20 @@ int32_t frmInet::GetDirectory(const QString& path) {
         stateChanged(StateCompleted, QString());
         log();
     }
-    testedFolder_ = paths::asFolder(path);
     const FtpListing listing = FtpListing::parse(text, form);
+    // Some servers list a missing folder as an empty one: an empty listing
+    // is a folder only when the folder test says so.
+    if (listing.entries.empty() && listing.refused == 0) {
+        const int32_t exists = QExist(path);
+        if (exists == PathRefused || exists == FolderMissing) {
+            info_ += Failed;
+            ShowInfo();
+            return exists;
+        }
+        info_ = reading;
+        InfoAddOK(false);
+    }
+    testedFolder_ = paths::asFolder(path);
     if (listing.refused > 0)
         logging::log(QStringLiteral("farlink: %1 listing lines of %2 refused")
                          .arg(listing.refused)

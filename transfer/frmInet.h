@@ -29,9 +29,10 @@
 //                                                                  FolderMade, FolderNotMade,
 //                                                                  PathRefused
 //
-// GetDirectory lists the folder straight away; only when that fails does
-// it test the folder (QExist), so a missing folder gives the folder test's
-// texts and results. A listed folder counts as tested (for the bare names
+// GetDirectory lists the folder straight away; only when that fails, or
+// gives nothing at all (some servers list a missing folder as an empty
+// one), does it test the folder (QExist), so a missing folder gives the
+// folder test's texts and results. A listed folder counts as tested (for the bare names
 // of IntDelete and IntRMDIR).
 //
 // CreatePath stops at the first folder test that the server does not let

@@ -32,7 +32,8 @@ bool accepts(int port) {
 }
 
 // Arguments: root user password log listing-file mlsd(0/1) send-rate
-// silent(0/1) size-reply send-chunk refuse(0/1) mkd-loses(0/1). Prints
+// silent(0/1) size-reply send-chunk refuse(0/1) mkd-loses(0/1)
+// missing-lists-empty(0/1). Prints
 // "PORT n" once it listens.
 constexpr char Script[] = R"PY(
 import os
@@ -42,7 +43,7 @@ from pyftpdlib.handlers import FileProducer, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 (root, user, password, log_path, listing_path, mlsd, rate, silent, size_reply, chunk,
- refuse, mkd_loses) = sys.argv[1:13]
+ refuse, mkd_loses, missing_empty) = sys.argv[1:14]
 log = open(log_path, "a", buffering=1, encoding="utf-8", errors="replace")
 listing = open(listing_path, "rb").read() if listing_path else b""
 
@@ -74,6 +75,9 @@ class Handler(FTPHandler):
         note("LOGOUT " + username)
 
     def ftp_MLSD(self, path):
+        if missing_empty == "1" and not os.path.isdir(path):
+            self.push_dtp_data(b"", cmd="MLSD")
+            return path
         if listing:
             self.push_dtp_data(listing, cmd="MLSD")
             return path
@@ -95,6 +99,9 @@ class Handler(FTPHandler):
         return FTPHandler.ftp_MKD(self, path)
 
     def ftp_LIST(self, path):
+        if missing_empty == "1" and not os.path.isdir(path):
+            self.push_dtp_data(b"", cmd="LIST")
+            return path
         if listing:
             self.push_dtp_data(listing, cmd="LIST")
             return path
@@ -183,7 +190,8 @@ bool FtpServer::start() {
                      dir_.path() + QStringLiteral("/events.log"), listing, flag(options_.mlsd),
                      QString::number(options_.sendRate), flag(options_.silentAfterLogin),
                      QString::number(options_.sizeReply), QString::number(options_.sendChunk),
-                     flag(options_.refuseLogin), flag(options_.mkdLoses)});
+                     flag(options_.refuseLogin), flag(options_.mkdLoses),
+                     flag(options_.missingListsEmpty)});
     if (!process_->waitForStarted(StartTimeoutMs)) {
         error_ = QStringLiteral("cannot start %1: %2").arg(Python, process_->errorString());
         process_.reset();

@@ -53,6 +53,9 @@ public:
         // True: MKD makes the folder and answers "550 File exists.", as the
         // loser of two clients making one folder at once sees it.
         bool mkdLoses = false;
+        // True: a listing of a missing folder is answered as that of an
+        // empty one, as vsftpd does.
+        bool missingListsEmpty = false;
     };
 
     FtpServer();

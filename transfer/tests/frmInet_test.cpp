@@ -105,6 +105,21 @@ TEST_F(CommandLayer, ListingWithoutMlsdReadsTheListLines) {
     EXPECT_EQ(old.commands("LIST"), QStringList{"/book"});
 }
 
+// A server that lists a missing folder as an empty one: the folder is still
+// found missing, and made.
+TEST_F(CommandLayer, AnEmptyListingOfAMissingFolderIsNoFolder) {
+    FtpServer lax({.missingListsEmpty = true});
+    QDir().mkpath(lax.file("a/empty"));
+    frmInet& f = connectTo(lax);
+    EXPECT_EQ(f.GetDirectory("/a/empty/"), 1);
+    EXPECT_EQ(f.Info(), "Läser katalogen /a/empty/ OK!");
+    EXPECT_EQ(f.GetDirectory("/a/none/"), 32);
+    EXPECT_EQ(f.Info(), "Kontrollerar om /a/none/ existerar. Misslyckat! "
+                        "550 No such file or directory. Misslyckat! ");
+    EXPECT_EQ(EnsureRemoteFolder(true, "/a/none/"), frmInet::FolderMade);
+    EXPECT_TRUE(QFileInfo(lax.file("a/none")).isDir());
+}
+
 // --- one command each: result and Info ------------------------------------
 
 struct Case {
