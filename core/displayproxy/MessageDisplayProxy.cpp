@@ -6,20 +6,25 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
-#include <QDeadlineTimer>
+#include <QDBusServiceWatcher>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QThread>
+#include <QTimer>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace talvix {
 
 namespace {
-
-constexpr int PollMs = 25;
 
 QDBusConnection bus() {
     return QDBusConnection::sessionBus();
@@ -36,6 +41,59 @@ bool registered(const QString& service) {
     return reply.isValid() && reply.value();
 }
 
+// The bus starts the program from its service file; it answers once the
+// program has taken the name, or with an error. It is asked only for a name
+// it has a service file for: otherwise the program is started directly,
+// with no wait before.
+bool busStarts(const QString& service) {
+    QDBusConnectionInterface* daemon = bus().interface();
+    if (!daemon) return false;
+    const QDBusReply<QStringList> activatable = daemon->activatableServiceNames();
+    if (!activatable.isValid() || !activatable.value().contains(service)) return false;
+    QDBusPendingCallWatcher answer(
+        daemon->asyncCall(QStringLiteral("StartServiceByName"), service, 0u));
+    if (!answer.isFinished()) {
+        QEventLoop loop; // events other than user input run while the bus works
+        QObject::connect(&answer, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return !answer.isError();
+}
+
+// The programs this process started. One that has ended is waited for at
+// the next start, so that it leaves no zombie behind.
+std::vector<pid_t>& children() {
+    static std::vector<pid_t> pids;
+    return pids;
+}
+
+// Starts the program detached: in its own session and folder, on
+// /dev/null, not waited for. posix_spawn does not copy the calling process
+// first, as a fork does, which for a program of this size takes
+// milliseconds of the start-up.
+bool startDetached(const QString& file) {
+    std::erase_if(children(), [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+    const QByteArray path = QFile::encodeName(file);
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null",
+                                         fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    char* argv[] = {const_cast<char*>(path.constData()), nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, path.constData(), &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return false;
+    children().push_back(pid);
+    return true;
+}
+
 } // namespace
 
 MessageDisplayProxy::MessageDisplayProxy(QObject* parent) : QObject(parent) {}
@@ -49,23 +107,22 @@ std::unique_ptr<MessageDisplayProxy> MessageDisplayProxy::create() {
 }
 
 bool MessageDisplayProxy::start() {
-    display_.reset();
+    service_.clear();
+    // A call made while the proxy waits for the program (events run
+    // meanwhile) starts nothing more; it answers the default.
+    if (starting_) return false;
     if (!bus().isConnected()) {
         logLine(QStringLiteral("no session bus"));
         return false;
     }
+    starting_ = true;
     const QString name = displaybus::service();
-    if (!registered(name)) {
-        QDBusConnectionInterface* daemon = bus().interface();
-        const bool started = daemon && daemon->startService(name).isValid();
-        if (!started && !startRegistered(name)) return false;
-    }
-    display_ = std::make_unique<QDBusInterface>(name, QLatin1String(displaybus::ObjectPath),
-                                                QLatin1String(displaybus::Interface), bus());
-    if (display_->isValid()) return true;
-    logLine(QStringLiteral("no display object: ") + display_->lastError().message());
-    display_.reset();
-    return false;
+    const bool up = registered(name) || busStarts(name) || startRegistered(name);
+    starting_ = false;
+    // The program serves its object before it takes the name, so the name's
+    // owner is ready for calls; nothing is asked of it here.
+    if (up) service_ = name;
+    return up;
 }
 
 // The bus cannot start the program (no service file, or a bus that reads
@@ -83,13 +140,7 @@ bool MessageDisplayProxy::startRegistered(const QString& service) {
         logLine(QStringLiteral("not started, outside the installation: ") + entry->file);
         return false;
     }
-    QProcess process;
-    process.setProgram(entry->file);
-    process.setWorkingDirectory(QFileInfo(entry->file).absolutePath());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    if (!process.startDetached()) {
+    if (!startDetached(entry->file)) {
         logLine(QStringLiteral("cannot start ") + entry->file);
         return false;
     }
@@ -98,36 +149,35 @@ bool MessageDisplayProxy::startRegistered(const QString& service) {
     return false;
 }
 
+// The bus tells when the name gets an owner. The watcher is in place before
+// the first look, so a program that comes up in between is not missed.
 bool MessageDisplayProxy::waitForService(const QString& service) const {
-    QDeadlineTimer deadline(StartTimeoutMs);
-    while (!registered(service)) {
-        if (deadline.hasExpired()) return false;
-        QThread::msleep(PollMs);
-    }
-    return true;
+    QDBusServiceWatcher watcher(service, bus(), QDBusServiceWatcher::WatchForRegistration);
+    if (registered(service)) return true;
+    QEventLoop loop; // events other than user input run meanwhile
+    connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &loop, &QEventLoop::quit);
+    QTimer::singleShot(StartTimeoutMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return registered(service);
 }
 
 QVariant MessageDisplayProxy::call(const QString& member, const QVariantList& args, bool* ok,
                                    const QString& interfaceName) {
     if (ok) *ok = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!display_ && !start()) return QVariant();
-        QDBusMessage reply;
-        if (interfaceName.isEmpty()) {
-            reply = display_->callWithArgumentList(QDBus::Block, member, args);
-        } else {
-            QDBusMessage message = QDBusMessage::createMethodCall(
-                display_->service(), display_->path(), interfaceName, member);
-            message.setArguments(args);
-            reply = bus().call(message, QDBus::Block);
-        }
+        if (service_.isEmpty() && !start()) return QVariant();
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            service_, QLatin1String(displaybus::ObjectPath),
+            interfaceName.isEmpty() ? QLatin1String(displaybus::Interface) : interfaceName, member);
+        message.setArguments(args);
+        const QDBusMessage reply = bus().call(message, QDBus::Block);
         if (reply.type() == QDBusMessage::ReplyMessage) {
             if (ok) *ok = true;
             return reply.arguments().value(0);
         }
         logLine(member + QStringLiteral(" failed: ") + reply.errorMessage());
-        const bool gone = !registered(display_->service());
-        display_.reset();
+        const bool gone = !registered(service_);
+        service_.clear();
         if (!gone) return QVariant();
     }
     return QVariant();
@@ -139,7 +189,7 @@ void MessageDisplayProxy::Message(const QString& text) {
 
 void MessageDisplayProxy::quit() {
     call(QStringLiteral("quit"));
-    display_.reset();
+    service_.clear();
 }
 
 void MessageDisplayProxy::interstatusLabel(int index, const QString& text) {

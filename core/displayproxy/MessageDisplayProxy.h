@@ -8,8 +8,10 @@
 // asked to start it (its service file, written by "talvdisp32 /Regserver"),
 // else the file registered for Talvdisp32.clsMessage in the component
 // registry (core/ComponentRegistry.h) is started directly, and the proxy
-// waits up to StartTimeoutMs for it. A call that finds the program gone
-// starts it once more and repeats the call.
+// waits up to StartTimeoutMs for the bus to say that the program has taken
+// its name. While the proxy waits for the bus, events other than user input
+// run; a call made meanwhile starts nothing and answers the default. A call
+// that finds the program gone starts it once more and repeats the call.
 //
 // Failures never reach the caller: a call that fails is logged and answers
 // the default (false, 0, ""). No call waits longer than the bus's default
@@ -26,8 +28,6 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
-
-class QDBusInterface;
 
 namespace talvix {
 
@@ -51,7 +51,8 @@ public:
     static std::unique_ptr<MessageDisplayProxy> create();
 
     // Makes sure the program serves the bus, starting it as above. False when
-    // there is no session bus or the program does not come up in time.
+    // there is no session bus, the program does not come up in time, or a
+    // start is already under way (a call made while it waits).
     bool start();
 
     Q_INVOKABLE void Message(const QString& text = QString()) override;
@@ -84,7 +85,8 @@ private:
     bool startRegistered(const QString& service);
     bool waitForService(const QString& service) const;
 
-    std::unique_ptr<QDBusInterface> display_;
+    QString service_; // the bus name the program serves; empty until started
+    bool starting_ = false;
 };
 
 } // namespace talvix

@@ -35,8 +35,11 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <sys/types.h>
@@ -420,6 +423,9 @@ void InitProgram(const QStringList& arguments) {
     step(QStringLiteral("screen check"));
     checkScreen();
     step(QStringLiteral("display"));
+    // Events run while the display program starts: meanwhile the title
+    // window is loaded and drawn once, hidden (its first drawing is slow).
+    QTimer::singleShot(0, qApp, [] { frmTalvix::instance().prepare(); });
     createDisplay();
     step(QStringLiteral("links"));
     linkAnalysis();
@@ -445,6 +451,14 @@ void RunLoops() {
 void Main(const QStringList& arguments) {
     InitProgram(arguments);
     step(QStringLiteral("title"));
+    if (qEnvironmentVariable("TALVIX_STARTUP_PROBE") == QLatin1String("1")) {
+        frmTalvix::instance().showFor(0);
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("title shown %lld\n",
+                    static_cast<long long>(std::chrono::nanoseconds(now).count()));
+        std::fflush(stdout);
+        the::general().ExitTalvix();
+    }
     frmTalvix::instance().showFor(TitleSeconds);
     RunLoops();
     the::general().ExitTalvix();

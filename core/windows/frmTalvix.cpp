@@ -108,6 +108,10 @@ void frmTalvix::showFor(double seconds) {
     if (self) close();
 }
 
+void frmTalvix::prepare() {
+    grab();
+}
+
 void frmTalvix::mousePressEvent(QMouseEvent* event) {
     if (event->modifiers() & Qt::ShiftModifier) the::user().TeacherMenus = true;
     QWidget::mousePressEvent(event);

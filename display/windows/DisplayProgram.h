@@ -13,7 +13,10 @@
 //     the service is first called.
 //
 // Serving: the object at /clsMessage under the bus name
-// (core/DisplayBus.h: displaybus::service()). When another
+// (core/DisplayBus.h: displaybus::service()). The object is served before
+// the name is taken, so whoever sees the name can call it at once; the
+// windows are built when first used (clsMessage), so the name is taken, and
+// the first calls answered, soon after the program starts. When another
 // instance holds the name, the program ends at once. It also ends when the
 // bus goes away.
 

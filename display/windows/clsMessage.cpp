@@ -35,23 +35,43 @@ QString placeText(const QRect& r) {
 
 } // namespace
 
-clsMessage::clsMessage(QObject* parent)
-    : QObject(parent), message_(std::make_unique<frmMessage>()),
-      progress_(std::make_unique<frmProgress>()), rtf_(std::make_unique<frmRTF>()),
-      picture_(std::make_unique<frmPicture>()) {
-    connect(progress_.get(), &frmProgress::cancelPressed, this, [this] {
-        logic_.pressCancel();
-        renderProgress();
-    });
-    connect(rtf_.get(), &frmRTF::closedByUser, this, [this] { logic_.userClosedRtf(); });
-    renderProgress();
-}
+clsMessage::clsMessage(QObject* parent) : QObject(parent) {}
 
 clsMessage::~clsMessage() = default;
 
+frmMessage& clsMessage::messageWindow() {
+    if (!message_) message_ = std::make_unique<frmMessage>();
+    return *message_;
+}
+
+frmProgress& clsMessage::progressWindow() {
+    if (!progress_) {
+        progress_ = std::make_unique<frmProgress>();
+        connect(progress_.get(), &frmProgress::cancelPressed, this, [this] {
+            logic_.pressCancel();
+            renderProgress();
+        });
+        progress_->render(logic_.progress());
+    }
+    return *progress_;
+}
+
+frmRTF& clsMessage::instructionWindow() {
+    if (!rtf_) {
+        rtf_ = std::make_unique<frmRTF>();
+        connect(rtf_.get(), &frmRTF::closedByUser, this, [this] { logic_.userClosedRtf(); });
+    }
+    return *rtf_;
+}
+
+frmPicture& clsMessage::pictureWindow() {
+    if (!picture_) picture_ = std::make_unique<frmPicture>();
+    return *picture_;
+}
+
 void clsMessage::Message(const QString& text) {
     logic_.message(text);
-    message_->render(logic_.messageText());
+    messageWindow().render(logic_.messageText());
 }
 
 void clsMessage::quit() {
@@ -79,74 +99,80 @@ void clsMessage::InterAddValue(int amount) {
 }
 
 void clsMessage::renderProgress() {
-    progress_->render(logic_.progress());
+    progressWindow().render(logic_.progress());
 }
 
 void clsMessage::ShowRTF(const QString& rtf, const QString& title, int colour, bool onTop) {
-    if (logic_.showRtf(rtf, title, colour, onTop)) rtf_->render(logic_.instruction());
+    if (logic_.showRtf(rtf, title, colour, onTop)) instructionWindow().render(logic_.instruction());
 }
 
 bool clsMessage::HideRTF(bool unloadForm) {
-    if (!logic_.hideRtf(unloadForm, rtf_->geometry())) return false;
+    // A window never built was never shown: there is nothing to hide.
+    if (!logic_.hideRtf(unloadForm, rtf_ ? rtf_->geometry() : QRect())) return false;
     rtf_->hideByProgram();
     return true;
 }
 
 void clsMessage::UpdateRTF(const QString& rtf, const QString& title, int colour) {
-    if (logic_.updateRtf(rtf, title, colour)) rtf_->render(logic_.instruction());
+    if (logic_.updateRtf(rtf, title, colour)) instructionWindow().render(logic_.instruction());
 }
 
 void clsMessage::ShowAgainRTF() {
-    if (logic_.showAgainRtf()) rtf_->render(logic_.instruction());
+    if (logic_.showAgainRtf()) instructionWindow().render(logic_.instruction());
 }
 
 void clsMessage::AddRTF(const QString& rtf) {
-    if (logic_.addRtf(rtf) && logic_.instruction().state == RtfState::Shown) rtf_->append(rtf);
+    if (logic_.addRtf(rtf) && logic_.instruction().state == RtfState::Shown)
+        instructionWindow().append(rtf);
 }
 
 void clsMessage::ShowPicture(const QString& file, const QString& title, int width, int height) {
-    if (!file.isEmpty() && !picture_->load(file, width, height)) {
+    if (!file.isEmpty() && !pictureWindow().load(file, width, height)) {
         qWarning("talvdisp32: the picture %s cannot be read", qUtf8Printable(file));
         logic_.pictureFailed();
     } else {
         logic_.showPicture(file, title, width, height);
     }
-    picture_->render(logic_.picture());
+    pictureWindow().render(logic_.picture());
 }
 
 void clsMessage::HidePicture() {
     logic_.hidePicture();
-    picture_->render(logic_.picture());
+    pictureWindow().render(logic_.picture());
 }
 
 QString clsMessage::Path() {
     return QCoreApplication::applicationDirPath() + u'/';
 }
 
-QVariantMap clsMessage::describe() const {
+QVariantMap clsMessage::describe() {
     const InstructionState& rtf = logic_.instruction();
+    frmMessage& message = messageWindow();
+    frmProgress& progress = progressWindow();
+    frmRTF& instruction = instructionWindow();
+    frmPicture& picture = pictureWindow();
     return QVariantMap{
-        {QStringLiteral("messageShown"), message_->isVisible()},
-        {QStringLiteral("messageText"), message_->text()},
-        {QStringLiteral("progressShown"), progress_->isVisible()},
-        {QStringLiteral("progressTitle"), progress_->titleLabel()->text()},
-        {QStringLiteral("line1"), progress_->line1()->text()},
-        {QStringLiteral("line2"), progress_->line2()->text()},
-        {QStringLiteral("maximum"), progress_->bar()->maximum()},
-        {QStringLiteral("value"), progress_->bar()->value()},
-        {QStringLiteral("cancelVisible"), !progress_->cancelButton()->isHidden()},
+        {QStringLiteral("messageShown"), message.isVisible()},
+        {QStringLiteral("messageText"), message.text()},
+        {QStringLiteral("progressShown"), progress.isVisible()},
+        {QStringLiteral("progressTitle"), progress.titleLabel()->text()},
+        {QStringLiteral("line1"), progress.line1()->text()},
+        {QStringLiteral("line2"), progress.line2()->text()},
+        {QStringLiteral("maximum"), progress.bar()->maximum()},
+        {QStringLiteral("value"), progress.bar()->value()},
+        {QStringLiteral("cancelVisible"), !progress.cancelButton()->isHidden()},
         {QStringLiteral("rtfState"), stateName(rtf.state)},
-        {QStringLiteral("rtfShown"), rtf_->isVisible()},
-        {QStringLiteral("rtfTitle"), rtf_->windowTitle()},
-        {QStringLiteral("rtfText"), rtf_->textBox()->toPlainText()},
+        {QStringLiteral("rtfShown"), instruction.isVisible()},
+        {QStringLiteral("rtfTitle"), instruction.windowTitle()},
+        {QStringLiteral("rtfText"), instruction.textBox()->toPlainText()},
         {QStringLiteral("rtfColour"),
-         toBasicColour(rtf_->textBox()->palette().color(QPalette::Base))},
-        {QStringLiteral("rtfOnTop"), isTopMost(*rtf_)},
-        {QStringLiteral("rtfPlace"), placeText(rtf_->geometry())},
-        {QStringLiteral("pictureShown"), picture_->isVisible()},
-        {QStringLiteral("pictureTitle"), picture_->windowTitle()},
+         toBasicColour(instruction.textBox()->palette().color(QPalette::Base))},
+        {QStringLiteral("rtfOnTop"), isTopMost(instruction)},
+        {QStringLiteral("rtfPlace"), placeText(instruction.geometry())},
+        {QStringLiteral("pictureShown"), picture.isVisible()},
+        {QStringLiteral("pictureTitle"), picture.windowTitle()},
         {QStringLiteral("pictureSize"),
-         QStringLiteral("%1,%2").arg(picture_->width()).arg(picture_->height())},
+         QStringLiteral("%1,%2").arg(picture.width()).arg(picture.height())},
     };
 }
 

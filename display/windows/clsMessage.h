@@ -4,6 +4,10 @@
 // lets its four top-most windows render the result: the one-line message,
 // the progress window, the instruction window and the picture window.
 //
+// Each window is built when it is first used, so that the calls that show
+// nothing (Version, Path, Avbryt, ...) are answered at once when the
+// program has just started.
+//
 // The program serves it on the session bus (MessageDisplayAdaptor); tests
 // also use it in their own process.
 
@@ -54,17 +58,17 @@ public:
     QString Path() override;
 
     const DisplayLogic& logic() const { return logic_; }
-    frmMessage& messageWindow() { return *message_; }
-    frmProgress& progressWindow() { return *progress_; }
-    frmRTF& instructionWindow() { return *rtf_; }
-    frmPicture& pictureWindow() { return *picture_; }
+    frmMessage& messageWindow();
+    frmProgress& progressWindow();
+    frmRTF& instructionWindow();
+    frmPicture& pictureWindow();
 
     // The windows as they are on the screen, for tests that cannot see them:
     // messageShown, messageText, progressShown, progressTitle, line1, line2,
     // maximum, value, cancelVisible, rtfState (Closed, Shown, Remembered),
     // rtfShown, rtfTitle, rtfText (plain), rtfColour, rtfOnTop, rtfPlace
     // ("x,y,w,h"), pictureShown, pictureTitle, pictureSize ("w,h" pixels).
-    QVariantMap describe() const;
+    QVariantMap describe();
 
 private:
     void renderProgress();

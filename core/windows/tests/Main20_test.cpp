@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -361,6 +362,23 @@ TEST_F(Main20Test, StartUpRunsItsStepsInOrderToTheLogIn) {
     // title: shown for its two seconds
     EXPECT_TRUE(frmTalvix::isLoaded());
     EXPECT_NEAR(clock.slept(), Main20::TitleSeconds, 1e-9);
+}
+
+// The start-up benchmark's hook: the title window is shown, the moment
+// printed, and the program ends through the exit routine without the loops.
+TEST_F(Main20Test, StartUpProbePrintsWhenTheTitleWindowIsShownAndEnds) {
+    qputenv("TALVIX_STARTUP_PROBE", "1");
+    ::testing::internal::CaptureStdout();
+    const bool ended = runMain(arguments());
+    const QString out = QString::fromStdString(::testing::internal::GetCapturedStdout());
+    qunsetenv("TALVIX_STARTUP_PROBE");
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(QRegularExpression("^title shown \\d+\n$").match(out).hasMatch())
+        << out.toStdString();
+    EXPECT_EQ(steps.last(), "title");
+    EXPECT_EQ(script.calls, QStringList{"Load"} + ExitOrder);
+    EXPECT_TRUE(frmTalvix::isLoaded());
+    EXPECT_EQ(clock.slept(), 0);
 }
 
 TEST_F(Main20Test, TooSmallScreenShowsText4500AndEnds) {

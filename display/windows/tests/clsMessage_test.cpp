@@ -8,6 +8,7 @@
 #include "display/windows/frmRTF.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +55,24 @@ class DisplayWindows : public ::testing::Test {
 protected:
     clsMessage display;
 };
+
+// The windows are built when first used: the calls a program that has just
+// started answers for the main program build none (hiding an instruction
+// window that was never shown included), and a message builds only its own.
+TEST_F(DisplayWindows, WindowsAreBuiltWhenFirstUsed) {
+    const auto windows = [] { return QApplication::topLevelWidgets().size(); };
+    const auto before = windows();
+    EXPECT_EQ(display.Version(), clsMessage::ProgramVersion);
+    EXPECT_FALSE(display.Avbryt());
+    EXPECT_EQ(display.InterValue(), 0);
+    EXPECT_FALSE(display.HideRTF(false));
+    EXPECT_FALSE(display.HideRTF(true));
+    display.ShowAgainRTF();
+    EXPECT_EQ(windows(), before);
+    display.Message(QStringLiteral("Loading the exercise"));
+    EXPECT_EQ(windows(), before + 1);
+    EXPECT_TRUE(display.messageWindow().isVisible());
+}
 
 TEST_F(DisplayWindows, OneLineMessageIsTopMostUntilEmptied) {
     display.Message(QStringLiteral("Loading the exercise"));

@@ -13,11 +13,13 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +260,39 @@ TEST_F(Talvdisp32, RegserverRegistersAndTheProxyStartsTheProgram) {
     EXPECT_EQ(proxy->Version(), 235);
     proxy->quit();
     EXPECT_TRUE(waitFor(name_, false, 3000));
+}
+
+// The proxy starts the registered program and waits for the bus to say that
+// it has taken its name, with events running; a call made meanwhile starts
+// nothing more and answers the default.
+TEST_F(Talvdisp32, ProxyWaitsForTheNameWithEventsRunning) {
+    ASSERT_EQ(QProcess::execute(program(), {QStringLiteral("/Regserver")}), 0);
+    ASSERT_FALSE(registered(name_)); // the bus reads no service file from the test's home
+    the::dropComponentLoader();
+    the::componentLoader().addInstallFolder(binDir());
+    int calledMeanwhile = -1;
+    QTimer::singleShot(0, &proxy_, [&] { calledMeanwhile = proxy_.Version(); });
+    ASSERT_TRUE(proxy_.start());
+    EXPECT_EQ(calledMeanwhile, 0);
+    EXPECT_EQ(proxy_.Version(), 235);
+}
+
+// A registered program that never takes the name is given up after the
+// whole time limit, as when nothing can be started.
+TEST_F(Talvdisp32, ProgramThatNeverTakesItsNameIsGivenUpAfterTheTimeLimit) {
+    test::TempDir install;
+    const QString silent = install.write(QStringLiteral("talvdisp32"), "#!/bin/sh\nexit 0\n");
+    ASSERT_TRUE(QFile::setPermissions(silent, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner));
+    ASSERT_TRUE(ComponentRegistry().write(QLatin1String(displaybus::ProgId),
+                                          {silent, ComponentKind::Program, 235}));
+    the::dropComponentLoader();
+    the::componentLoader().addInstallFolder(install.path());
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(MessageDisplayProxy::create(), nullptr);
+    EXPECT_GE(waited.elapsed(), MessageDisplayProxy::StartTimeoutMs);
+    ComponentRegistry().remove(QLatin1String(displaybus::ProgId));
 }
 
 TEST_F(Talvdisp32, UnreachableDisplayAnswersDefaults) {
