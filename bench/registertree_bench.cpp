@@ -4,38 +4,96 @@
 // in step with the number of items. Each build opens the root, every
 // chapter's and every topic's list file and indexes every exercise's
 // StatID.
+//
+// Beside it, a plain read of the same list files (open, read whole, close
+// each), the least any build has to do. The build's "ratio" counter is its
+// time over that of the plain read, both timed in the same iterations so
+// that they see the same warm cache; the goal is a ratio of 3 or less.
+#include "platform/Vb.h"
 #include "registertree/BuildRegisterTree.h"
 #include "registertree/tests/RegisterFixture.h"
 
+#include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
 using namespace talvix;
+using Clock = std::chrono::steady_clock;
 
 constexpr int Topics = 20;
 constexpr int Exercises = 20;
 
+// A book of that many chapters written to a temporary folder.
+struct BookOnDisk {
+    explicit BookOnDisk(int chapters) : reg(RegisterContext::forContents("Full book")) {
+        reg.Folder = dir.path() + "/";
+        test::writeRegister(reg.Folder, reg.Ext, test::fullBook(chapters, Topics, Exercises));
+        // The list files the build opens: the root, each chapter's and each
+        // topic's. Exercises' own files are not read.
+        lists << reg.Folder + "X0" + reg.Ext;
+        for (int c = 1; c <= chapters; ++c) {
+            lists << reg.Folder + platform::vb::Hex(c) + reg.Ext;
+            for (int t = 1; t <= Topics; ++t)
+                lists << reg.Folder + platform::vb::Hex(c * 256 + t) + reg.Ext;
+        }
+    }
+    QTemporaryDir dir;
+    RegisterContext reg;
+    QStringList lists;
+};
+
+// Bytes read, so that the reads cannot be left out.
+qint64 readWhole(const QStringList& files) {
+    qint64 bytes = 0;
+    for (const QString& name : files) {
+        QFile f(name);
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        bytes += f.readAll().size();
+        f.close();
+    }
+    return bytes;
+}
+
 void BM_BuildRegisterTree(benchmark::State& state) {
     const int chapters = static_cast<int>(state.range(0));
-    QTemporaryDir dir;
-    RegisterContext reg = RegisterContext::forContents("Full book");
-    reg.Folder = dir.path() + "/";
-    test::writeRegister(reg.Folder, reg.Ext, test::fullBook(chapters, Topics, Exercises));
+    BookOnDisk book(chapters);
     RegisterTreeModel model;
-    test::TreeBook book;
-    book.connect();
-    BuildRegisterTree builder(reg, model);
+    test::TreeBook treeBook;
+    treeBook.connect();
+    BuildRegisterTree builder(book.reg, model);
+    Clock::duration built{}, read{};
     for (auto _ : state) {
+        const auto start = Clock::now();
         builder.build();
+        const auto end = Clock::now();
         benchmark::DoNotOptimize(model.NodeCount);
+        state.PauseTiming();
+        const auto readStart = Clock::now();
+        benchmark::DoNotOptimize(readWhole(book.lists));
+        read += Clock::now() - readStart;
+        built += end - start;
+        state.ResumeTiming();
     }
     if (model.statIds.count() != chapters * Topics * Exercises)
         state.SkipWithError("the StatID index is incomplete");
     state.SetComplexityN(model.NodeCount);
     state.counters["nodes"] = model.NodeCount;
+    state.counters["files"] = static_cast<double>(book.lists.size());
+    state.counters["ratio"] =
+        std::chrono::duration<double>(built).count() / std::chrono::duration<double>(read).count();
     state.SetItemsProcessed(state.iterations() * model.NodeCount);
+}
+
+// The plain read alone, for its own time.
+void BM_ReadListFiles(benchmark::State& state) {
+    BookOnDisk book(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        if (readWhole(book.lists) <= 0) state.SkipWithError("a list file could not be read");
+    state.counters["files"] = static_cast<double>(book.lists.size());
 }
 
 BENCHMARK(BM_BuildRegisterTree)
@@ -44,6 +102,8 @@ BENCHMARK(BM_BuildRegisterTree)
     ->Arg(50)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+BENCHMARK(BM_ReadListFiles)->Arg(50)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

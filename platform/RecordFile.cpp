@@ -52,12 +52,21 @@ template <typename T> void writeLe(QByteArray& bytes, int offset, T v) {
 
 } // namespace
 
-QString fromCp1252(const QByteArray& bytes) {
+namespace {
+
+QString decodeCp1252(const char* bytes, qsizetype n) {
     const auto& table = cp1252().toUnicode;
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(table[static_cast<uint8_t>(bytes[i])]);
+    QString text(n, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = QChar(table[static_cast<uint8_t>(bytes[i])]);
     return text;
+}
+
+} // namespace
+
+QString fromCp1252(const QByteArray& bytes) {
+    return decodeCp1252(bytes.constData(), bytes.size());
 }
 
 QByteArray toCp1252(const QString& text) {
@@ -101,7 +110,7 @@ double RecordBuffer::f64(int offset) const {
 
 QString RecordBuffer::fixed(int offset, int length) const {
     if (length <= 0 || !inside(offset, length)) return {};
-    return fromCp1252(bytes_.mid(offset, length));
+    return decodeCp1252(bytes_.constData() + offset, length);
 }
 
 void RecordBuffer::setI16(int offset, int16_t v) {

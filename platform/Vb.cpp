@@ -1,5 +1,7 @@
 #include "platform/Vb.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -50,6 +52,64 @@ Digits toDigits(double v) {
     stripTrailingZeros(d);
     if (d.digits.empty()) d.negative = false;
     return d;
+}
+
+// The fifteen significant digits of toDigits as a whole number, made with
+// whole-number arithmetic where that gives them exactly: a >= 0 is about
+// digits / 10^scale, digits from 10^14 to 10^15 (10^15 where rounding
+// carries). A double from 1e-8 to below 1e15 is m / 2^shift (m below
+// 2^53), so m * 10^scale fits in 128 bits and is rounded half to even, as
+// the text conversion rounds. False for other values, which take toDigits.
+constexpr std::array<uint64_t, 20> Tens = [] {
+    std::array<uint64_t, 20> t{};
+    t[0] = 1;
+    for (size_t i = 1; i < t.size(); ++i)
+        t[i] = t[i - 1] * 10;
+    return t;
+}();
+
+bool scaledDigits(double a, uint64_t& digits, int& scale) {
+    if (!(a >= 1e-8 && a < 1e15)) return false;
+    using Wide = unsigned __int128;
+    constexpr int MaxScale = 22; // 1e-8 needs 22; 2^53 * 10^22 < 2^127
+    int exp2 = 0;
+    const double frac = std::frexp(a, &exp2); // a = frac * 2^exp2, frac in [0.5, 1)
+    const auto m = static_cast<uint64_t>(std::ldexp(frac, 53));
+    const int shift = 53 - exp2;
+    if (shift < 1 || shift > 120) return false;
+    auto ten = [](int k) {
+        return k < 20 ? static_cast<Wide>(Tens[static_cast<size_t>(k)])
+                      : static_cast<Wide>(Tens[19]) * Tens[static_cast<size_t>(k - 19)];
+    };
+    // From the binary exponent: log10(a) lies in [(exp2 - 1), exp2) * log10(2),
+    // so this is the right scale or one too many.
+    constexpr double Log10Of2 = 0.30102999566398120;
+    int p = 14 - static_cast<int>(std::floor((exp2 - 1) * Log10Of2));
+    Wide scaled = 0, whole = 0;
+    for (int tries = 0;; ++tries) {
+        if (p < 0 || p > MaxScale || tries > 2) return false;
+        scaled = static_cast<Wide>(m) * ten(p);
+        whole = scaled >> shift;
+        if (whole >= Tens[15])
+            --p;
+        else if (whole < Tens[14])
+            ++p;
+        else
+            break;
+    }
+    const Wide rest = scaled - (whole << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    digits = static_cast<uint64_t>(whole);
+    scale = p;
+    return true;
+}
+
+// The digits of a whole number at the end of a buffer; "" for 0.
+char* wholeDigits(uint64_t n, char* end) {
+    for (; n != 0; n /= 10)
+        *--end = static_cast<char>('0' + static_cast<int>(n % 10));
+    return end;
 }
 
 // Rounds to the given number of decimals, halves away from zero.
@@ -577,6 +637,75 @@ QString Format(double value, const QString& pattern) {
         return (d.negative ? QStringLiteral("-") : QString()) + shortForm(d, true);
     }
     return formatNumber(value, pattern);
+}
+
+QString FormatFixed(double value, int integerPlaces, int decimals) {
+    QString out;
+    appendFixed(out, value, integerPlaces, decimals);
+    return out;
+}
+
+// The pattern's layout written straight into out: sign, whole digits
+// padded with zeros to integerPlaces, point and decimals. The usual values
+// are rounded as whole numbers, halves away from zero at the last decimal
+// as roundDigits does; the others go through their digits.
+void appendFixed(QString& out, double value, int integerPlaces, int decimals) {
+    if (!std::isfinite(value)) {
+        out += nonFinite(value);
+        return;
+    }
+    decimals = std::max(decimals, 0);
+    bool sign = false;
+    char wholeBuf[400]; // the longest whole part a double has, and room
+    char* wholeEnd = wholeBuf + sizeof wholeBuf;
+    char* whole = wholeEnd;
+    char fracBuf[24];
+    std::string fracLong; // for more decimals than fracBuf holds
+    const char* frac = fracBuf;
+    uint64_t digits = 0;
+    int scale = 0;
+    if (decimals <= 18 && scaledDigits(std::fabs(value), digits, scale) && scale >= decimals) {
+        const int drop = scale - decimals;
+        uint64_t kept = 0;
+        if (drop == 0) {
+            kept = digits;
+        } else if (drop <= 16) { // past 16 the first dropped digit is 0
+            kept = digits / Tens[static_cast<size_t>(drop)];
+            if (digits % Tens[static_cast<size_t>(drop)] >= 5 * Tens[static_cast<size_t>(drop - 1)])
+                ++kept;
+        }
+        sign = kept != 0 && value < 0;
+        const uint64_t unit = Tens[static_cast<size_t>(decimals)];
+        whole = wholeDigits(kept / unit, wholeEnd);
+        uint64_t rest = kept % unit;
+        for (int k = decimals; k-- > 0; rest /= 10)
+            fracBuf[k] = static_cast<char>('0' + static_cast<int>(rest % 10));
+    } else {
+        Digits d = toDigits(value);
+        roundDigits(d, decimals);
+        sign = !d.digits.empty() && d.negative;
+        const std::string w = integerDigits(d);
+        whole = std::copy_backward(w.begin(), w.end(), wholeEnd);
+        fracLong.resize(static_cast<size_t>(decimals));
+        for (int k = 0; k < decimals; ++k)
+            fracLong[static_cast<size_t>(k)] = fractionDigit(d, k);
+        frac = fracLong.data();
+    }
+    const qsizetype wholeCount = wholeEnd - whole;
+    const qsizetype pad = std::max<qsizetype>(integerPlaces - wholeCount, 0);
+    const qsizetype start = out.size();
+    out.resize(start + sign + pad + wholeCount + (decimals > 0 ? 1 + decimals : 0));
+    QChar* at = out.data() + start;
+    if (sign) *at++ = u'-';
+    for (qsizetype i = 0; i < pad; ++i)
+        *at++ = u'0';
+    for (const char* c = whole; c != wholeEnd; ++c)
+        *at++ = QChar::fromLatin1(*c);
+    if (decimals > 0) {
+        *at++ = u'.';
+        for (int k = 0; k < decimals; ++k)
+            *at++ = QChar::fromLatin1(frac[k]);
+    }
 }
 
 QString FormatDate(const QDateTime& t, const QString& pattern) {

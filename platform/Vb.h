@@ -54,6 +54,13 @@ QString Str(double n);
 // shortest form (as Str without the blank, but with the leading zero:
 // Format(0.5) = "0.5").
 QString Format(double value, const QString& pattern = QString());
+// The same text as Format(value, pattern) for a pattern of integerPlaces
+// "0"s followed, when decimals is above 0, by "." and decimals "0"s
+// (FormatFixed(v, 6, 6) is Format(v, "000000.000000")), made directly
+// without reading a pattern: for keys formatted in bulk.
+QString FormatFixed(double value, int integerPlaces, int decimals);
+// Appends FormatFixed(value, integerPlaces, decimals) to out.
+void appendFixed(QString& out, double value, int integerPlaces, int decimals);
 // Format(date, pattern) for date patterns: "yyyy", "yy", "mm", "dd", "hh",
 // "nn" and "ss" (two digits each; "mm" right after "hh:" or "h:" means
 // minutes); "d", "m", "h", "n" and "s" alone give the number without a

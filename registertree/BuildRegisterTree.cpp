@@ -18,6 +18,7 @@
 #include "registertree/RegisterFiles.h"
 
 #include <QStringList>
+#include <utility>
 
 namespace talvix {
 
@@ -116,10 +117,12 @@ private:
     void readRoot(OpenList& root);
     void markNewPupilRegister(const OpenList& root);
     int addNode(int parent, const QString& key, RegisterListRecord& record, int image);
+    ListRecords readOwnList(RegisterListRecord& item);
     void addChapters(const OpenList& root);
     void addThemes(int chapter);
     void addExercises(int theme);
-    void indexStatId(const RegisterListRecord& exercise, const QString& key);
+    void indexStatId(const RegisterListRecord& exercise, const QString& storedName,
+                     const QString& key);
     void restoreExpanded(const QStringList& keys);
     void markExerciseFolders();
     bool stampTheme(int32_t theme, int& made);
@@ -215,16 +218,22 @@ void BuildRegisterTree::Run::build() {
     model_.LoadedSection = book_.section();
 }
 
+// A rebuild is about as large as the tree it replaces: room for as many
+// nodes and index entries is made at once, and only then are the old ones
+// let go, so that the many small pieces they free are what the new nodes
+// and entries take.
 void BuildRegisterTree::Run::reset() {
     model_.HiddenItems.clear();
     model_.ShowRegNos = false;
     model_.CloseOnActivate = false;
     if (reg_.IsContents) {
-        model_.statIds.clear();
+        const StatIdIndex old = std::exchange(model_.statIds, StatIdIndex());
+        model_.statIds.reserve(old.count());
         useId_ = true;
         book_.setUseID(true);
     }
-    model_.nodes.clear();
+    const RegisterNodes old = std::exchange(model_.nodes, RegisterNodes());
+    model_.nodes.reserve(old.count());
     model_.NodeCount = 0;
     model_.CurrentNode = 0;
 }
@@ -312,10 +321,13 @@ void BuildRegisterTree::Run::markNewPupilRegister(const OpenList& root) {
     writeListRecord(root.number(), 1, own);
 }
 
+// 0, and the record left as read, when a node has that key already.
 int BuildRegisterTree::Run::addNode(int parent, const QString& key, RegisterListRecord& record,
                                     int image) {
-    record.Name = the::general().AdjustName(record.Name);
-    const int index = model_.nodes.add(parent, key, record.Name);
+    const QString name = the::general().AdjustName(record.Name);
+    const int index = model_.nodes.add(parent, key, name);
+    if (index == 0) return 0;
+    record.Name = name;
     model_.nodes.setImage(index, image);
     model_.nodes.setHidden(index, record.markedHidden());
     ++counter_;
@@ -328,15 +340,37 @@ int BuildRegisterTree::Run::addNode(int parent, const QString& key, RegisterList
 // A list file shorter than its ChildCount says is reported as text 396 and
 // the level ends where its records end.
 
+// The records of a chapter's or theme's own list file, read whole; its
+// record 1 replaces the item's, for its ChildCount. One that did not open
+// (already reported) or lacks record 1 has no children.
+//
+// A file that is there and holds bytes is read straight away; any other
+// (missing, empty, or one that would not open) goes through the shared
+// data-file routine as a read-only open, for its message or its waiting,
+// so a file that would not open has had one try before the routine's.
+ListRecords BuildRegisterTree::Run::readOwnList(RegisterListRecord& item) {
+    ListRecords records;
+    const QString spelled = spelledFileName(reg_, item.RegNr);
+    if (!records.readPresent(spelled)) {
+        const QString name = FileName(reg_, item.RegNr); // in another case, perhaps
+        if (name == spelled || !records.readPresent(name)) {
+            const OpenList own(openList(name, true));
+            records = ListRecords(own.number());
+        }
+    }
+    if (!records.read(1, item)) item.ChildCount = 0;
+    return records;
+}
+
 void BuildRegisterTree::Run::addChapters(const OpenList& root) {
     RegisterListRecord& chapter = reg_.Path[1];
+    const ListRecords records(reg_.Path[0].ChildCount > 0 ? root.number() : 0);
     for (int p1 = 1; p1 <= reg_.Path[0].ChildCount; ++p1) {
-        if (!readListRecord(root.number(), p1 + 1, chapter)) return report396(RootRegNr);
+        if (!records.read(p1 + 1, chapter)) return report396(RootRegNr);
         int image = treeimage::Chapter;
         if (!IsItemShown(reg_, chapter, image)) continue;
-        const QString key = nodeKey(chapter.RegNr);
-        if (model_.nodes.indexOf(key) >= 0) return report396(RootRegNr);
-        const int index = addNode(1, key, chapter, image);
+        const int index = addNode(1, nodeKey(chapter.RegNr), chapter, image);
+        if (index == 0) return report396(RootRegNr);
         if (reg_.Depth > 1) addThemes(index);
     }
 }
@@ -344,47 +378,50 @@ void BuildRegisterTree::Run::addChapters(const OpenList& root) {
 void BuildRegisterTree::Run::addThemes(int chapterIndex) {
     RegisterListRecord& chapter = reg_.Path[1];
     RegisterListRecord& theme = reg_.Path[2];
-    OpenList own(openList(FileName(reg_, chapter.RegNr), true));
-    if (!own.ok() || !readListRecord(own.number(), 1, chapter)) chapter.ChildCount = 0;
+    const ListRecords records = readOwnList(chapter);
     for (int p2 = 1; p2 <= chapter.ChildCount; ++p2) {
-        if (!readListRecord(own.number(), p2 + 1, theme)) return report396(chapter.RegNr);
+        if (!records.read(p2 + 1, theme)) return report396(chapter.RegNr);
         int image = treeimage::Theme;
         if (!IsItemShown(reg_, theme, image)) continue;
-        const QString key = nodeKey(theme.RegNr);
-        if (model_.nodes.indexOf(key) >= 0) return report396(chapter.RegNr);
-        const int index = addNode(chapterIndex, key, theme, image);
+        const int index = addNode(chapterIndex, nodeKey(theme.RegNr), theme, image);
+        if (index == 0) return report396(chapter.RegNr);
         if (reg_.Depth > 2) addExercises(index);
     }
 }
 
 // Exercises and pupils: only Hidden decides, whatever the record's version.
+// A repeated number ends the theme before its item is indexed; the index
+// and its report take the name as stored.
 void BuildRegisterTree::Run::addExercises(int themeIndex) {
     RegisterListRecord& theme = reg_.Path[2];
     RegisterListRecord& item = reg_.Path[3];
-    OpenList own(openList(FileName(reg_, theme.RegNr), true));
-    if (!own.ok() || !readListRecord(own.number(), 1, theme)) theme.ChildCount = 0;
+    const ListRecords records = readOwnList(theme);
     const bool showHidden = reg_.ChangesAllowed || !reg_.HideHidden;
     for (int p3 = 1; p3 <= theme.ChildCount; ++p3) {
-        if (!readListRecord(own.number(), p3 + 1, item)) return report396(theme.RegNr);
+        if (!records.read(p3 + 1, item)) return report396(theme.RegNr);
         const QString key = nodeKey(item.RegNr);
-        if (model_.nodes.indexOf(key) >= 0) return report396(theme.RegNr);
-        if (reg_.IsContents && useId_) indexStatId(item, key);
         if (item.Hidden != 0 && !showHidden) {
+            if (model_.nodes.indexOf(key) >= 0) return report396(theme.RegNr);
+            if (reg_.IsContents && useId_) indexStatId(item, item.Name, key);
             model_.HiddenItems.push_back(keyNumber(key));
             continue;
         }
+        const QString stored = item.Name;
         const int index = addNode(themeIndex, key, item, treeimage::Hidden);
+        if (index == 0) return report396(theme.RegNr);
+        if (reg_.IsContents && useId_) indexStatId(item, stored, key);
         model_.nodes.setHidden(index, item.Hidden != 0);
         model_.nodes.setTag(index, item.Bookmark);
     }
 }
 
-void BuildRegisterTree::Run::indexStatId(const RegisterListRecord& exercise, const QString& key) {
+void BuildRegisterTree::Run::indexStatId(const RegisterListRecord& exercise,
+                                         const QString& storedName, const QString& key) {
     if (model_.statIds.add(StatIdIndex::keyOf(exercise.StatID), key)) return;
     if (the::user().Designer && reg_.ChangesAllowed && !statIdReported_) {
         statIdReported_ = true;
         the::general().MyMsgBox(platform::Prompt(QStringLiteral("StatID error in exercise ") +
-                                                 exercise.Name + QStringLiteral(" (") +
+                                                 storedName + QStringLiteral(" (") +
                                                  vb::Hex(exercise.RegNr) + u')'));
     }
     useId_ = false;

@@ -24,7 +24,11 @@ QString numberPart(int32_t regNr) {
 } // namespace
 
 QString FileName(const RegisterContext& reg, int32_t regNr) {
-    return paths::resolve(reg.Folder + numberPart(regNr) + reg.Ext);
+    return paths::resolve(spelledFileName(reg, regNr));
+}
+
+QString spelledFileName(const RegisterContext& reg, int32_t regNr) {
+    return reg.Folder + numberPart(regNr) + reg.Ext;
 }
 
 QString RemoteFileName(const RegisterContext& reg, int32_t regNr) {

@@ -19,6 +19,9 @@ namespace talvix {
 
 // Folder & Hex(regNr) & Ext; 0 gives Folder & "x0" & Ext.
 QString FileName(const RegisterContext& reg, int32_t regNr);
+// The same name as spelled here, not looked up on disk: FileName gives it
+// whenever a file of exactly that name exists.
+QString spelledFileName(const RegisterContext& reg, int32_t regNr);
 // RemoteFolder & Hex(regNr) & Ext; 0 gives RemoteFolder & "x0" & Ext.
 QString RemoteFileName(const RegisterContext& reg, int32_t regNr);
 // The folder prefix of the register's data folders: the book's exercise

@@ -1,5 +1,6 @@
 #include "registertree/RegisterListRecord.h"
 
+#include "platform/FileOps.h"
 #include "platform/Vb.h"
 
 #include <algorithm>
@@ -44,7 +45,16 @@ int placeOf(int32_t regNr) {
 
 QString nodeKey(int32_t regNr) {
     if (regNr == RootRegNr) return QStringLiteral("&H0X");
-    return vb::Hex(regNr) + u'X';
+    // Hex(regNr) & "X" made in one piece: every node and lookup makes one.
+    char text[9];
+    int at = 8;
+    text[at] = 'X';
+    auto u = static_cast<uint32_t>(regNr);
+    do {
+        text[--at] = "0123456789ABCDEF"[u % 16];
+        u /= 16;
+    } while (u != 0);
+    return QString::fromLatin1(text + at, 9 - at);
 }
 
 namespace {
@@ -69,6 +79,21 @@ int32_t keyNumber(const QString& key) {
         value = value * 16 + static_cast<uint32_t>(d);
     }
     return static_cast<int32_t>(value);
+}
+
+std::optional<uint32_t> nodeKeyNumber(const QString& key, bool ignoreCase) {
+    const qsizetype digits = key.size() - 1;
+    if (digits < 1 || digits > 8) return {};
+    const char16_t last = key[digits].unicode();
+    if (last != u'X' && !(ignoreCase && last == u'x')) return {};
+    uint32_t value = 0;
+    for (qsizetype i = 0; i < digits; ++i) {
+        const char16_t u = key[i].unicode();
+        const int d = hexDigit(key[i]);
+        if (d < 0 || (i == 0 && d == 0) || (!ignoreCase && u >= u'a')) return {};
+        value = value * 16 + static_cast<uint32_t>(d);
+    }
+    return value;
 }
 
 // ---- The record ------------------------------------------------------------
@@ -233,6 +258,9 @@ qint64 slotStart(int n) {
     return static_cast<qint64>(n - 1) * RegisterListRecord::SlotSize;
 }
 
+// Records past the last one a list file can have are never read.
+constexpr qint64 MaxListBytes = static_cast<qint64>(MaxListRecords) * RegisterListRecord::SlotSize;
+
 bool readAt(int fileNumber, qint64 pos, int length, RegisterListRecord& record) {
     const RecordFile* file = platform::FileNumbers::get(fileNumber);
     if (!file || pos + RegisterListRecord::Size > file->byteSize()) return false;
@@ -263,6 +291,32 @@ bool readListRecord(int fileNumber, int n, RegisterListRecord& record) {
 bool writeListRecord(int fileNumber, int n, const RegisterListRecord& record) {
     if (n < 1 || n > MaxListRecords) return false;
     return writeAt(fileNumber, slotStart(n), RegisterListRecord::SlotSize, record);
+}
+
+ListRecords::ListRecords(int fileNumber) {
+    if (const RecordFile* file = platform::FileNumbers::get(fileNumber)) *this = ListRecords(*file);
+}
+
+ListRecords::ListRecords(const RecordFile& file) {
+    const qint64 size = std::min(file.byteSize(), MaxListBytes);
+    if (size > 0) bytes_ = file.readBytes(0, static_cast<int>(size));
+}
+
+// Through the platform's whole-file read (and its file seam): a folder does
+// not open, and a missing or empty file gives no bytes.
+bool ListRecords::readPresent(const QString& path) {
+    if (!platform::readWholeFile(path, bytes_)) bytes_.clear();
+    return !bytes_.isEmpty();
+}
+
+bool ListRecords::read(int n, RegisterListRecord& record) const {
+    if (n < 1 || n > MaxListRecords) return false;
+    const qint64 pos = slotStart(n);
+    if (pos + RegisterListRecord::Size > bytes_.size()) return false;
+    // A view of the slot's bytes: decoding copies nothing but the fields.
+    record = RegisterListRecord::fromBuffer(
+        RecordBuffer(QByteArray::fromRawData(bytes_.constData() + pos, RegisterListRecord::Size)));
+    return true;
 }
 
 bool readHeadRecord(int fileNumber, RegisterListRecord& record) {

@@ -64,6 +64,12 @@ QString nodeKey(int32_t regNr);
 // other character ("10203X" gives 66051, "&H0X" gives 0). A key with more
 // than 8 leading digits is not a number and gives 0.
 int32_t keyNumber(const QString& key);
+// The number of a key that has the form nodeKey gives every number but 0:
+// 1 to 8 upper-case hexadecimal digits, the first not 0, then "X" (with
+// ignoreCase, "a" to "f" and "x" as well). Nothing for any other key, the
+// root's "&H0X" among them. Two keys of that form are equal exactly when
+// their numbers are, so tables of keys can be kept by number.
+std::optional<uint32_t> nodeKeyNumber(const QString& key, bool ignoreCase);
 
 // ---- The record ------------------------------------------------------------
 
@@ -140,6 +146,33 @@ bool readListRecord(int fileNumber, int n, RegisterListRecord& record);
 // bytes 126 and 127 stay as found. False when the file is not open for
 // writing, n is out of range or the write failed.
 bool writeListRecord(int fileNumber, int n, const RegisterListRecord& record);
+// The records of an open list file, read whole at once and decoded from
+// memory: for reading a file's children in one pass without going back to
+// the file for each record. Record n is there exactly when readListRecord
+// would have found it at the moment of the read.
+class ListRecords {
+public:
+    ListRecords() = default;
+    // Reads the file open under that number (nothing when none is), or an
+    // open record file.
+    explicit ListRecords(int fileNumber);
+    explicit ListRecords(const platform::RecordFile& file);
+    // Reads the list file at path in place of what these records held,
+    // when it is a plain file that holds bytes and opens for reading,
+    // without a file number. False, with no records left and nothing
+    // shown, otherwise: the caller then goes through the shared data-file
+    // routine, which says why (a missing or empty file) or waits for the
+    // file.
+    bool readPresent(const QString& path);
+
+    // Record n (from 1); false, and the record untouched, when n is outside
+    // 1 to MaxListRecords or the file did not hold the record's 126 bytes.
+    bool read(int n, RegisterListRecord& record) const;
+
+private:
+    QByteArray bytes_;
+};
+
 // The record at the start of any open file (a pupil's statistics file
 // starts with the pupil's record whatever its slot size).
 bool readHeadRecord(int fileNumber, RegisterListRecord& record);

@@ -5,18 +5,63 @@
 
 namespace talvix {
 
+constexpr uint32_t SlotsPerBlock = 256;
+
+int& RegisterNumberSlots::operator[](uint32_t number) {
+    const uint32_t group = number / SlotsPerBlock;
+    if (!lastBlockIs(group)) {
+        int& at = byGroup_[group];
+        if (at == 0) {
+            blocks_.emplace_back().fill(0);
+            at = static_cast<int>(blocks_.size());
+        }
+        lastGroup_ = group;
+        lastBlock_ = at - 1;
+    }
+    return blocks_[static_cast<size_t>(lastBlock_)][number % SlotsPerBlock];
+}
+
+// Checked against the blocks too, so that a table moved from stays usable.
+bool RegisterNumberSlots::lastBlockIs(uint32_t group) const {
+    return lastBlock_ >= 0 && static_cast<size_t>(lastBlock_) < blocks_.size() &&
+           group == lastGroup_;
+}
+
+const RegisterNumberSlots::Block* RegisterNumberSlots::find(uint32_t group) const {
+    if (lastBlockIs(group)) return &blocks_[static_cast<size_t>(lastBlock_)];
+    const int at = byGroup_.value(group);
+    return at > 0 ? &blocks_[static_cast<size_t>(at - 1)] : nullptr;
+}
+
+int RegisterNumberSlots::value(uint32_t number, int none) const {
+    const Block* block = find(number / SlotsPerBlock);
+    const int held = block ? (*block)[number % SlotsPerBlock] : 0;
+    return held != 0 ? held : none;
+}
+
+void RegisterNumberSlots::clear() {
+    blocks_.clear();
+    byGroup_.clear();
+    lastBlock_ = -1;
+}
+
+// About a block for every 16 numbers: a register's levels are seldom full.
+void RegisterNumberSlots::reserve(int n) {
+    byGroup_.reserve(n / 16);
+}
+
 int RegisterNodes::add(int parent, const QString& key, const QString& text) {
-    const QString folded = key.toUpper();
-    if (key.isEmpty() || byKey_.contains(folded)) return 0;
-    if (parent != 0 && !at(parent)) return 0;
+    if (key.isEmpty() || (parent != 0 && !at(parent))) return 0;
+    int& found = slot(key);
+    if (found != 0) return 0;
     Node node;
     node.key = key;
     node.text = text;
     node.parent = parent;
     nodes_.push_back(std::move(node));
     const int index = count();
+    found = index;
     if (parent) ++nodes_[static_cast<size_t>(parent - 1)].children;
-    byKey_.insert(folded, index);
     int& first = parent ? nodes_[static_cast<size_t>(parent - 1)].firstChild : firstTop_;
     int& last = parent ? nodes_[static_cast<size_t>(parent - 1)].lastChild : lastTop_;
     if (last) nodes_[static_cast<size_t>(last - 1)].next = index;
@@ -25,10 +70,22 @@ int RegisterNodes::add(int parent, const QString& key, const QString& text) {
     return index;
 }
 
+// One lookup: a new key finds its slot holding 0.
+int& RegisterNodes::slot(const QString& key) {
+    if (const auto number = nodeKeyNumber(key, true)) return byNumber_[*number];
+    return byKey_[key.toUpper()];
+}
+
 void RegisterNodes::clear() {
     nodes_.clear();
+    byNumber_.clear();
     byKey_.clear();
     firstTop_ = lastTop_ = 0;
+}
+
+void RegisterNodes::reserve(int n) {
+    nodes_.reserve(static_cast<size_t>(n));
+    byNumber_.reserve(n);
 }
 
 const RegisterNodes::Node* RegisterNodes::at(int index) const {
@@ -42,6 +99,7 @@ RegisterNodes::Node* RegisterNodes::at(int index) {
 }
 
 int RegisterNodes::indexOf(const QString& key) const {
+    if (const auto number = nodeKeyNumber(key, true)) return byNumber_.value(*number, -1);
     return byKey_.value(key.toUpper(), -1);
 }
 

@@ -16,9 +16,38 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace talvix {
+
+// Positions (from 1) by registration number, kept as the tree groups the
+// numbers: the children of one parent (parent * 256 + place) share a block
+// of 256 slots, so that filling a level child by child stays in one place.
+class RegisterNumberSlots {
+public:
+    // The slot of a number, 0 (made) when it holds none. It stays where it
+    // is while other slots are made.
+    int& operator[](uint32_t number);
+    // The position held for number; none when there is none.
+    int value(uint32_t number, int none) const;
+    void clear();
+    // Room for about n numbers.
+    void reserve(int n);
+
+private:
+    using Block = std::array<int, 256>;
+    bool lastBlockIs(uint32_t group) const;
+    const Block* find(uint32_t group) const;
+    std::deque<Block> blocks_;
+    QHash<uint32_t, int> byGroup_; // number / 256 -> position in blocks_ from 1
+    // The block last made or found, which spares the look-up while a level
+    // is filled.
+    uint32_t lastGroup_ = 0;
+    int lastBlock_ = -1;
+};
 
 class RegisterNodes {
 public:
@@ -26,6 +55,9 @@ public:
     // or 0 when the key is empty or taken, or the parent does not exist.
     int add(int parent, const QString& key, const QString& text);
     void clear();
+    // Room for n nodes, so that filling the tree does not grow it step by
+    // step.
+    void reserve(int n);
 
     int count() const { return static_cast<int>(nodes_.size()); }
     // The index of the node with that key (case ignored), -1 when none.
@@ -66,8 +98,11 @@ private:
     };
     const Node* at(int index) const;
     Node* at(int index);
+    // The index of a key's node; 0 (made) when there is none.
+    int& slot(const QString& key);
     std::vector<Node> nodes_;
-    QHash<QString, int> byKey_; // upper-cased key -> index
+    RegisterNumberSlots byNumber_; // keys of the node-key form, by number -> index
+    QHash<QString, int> byKey_;    // other keys, upper-cased -> index
     int firstTop_ = 0;
     int lastTop_ = 0;
 };

@@ -31,18 +31,27 @@ public:
     bool add(const QString& key, const QString& nodeKey);
     bool contains(const QString& key) const { return byKey_.contains(key); }
     // The node key under key; "" when there is none.
-    QString value(const QString& key) const { return byKey_.value(key); }
+    QString value(const QString& key) const;
     // The key of the first entry (in the order added) whose value is
     // nodeKey; "" when none.
-    QString keyFor(const QString& nodeKey) const { return firstByValue_.value(nodeKey); }
+    QString keyFor(const QString& nodeKey) const;
     int count() const { return static_cast<int>(entries_.size()); }
     void clear();
+    // Room for n entries, so that filling the index does not grow it step
+    // by step.
+    void reserve(int n);
     const std::vector<std::pair<QString, QString>>& entries() const { return entries_; }
 
 private:
+    // The position (from 1) of the first entry with that value; 0 (made)
+    // when there is none.
+    int& firstWith(const QString& nodeKey);
     std::vector<std::pair<QString, QString>> entries_;
-    QHash<QString, QString> byKey_;
-    QHash<QString, QString> firstByValue_;
+    // Positions in entries_ from 1 (0: none yet). The values are node keys:
+    // kept by their number where they have the node-key form.
+    QHash<QString, int> byKey_;
+    RegisterNumberSlots firstByNumber_;
+    QHash<QString, int> firstByOtherValue_;
 };
 
 // The window's pictures, by index in its image list.

@@ -3,12 +3,16 @@
 #include "tests/support/TestSupport.h"
 
 #include <QLocale>
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace talvix::platform::vb;
 
@@ -323,6 +327,48 @@ INSTANTIATE_TEST_SUITE_P(
         FormatRow{"empty_leading_zero", 0.5, "", "0.5"},
         FormatRow{"empty_negative", -0.5, "", "-0.5"}, FormatRow{"empty_large", 1e20, "", "1E+20"}),
     talvix::test::RowName());
+
+// The direct formatter must give Format's text for every value, the halves,
+// carries, signs and sizes where a hand-made layout goes wrong included.
+TEST(FormatFixedTest, GivesFormatsTextForPatternsOfZeros) {
+    std::vector<double> values = {0, -0.0, 45123.5, -45123.123456789,
+                                  45000.0000005, // a half at the seventh decimal
+                                  45000.0000004999,
+                                  -5e-7, // rounds to -0.000001, sign kept
+                                  -4e-7, // rounds to zero, no sign
+                                  1e-7,
+                                  0.9999995,      // carries into the whole part
+                                  999999.9999995, // carries to a seventh whole digit
+                                  1234567.25,     // more whole digits than places
+                                  2.675, 1e20, -1e20, 1.7976931348623157e308, 5e-324, kNaN, kInf,
+                                  -kInf,
+                                  // Exact halves at the fifteenth digit.
+                                  100000000000000.5, 100000000000001.5, 12345678901234.25,
+                                  // Around the powers of ten.
+                                  1e-8, std::nextafter(1e-8, 0.0), 99999.99999999999, 100000.0,
+                                  std::nextafter(1e15, 0.0), 1e15};
+    // Stamps as the program makes them: moments a whole number of seconds
+    // apart, and the fixture's thousandths of a day.
+    for (int s = 0; s < 1000; ++s) {
+        values.push_back(45000.0 + s * 37.0 / 86400.0);
+        values.push_back(45000.0 + s * 0.001);
+    }
+    // Any finite value, of every size.
+    std::mt19937_64 bits(20240611);
+    for (int i = 0; i < 1500; ++i) {
+        const double v = std::bit_cast<double>(bits());
+        if (std::isfinite(v)) values.push_back(v);
+        values.push_back(std::ldexp(static_cast<double>(bits() >> 11), -53 + i % 80 - 30));
+    }
+    const std::pair<int, int> shapes[] = {{6, 6}, {0, 6}, {1, 2}, {3, 0}, {2, 9}};
+    for (const auto& [places, decimals] : shapes) {
+        QString pattern(places, u'0');
+        if (decimals > 0) pattern += u'.' + QString(decimals, u'0');
+        for (const double v : values)
+            ASSERT_EQ(FormatFixed(v, places, decimals), Format(v, pattern))
+                << "value " << v << " pattern " << pattern.toStdString();
+    }
+}
 
 // Sets a Swedish locale (decimal comma) in Qt and, where installed, in C.
 class SwedishLocale : public testing::Test {

@@ -252,6 +252,41 @@ TEST_F(TreeTest, RepeatedNumbersAndShortFilesTruncateTheirLevel) {
     EXPECT_EQ(FileNumbers::openCount(), 0);
 }
 
+// A list file spelled in another case on disk is read as the register's
+// own; a missing one is reported by the shared open routine (text 103) and
+// its node has no children.
+TEST_F(TreeTest, ListFilesAreFoundWhateverTheirCaseAndMissingOnesAreReported) {
+    const QStringList pupilView{"&H0X:4",   "1X:3", "101X:2", "10101X:5",
+                                "10103X:5", "2X:3", "201X:2", "20101X:5"};
+    write(grammarBook());
+    ASSERT_TRUE(QFile::rename(listFile("101"), reg.Folder + "101.TVX"));
+    ASSERT_TRUE(QFile::rename(listFile("2"), reg.Folder + "2.tvx"));
+    build();
+    EXPECT_EQ(describe(), pupilView);
+    EXPECT_EQ(model.HiddenItems, std::vector<int32_t>{0x10102});
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    ASSERT_TRUE(QFile::remove(reg.Folder + "101.TVX"));
+    build();
+    EXPECT_EQ(describe(), (QStringList{"&H0X:4", "1X:3", "101X:2", "2X:3", "201X:2", "20101X:5"}));
+    ASSERT_EQ(shownNumbers(), std::vector<int>{103});
+    EXPECT_EQ(dialogs.shown()[0].text, listFile("101") + " Text Error 103");
+    EXPECT_EQ(FileNumbers::openCount(), 0);
+}
+
+// A list file that is there but will not open at first is waited for as
+// the shared open routine waits, and then read.
+TEST_F(TreeTest, AListFileThatWillNotOpenAtFirstIsWaitedFor) {
+    write(grammarBook());
+    FileFaults::fail(platform::FileOp::Open, listFile("101"), 3);
+    build();
+    FileFaults::clear();
+    EXPECT_EQ(describe(), (QStringList{"&H0X:4", "1X:3", "101X:2", "10101X:5", "10103X:5", "2X:3",
+                                       "201X:2", "20101X:5"}));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_GT(clock.slept(), 0);
+}
+
 TEST_F(TreeTest, EmptyRegistersShowOnlyTheRoot) {
     write({0, "No chapters"});
     build();

@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace talvix {
 namespace {
@@ -248,6 +251,45 @@ TEST_F(NodeLookupTest, NumbersAndIndexes) {
 
     EXPECT_EQ(nodes.add(root, "2x", "again"), 0); // keys are unique, case ignored
     EXPECT_EQ(nodes.add(99, "9X", "orphan"), 0);
+}
+
+// Keys of the node-key form are kept by number, others as text: a lookup
+// must find either kind whatever the case it is spelled in, and tell apart
+// keys that only look alike.
+TEST_F(NodeLookupTest, KeysOfEitherKindAreFoundWhateverTheirCase) {
+    const int note = nodes.add(root, "Notes", "Free key");
+    const int odd = nodes.add(root, "0102X", "Leading zero");
+    const int high = nodes.add(root, "FFFFFFFFX", "Top");
+    for (const auto& [key, index] : std::vector<std::pair<QString, int>>{{"&H0X", root},
+                                                                         {"&h0x", root},
+                                                                         {"20201x", ex},
+                                                                         {"NOTES", note},
+                                                                         {"0102x", odd},
+                                                                         {"ffffffffX", high},
+                                                                         {"102X", -1},
+                                                                         {"0X", -1},
+                                                                         {"20201", -1},
+                                                                         {"20201XX", -1},
+                                                                         {"", -1}})
+        EXPECT_EQ(nodes.indexOf(key), index) << key.toStdString();
+    EXPECT_EQ(nodes.add(root, "notes", "again"), 0);
+    EXPECT_EQ(nodes.add(root, "20201X", "again"), 0);
+    EXPECT_GT(nodes.add(root, "102X", "new"), 0);
+}
+
+TEST(NodeKeyNumberTest, OnlyTheNodeKeyFormHasANumber) {
+    struct Row {
+        const char* key;
+        std::optional<uint32_t> exact, ignoringCase;
+    };
+    for (const Row& r : {Row{"10203X", 0x10203, 0x10203}, Row{"1X", 1, 1},
+                         Row{"FFFFFFFFX", 0xFFFFFFFF, 0xFFFFFFFF}, Row{"abX", {}, 0xAB},
+                         Row{"10203x", {}, 0x10203}, Row{"0X", {}, {}}, Row{"010X", {}, {}},
+                         Row{"&H0X", {}, {}}, Row{"X", {}, {}}, Row{"123456789X", {}, {}},
+                         Row{"1X2", {}, {}}, Row{"12G4X", {}, {}}, Row{"", {}, {}}}) {
+        EXPECT_EQ(nodeKeyNumber(r.key, false), r.exact) << r.key;
+        EXPECT_EQ(nodeKeyNumber(r.key, true), r.ignoringCase) << r.key;
+    }
 }
 
 TEST_F(NodeLookupTest, NodeFileNames) {

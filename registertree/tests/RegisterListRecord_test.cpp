@@ -1,17 +1,23 @@
 #include "registertree/RegisterListRecord.h"
 
+#include "platform/FileOps.h"
 #include "platform/RecordFile.h"
+#include "platform/Vb.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace talvix {
 namespace {
 
+using platform::FileFaults;
 using platform::FileNumbers;
+using platform::FileOp;
 using platform::RecordBuffer;
 using platform::RecordFile;
 using Switch = RegisterListRecord::Switch;
@@ -80,6 +86,14 @@ TEST(NodeKeyTest, KeysAndTheirNumbers) {
     EXPECT_EQ(keyNumber("123456789X"), 0); // more than 32 bits
     for (int32_t n : {0, 1, 255, 258, 66051, 0xFFFFFF})
         EXPECT_EQ(keyNumber(nodeKey(n)), n) << n;
+}
+
+// Keys are made without Hex; they must still be Hex(n) & "X" for every
+// 32-bit number, the negative ones (two's complement) included.
+TEST(NodeKeyTest, KeysAreHexAndX) {
+    for (int32_t n : {1, 9, 10, 15, 16, 255, 256, 0x10101, 0xFFFFFF, 0x1000000, 0x7FFFFFFF, -1,
+                      -256, std::numeric_limits<int32_t>::min()})
+        EXPECT_EQ(nodeKey(n), platform::vb::Hex(n) + "X") << n;
 }
 
 // --- the record's bytes -------------------------------------------------------
@@ -276,6 +290,63 @@ TEST_F(ListRecordFileTest, RecordsOutsideTheFileAreRefused) {
     EXPECT_FALSE(writeListRecord(n, 1, r)); // opened for reading
     EXPECT_TRUE(readListRecord(n, 1, r));
     EXPECT_EQ(r.RegNr, 66051);
+}
+
+// Read whole, a list file gives each record exactly when, and as, reading
+// that record from the open file does: whole and cut slots, a last record
+// that ends after its 126 bytes, more slots than a list file can have.
+TEST_F(ListRecordFileTest, RecordsReadWholeAreThoseReadOneByOne) {
+    const int slot = RegisterListRecord::SlotSize;
+    for (const int size : {100, 125, 126, 127, 128, 3 * slot + 125, 3 * slot + 126,
+                           MaxListRecords * slot - 2, (MaxListRecords + 2) * slot}) {
+        QByteArray bytes;
+        for (int k = 0; bytes.size() < size; ++k) {
+            QByteArray one = fixtureSlot();
+            qToLittleEndian<int32_t>(1000 + k, one.data());
+            one[4] = char('A' + k % 26);
+            bytes += one;
+        }
+        bytes.truncate(size);
+        const QString path = dir.write(QString("%1.Tvx").arg(size), bytes);
+        const int n = open(path, RecordFile::Mode::Read);
+        ASSERT_GT(n, 0);
+        const ListRecords fromNumber(n);
+        ListRecords direct;
+        ASSERT_TRUE(direct.readPresent(path)) << size;
+        for (int k = 0; k <= MaxListRecords + 2; ++k) {
+            RegisterListRecord one, whole, read;
+            one.RegNr = whole.RegNr = read.RegNr = -7; // kept when refused
+            const bool there = readListRecord(n, k, one);
+            EXPECT_EQ(fromNumber.read(k, whole), there) << size << " record " << k;
+            EXPECT_EQ(direct.read(k, read), there) << size << " record " << k;
+            RecordBuffer a(126), b(126), c(126);
+            one.toBuffer(a);
+            whole.toBuffer(b);
+            read.toBuffer(c);
+            EXPECT_EQ(b.bytes(), a.bytes()) << size << " record " << k;
+            EXPECT_EQ(c.bytes(), a.bytes()) << size << " record " << k;
+        }
+        FileNumbers::close(n);
+    }
+}
+
+// What the shared open routine reports or waits for is left to it: a
+// missing or empty file, a folder and a file that will not open give no
+// records, and nothing of what was read before is left.
+TEST_F(ListRecordFileTest, ReadingDirectlyLeavesTroubleToTheSharedRoutine) {
+    const QString locked = dir.write("5.Tvx", fixtureSlot());
+    FileFaults::fail(FileOp::Open, locked, 1);
+    QDir().mkpath(dir.file("3.Tvx"));
+    ListRecords records;
+    for (const QString& path :
+         {dir.file("1.Tvx"), dir.write("2.Tvx", {}), dir.file("3.Tvx"), locked}) {
+        ASSERT_TRUE(records.readPresent(dir.write("4.Tvx", fixtureSlot())));
+        EXPECT_FALSE(records.readPresent(path)) << path.toStdString();
+        RegisterListRecord r;
+        EXPECT_FALSE(records.read(1, r)) << path.toStdString();
+    }
+    EXPECT_TRUE(records.readPresent(locked)); // the fault was for one open only
+    FileFaults::clear();
 }
 
 TEST_F(ListRecordFileTest, APupilFileStartsWithItsRecord) {
