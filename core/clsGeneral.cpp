@@ -112,6 +112,7 @@ QString clsGeneral::AdjustName(const QString& name) const {
     while (to > from && name[to - 1] == u' ')
         --to;
     QString out;
+    out.reserve(to - from);
     for (QChar c : QStringView(name).mid(from, to - from)) {
         if (c == u'\t')
             out += u' ';

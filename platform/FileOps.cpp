@@ -119,7 +119,8 @@ bool setReadOnly(const QString& path, bool on) {
 bool openFile(QFile& f, QIODevice::OpenMode mode) {
     const QString path = f.fileName();
     const bool writing = mode & QIODevice::WriteOnly;
-    const bool existed = QFileInfo::exists(path);
+    // Only a write asks whether the file is there (a read needs no answer).
+    const bool existed = writing && QFileInfo::exists(path);
     if (FileFaults::shouldFail(FileOp::Open, path)) return false;
     if (writing && existed && isReadOnly(path)) return false;
     if (writing && !existed && FileFaults::shouldFail(FileOp::Create, path)) return false;
@@ -277,7 +278,8 @@ bool writeWholeFile(const QString& path, const QByteArray& data) {
 bool readWholeFile(const QString& path, QByteArray& data) {
     if (FileFaults::shouldFail(FileOp::Open, path)) return false;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    // Unbuffered: a small file comes in one read, not through a buffer.
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
     data = f.readAll();
     // A read that broke off would hand back part of the file; a caller
     // writing it back would lose the rest.
