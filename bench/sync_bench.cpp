@@ -14,6 +14,8 @@
 // program; it needs nothing of the test framework).
 #include "tests/support/FtpServer.h"
 
+#include "bench/NoQuestions.h"
+
 #include "core/Exit.h"
 #include "core/Globals.h"
 #include "core/ProgramParts.h"
@@ -36,31 +38,6 @@ constexpr int Folders = 20;
 constexpr int FilesPerFolder = 100;
 constexpr int Changed = 10;
 const QString Remote = QStringLiteral("/books/big");
-
-// Every question answered "go on without the server", so a failure shows in
-// the results instead of ending the program.
-class NoQuestions : public talvix::platform::UserDialogs {
-public:
-    int msgBox(const talvix::platform::Prompt&, int, const QString&) override { return 1; }
-    std::optional<QString> inputBox(const talvix::platform::Prompt&, const QString&, const QString&,
-                                    bool) override {
-        return std::nullopt;
-    }
-    int message(const talvix::platform::Prompt&, const QStringList&) override {
-        return talvix::clsNet::ContinueWithout;
-    }
-    std::optional<QString> codeWord(const talvix::platform::Prompt&, const QStringList&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseFile(talvix::platform::FileDialogKind, const QString&,
-                                      const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> choosePrinter(const QString&) override { return std::nullopt; }
-};
 
 QString folderName(int k) {
     return k == 0 ? QString() : QStringLiteral("kap%1/").arg(k, 2, 10, QChar(u'0'));
@@ -93,7 +70,7 @@ struct Site {
     QTemporaryDir home, author, pupil;
     QPluginLoader plugin;
     talvix::platform::IComponentFactory* factory = nullptr;
-    NoQuestions dialogs;
+    talvix::bench::NoQuestions dialogs;
     Services services;
     talvix::clsNet net;
     QString error;

@@ -9,6 +9,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # the sync benchmark's peer and its second loopback FTP server (bench/sync_vs_lftp.cpp)
+  lftp vsftpd
   # Qt 6: widgets, printing, D-Bus (qt6-base-dev carries all three)
   qt6-base-dev qt6-base-dev-tools libqt6dbus6
   # session bus for the display program and the tests

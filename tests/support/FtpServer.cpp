@@ -18,8 +18,9 @@ namespace {
 constexpr char Python[] = "/usr/bin/python3";
 constexpr int StartTimeoutMs = 10000;
 
-// True when something accepts a TCP connection on 127.0.0.1:port.
-bool accepts(int port) {
+} // namespace
+
+bool FtpServer::accepts(int port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return false;
     sockaddr_in a{};
@@ -30,6 +31,8 @@ bool accepts(int port) {
     ::close(fd);
     return ok;
 }
+
+namespace {
 
 // Arguments: root user password log listing-file mlsd(0/1) send-rate
 // silent(0/1) size-reply send-chunk refuse(0/1) mkd-loses(0/1)
@@ -143,6 +146,10 @@ FtpServer::~FtpServer() {
     stop();
 }
 
+QString FtpServer::errorFile() const {
+    return dir_.path() + QStringLiteral("/server.err");
+}
+
 QString FtpServer::root() const {
     return dir_.path() + QStringLiteral("/root/");
 }
@@ -185,6 +192,9 @@ bool FtpServer::start() {
         options_.listing.isEmpty() ? QString() : dir_.path() + QStringLiteral("/listing.bin");
     process_ = std::make_unique<QProcess>();
     process_->setProcessChannelMode(QProcess::SeparateChannels);
+    // pyftpdlib logs every command on stderr: into a file, so that a full
+    // pipe never stops the server while nobody reads it.
+    process_->setStandardErrorFile(errorFile());
     process_->start(QString::fromLatin1(Python),
                     {script, root(), options_.user, options_.password,
                      dir_.path() + QStringLiteral("/events.log"), listing, flag(options_.mlsd),
@@ -205,8 +215,10 @@ bool FtpServer::waitForPort() {
     QByteArray out;
     while (port_ == 0) {
         if (!process_->waitForReadyRead(StartTimeoutMs)) {
-            error_ = QStringLiteral("server did not start: ") +
-                     QString::fromLocal8Bit(process_->readAllStandardError());
+            QFile err(errorFile());
+            error_ =
+                QStringLiteral("server did not start: ") +
+                (err.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(err.readAll()) : QString());
             stop();
             return false;
         }
@@ -225,15 +237,18 @@ bool FtpServer::waitForPort() {
     return true;
 }
 
+void endProcess(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
 void FtpServer::stop() {
     if (!process_) return;
-    if (process_->state() != QProcess::NotRunning) {
-        process_->terminate();
-        if (!process_->waitForFinished(5000)) {
-            process_->kill();
-            process_->waitForFinished(5000);
-        }
-    }
+    endProcess(*process_);
     process_.reset();
     port_ = 0;
 }

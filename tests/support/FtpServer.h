@@ -29,6 +29,9 @@ class QProcess;
 
 namespace talvix::test {
 
+// Ends a server process: asked to end, killed when it has not within 5 s.
+void endProcess(QProcess& process);
+
 class FtpServer {
 public:
     struct Options {
@@ -66,6 +69,8 @@ public:
 
     bool start();
     void stop();
+    // True when something accepts a TCP connection on 127.0.0.1:port.
+    static bool accepts(int port);
     bool running() const;
     QString error() const { return error_; }
 
@@ -92,6 +97,7 @@ public:
 
 private:
     bool writeScript(QString& path) const;
+    QString errorFile() const;
     bool waitForPort();
 
     Options options_;
