@@ -34,8 +34,8 @@ long nameLimit(const QString& folder) {
 
 // A listed name the local folder cannot hold is passed over with a log
 // line: one such name must not stop the rest of the folder.
-bool fitsLocally(const QString& folder, const QString& name) {
-    if (QFile::encodeName(paths::withoutSlash(name)).size() <= nameLimit(folder)) return true;
+bool fitsLocally(long limit, const QString& folder, const QString& name) {
+    if (QFile::encodeName(paths::withoutSlash(name)).size() <= limit) return true;
     logging::log(QStringLiteral("farlink: name too long for ") + folder +
                  QStringLiteral(", passed over: ") + name);
     return false;
@@ -95,11 +95,12 @@ bool fetchMatching(const FarlinkState& state, const QString& pattern, const QStr
     // their local copies.
     const bool everyFile = lowerPattern == QStringLiteral("*.*");
     const std::vector<clsFile> files = the::inet().FilesColl;
+    const long limit = nameLimit(localFolder);
     for (const clsFile& file : files) {
         if (isListFileName(file.name)) continue;
         if (!everyFile && !platform::vb::Like(platform::vb::LCase(file.name), lowerPattern))
             continue;
-        if (!fitsLocally(localFolder, file.name)) continue;
+        if (!fitsLocally(limit, localFolder, file.name)) continue;
         if (!fetchIfChanged(state, file.name, localFolder + file.name, true)) return false;
     }
     return true;
@@ -122,8 +123,9 @@ int16_t receiveTree(FarlinkState& state, QString intpath, QString path, int dept
                      QStringLiteral(" too deep"));
         return ITransfer::SubfolderFailed;
     }
+    const long limit = subfolders.empty() ? 0 : nameLimit(path);
     for (const clsFile& sub : subfolders) {
-        if (!fitsLocally(path, sub.name)) continue;
+        if (!fitsLocally(limit, path, sub.name)) continue;
         const QString local = path + paths::withoutSlash(sub.name);
         if (receiveTree(state, intpath + sub.name, local, depth + 1) != ITransfer::Done)
             return ITransfer::SubfolderFailed;

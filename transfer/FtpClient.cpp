@@ -14,6 +14,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto CancelPollInterval = std::chrono::milliseconds(200);
+constexpr auto EventInterval = std::chrono::milliseconds(10);
 constexpr int PollSliceMs = 20;
 constexpr int LogoutTimeoutSeconds = 10;
 constexpr int MaxReplyLength = 200; // of a reply shown in a status line
@@ -450,7 +451,13 @@ FtpClient::Result FtpClient::waitForDone(Kind kind) {
             if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy) code = msg->data.result;
         if (code != NotEnded) break;
         if (kind != Kind::Logout) {
-            if (waitHook) waitHook();
+            // Window events run a hundred times a second, across requests:
+            // a tree walk of short requests keeps the window alive, and a
+            // request that takes a millisecond does not pay for them each time.
+            if (waitHook && Clock::now() - lastEvents_ >= EventInterval) {
+                lastEvents_ = Clock::now();
+                waitHook();
+            }
             if (!cancelRequested_ && cancelHook && Clock::now() - lastAsked >= CancelPollInterval) {
                 lastAsked = Clock::now();
                 cancelRequested_ = cancelHook();

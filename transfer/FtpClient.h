@@ -8,12 +8,11 @@
 // times the server let us in.
 //
 // Requests are synchronous for the caller but let window events run while
-// they wait (waitHook, many times a second) and end early when cancelHook
-// says so (asked a few times a second) or cancel() is called. A request
-// fails when the server stays silent for the time-out (default 50 s:
-// connecting, each reply, and a transfer that moves less than 256 bytes a
-// second all that time); a long transfer that keeps moving runs as long as
-// it needs.
+// they wait (waitHook, a hundred times a second, counted across requests) and end early when
+// cancelHook says so (asked a few times a second) or cancel() is called. A request fails when the
+// server stays silent for the time-out (default 50 s: connecting, each reply, and a transfer that
+// moves less than 256 bytes a second all that time); a long transfer that keeps moving runs as long
+// as it needs.
 //
 // A download is complete only when it has as many bytes as the server
 // announced (its SIZE reply, else "(n bytes)" in the reply that opens the
@@ -38,6 +37,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -142,6 +142,7 @@ private:
     bool quitPending_ = false;
     bool connectionKept_ = false;
     bool reusedConnection_ = false; // the running request began on the kept connection
+    std::chrono::steady_clock::time_point lastEvents_; // when waitHook last ran
     bool mlsdRefused_ = false;
 };
 
