@@ -1,5 +1,7 @@
 #include "transfer/FtpClient.h"
 
+#include "transfer/FtpListing.h"
+
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QStringList>
@@ -74,8 +76,7 @@ struct FtpClient::Curl {
     // (a SIZE reply, or "(n bytes)" in the reply opening the transfer).
     qint64 received = 0;
     qint64 announced = -1;
-    bool sizeKnown = false; // announced was given by the caller
-    bool sawLogin = false;  // the server let us in during this request
+    bool sawLogin = false; // the server let us in during this request
     // The last complete reply of the server ("550 No such file.").
     int replyCode = 0;
     QByteArray replyLine;
@@ -103,7 +104,7 @@ struct FtpClient::Curl {
         error[0] = 0;
         listing = nullptr;
         device = nullptr;
-        deviceFailed = overLimit = sawLogin = sizeKnown = false;
+        deviceFailed = overLimit = sawLogin = false;
         received = 0;
         announced = -1;
         commandLine.clear();
@@ -136,7 +137,6 @@ struct FtpClient::Curl {
         return size * count;
     }
     void noteAnnouncedSize(const QByteArray& line) {
-        if (sizeKnown) return;
         static const QRegularExpression opening(QStringLiteral("\\((\\d{1,18}) bytes\\)"));
         bool ok = false;
         if (replyCode == ReplyFileSize) {
@@ -273,12 +273,10 @@ FtpClient::Result FtpClient::modified(const QString& path, QDateTime& utc) {
     Result r = command(QStringLiteral("MDTM"), path);
     if (!r.ok()) return r;
     // "213 YYYYMMDDHHMMSS", perhaps with a fraction.
-    const QByteArray reply = curl_->commandReply.mid(4).trimmed();
-    QDateTime t = QDateTime::fromString(QString::fromLatin1(reply.left(14)),
-                                        QStringLiteral("yyyyMMddHHmmss"));
+    const QDateTime t =
+        FtpListing::timeOf(QString::fromLatin1(curl_->commandReply.mid(4).trimmed()));
     if (curl_->commandCode != ReplyFileSize || !t.isValid())
         return {Outcome::Failed, QStringLiteral("No time of change")};
-    t.setTimeSpec(Qt::UTC);
     utc = t;
     return r;
 }
@@ -337,7 +335,7 @@ FtpClient::Result FtpClient::list(const QString& folder, QByteArray& listing, Li
     }
 }
 
-FtpClient::Result FtpClient::retrieve(const QString& path, QIODevice& sink, qint64 size) {
+FtpClient::Result FtpClient::retrieve(const QString& path, QIODevice& sink) {
     if (!acceptablePath(path) || path.endsWith(u'/'))
         return refused(QStringLiteral("Invalid path"));
     // libcurl would stop reading at the size SIZE gave and call a longer
@@ -346,13 +344,8 @@ FtpClient::Result FtpClient::retrieve(const QString& path, QIODevice& sink, qint
     const QByteArray ask = "*SIZE " + path.toUtf8();
     return perform(Kind::Download, url(path), [&] {
         curl_->device = &sink;
-        if (size >= 0) {
-            curl_->announced = size;
-            curl_->sizeKnown = true;
-        } else {
-            curl_->quote = curl_slist_append(nullptr, ask.constData());
-            curl_easy_setopt(curl_->easy, CURLOPT_PREQUOTE, curl_->quote);
-        }
+        curl_->quote = curl_slist_append(nullptr, ask.constData());
+        curl_easy_setopt(curl_->easy, CURLOPT_PREQUOTE, curl_->quote);
         curl_easy_setopt(curl_->easy, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
         curl_easy_setopt(curl_->easy, CURLOPT_WRITEFUNCTION, &Curl::onDownload);
         curl_easy_setopt(curl_->easy, CURLOPT_WRITEDATA, curl_.get());

@@ -102,9 +102,8 @@ public:
     Result removeDir(const QString& folder);
     // The folder's listing text (at most MaxListingBytes) and its form.
     Result list(const QString& folder, QByteArray& listing, ListingForm& form);
-    // Writes the file's bytes to sink (opened for writing). size: what the
-    // download must have, when known (else the server is asked).
-    Result retrieve(const QString& path, QIODevice& sink, qint64 size = -1);
+    // Writes the file's bytes to sink (opened for writing).
+    Result retrieve(const QString& path, QIODevice& sink);
     // Sends size bytes read from source (opened for reading).
     Result store(QIODevice& source, qint64 size, const QString& path);
     // A file's time of last change in UTC, to the second (MDTM).

@@ -34,8 +34,9 @@ qint64 sizeOf(const QString& text) {
     return ok && n >= 0 ? n : -1;
 }
 
-// "YYYYMMDDHHMMSS" with an optional fraction, UTC; the fraction is dropped.
-QDateTime modifiedOf(const QString& text) {
+} // namespace
+
+QDateTime FtpListing::timeOf(const QString& text) {
     if (text.size() < 14) return {};
     int v[6] = {};
     static constexpr int widths[6] = {4, 2, 2, 2, 2, 2};
@@ -52,6 +53,8 @@ QDateTime modifiedOf(const QString& text) {
     return QDateTime(date, time, Qt::UTC);
 }
 
+namespace {
+
 Parsed mlsdLine(const QString& line) {
     const qsizetype blank = line.indexOf(u' ');
     if (blank < 0) return unreadable();
@@ -65,7 +68,7 @@ Parsed mlsdLine(const QString& line) {
         else if (fact.startsWith(QStringLiteral("size="), Qt::CaseInsensitive))
             size = sizeOf(fact.mid(5));
         else if (fact.startsWith(QStringLiteral("modify="), Qt::CaseInsensitive))
-            modified = modifiedOf(fact.mid(7));
+            modified = FtpListing::timeOf(fact.mid(7));
     }
     if (type == QLatin1String("file")) return entry(name, false, size, modified);
     if (type == QLatin1String("dir")) return entry(name, true);

@@ -42,6 +42,9 @@ struct FtpListing {
     int refused = 0;            // lines left out as unreadable or unsafe
 
     static FtpListing parse(const QByteArray& text, FtpClient::ListingForm form);
+    // A time as MLSD and MDTM give it, "YYYYMMDDHHMMSS" in UTC with an
+    // optional fraction (dropped); invalid when the text is not one.
+    static QDateTime timeOf(const QString& text);
     // The lines of a listing: cut at LF, one CR before each LF dropped;
     // text after the last LF is one more line. Empty lines are kept.
     static std::vector<QByteArray> lines(const QByteArray& text);

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <climits>
 #include <cstdio>
+#include <optional>
 
 namespace talvix::farlink {
 
@@ -230,6 +231,14 @@ int32_t frmInet::GetDirectory(const QString& path) {
     const QString reading = QStringLiteral("Läser katalogen ") + path;
     info_ = reading;
     ShowInfo();
+    // The folder test of a listing in doubt: the result when it fails.
+    const auto testFails = [&]() -> std::optional<int32_t> {
+        const int32_t exists = QExist(path);
+        if (exists != PathRefused && exists != FolderMissing) return std::nullopt;
+        info_ += Failed;
+        ShowInfo();
+        return exists;
+    };
     QByteArray text;
     FtpClient::ListingForm form = FtpClient::ListingForm::Mlsd;
     // The listing is tried first: it fails where the folder test would, and
@@ -248,12 +257,7 @@ int32_t frmInet::GetDirectory(const QString& path) {
             ShowInfo();
             return FolderMissing;
         }
-        const int32_t exists = QExist(path);
-        if (exists == PathRefused || exists == FolderMissing) {
-            info_ += Failed;
-            ShowInfo();
-            return exists;
-        }
+        if (const auto missing = testFails()) return *missing;
         // There, but the listing failed: as a failed listing after the test.
         info_ = reading;
         const int state = run([&] { return client_.list(path, text, form); });
@@ -267,12 +271,7 @@ int32_t frmInet::GetDirectory(const QString& path) {
     // Some servers list a missing folder as an empty one: an empty listing
     // is a folder only when the folder test says so.
     if (listing.entries.empty() && listing.refused == 0) {
-        const int32_t exists = QExist(path);
-        if (exists == PathRefused || exists == FolderMissing) {
-            info_ += Failed;
-            ShowInfo();
-            return exists;
-        }
+        if (const auto missing = testFails()) return *missing;
         info_ = reading;
         InfoAddOK(false);
     }
