@@ -83,8 +83,8 @@ RemoteListResult ReadRemoteList(FarlinkState& state) {
 bool SendListFile(FarlinkState& state) {
     frmInet& inet = the::inet();
     if (inet.PutFile(state.ListFilePath, kListFileName) != frmInet::CommandOk) return false;
-    QDateTime stamp = QDateTime::currentDateTimeUtc();
-    stamp.setTime(QTime(stamp.time().hour(), stamp.time().minute(), stamp.time().second()));
+    // Now, to the second, as servers keep file times.
+    QDateTime stamp = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
     if (state.ListModified.isValid() && stamp <= state.ListModified)
         stamp = state.ListModified.addSecs(1);
     const QString remote = inet.CurrentFolder + kListFileName;
