@@ -1,6 +1,8 @@
-# make run    installs what is missing, builds, starts talvix700 on the demo home folder
-# make test   installs what is missing, builds the test build (sanitizers on), runs every test
+# make run    builds, starts talvix700 on the demo home folder
+# make test   builds the test build (sanitizers on), runs every test
 # make bench  builds the benchmarks (optimised, not run)
+# make deps   installs what is missing; each target above runs it first. On a
+#             machine without make, run `bash scripts/install-deps.sh` first.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test

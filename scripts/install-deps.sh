@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Talvix needs to build and test; skips what is
-# already installed, so it is safe to run again. Needs root (or sudo) only when
-# something is missing.
+# Installs the Debian packages Talvix needs to build and test (make included,
+# so it runs before the first `make`); skips what is already installed, so it
+# is safe to run again. Never asks anything: when something is missing it
+# installs it as root, or through sudo when sudo needs no password; otherwise
+# it prints the one command to run and fails.
 set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build pkg-config clang-format
+  make build-essential cmake ninja-build pkg-config clang-format
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # the sync benchmark's peer and its second loopback FTP server (bench/sync_vs_lftp.cpp)
@@ -34,9 +36,19 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
+install=(install -y --no-install-recommends "${missing[@]}")
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=(env DEBIAN_FRONTEND=noninteractive)
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  as_root=(sudo -n env DEBIAN_FRONTEND=noninteractive)
+elif command -v sudo >/dev/null 2>&1; then
+  echo "install-deps: missing ${missing[*]}; run: sudo apt-get update && sudo apt-get ${install[*]}" >&2
+  exit 1
+else
+  echo "install-deps: missing ${missing[*]}; as root, run: apt-get update && apt-get ${install[*]}" >&2
+  exit 1
+fi
+
 echo "install-deps: installing ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get -q "${install[@]}"
