@@ -28,10 +28,19 @@ public:
     QString file() const { return file_; }
     const QStringList& arguments() const { return args_; }
 
+    // True when help was asked for ("--help", "-h", "/?", "help").
+    bool wantsHelp() const;
+    // The arguments that are none of the program's switches and options
+    // (as written).
+    QStringList unknownArguments() const;
+    // The options the program takes, as "--help" prints them.
+    static QString usage();
+
 private:
     QStringList args_;
     std::vector<std::pair<QString, QString>> options_; // name lower-cased
     QStringList switches_;                             // lower-cased
+    QStringList switchArgs_;                           // the switches as written
     QString file_;
 };
 

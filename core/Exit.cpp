@@ -2,9 +2,11 @@
 
 #include "core/Globals.h"
 #include "core/Logging.h"
+#include "platform/Dialogs.h"
 #include "platform/RecordFile.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -48,6 +50,16 @@ void exitProgram(int code) {
     auto& s = exitSteps();
     if (s.endProcess) s.endProcess(code);
     std::exit(code);
+}
+
+void cannotStart(const platform::Prompt& message) {
+    logging::log(QStringLiteral("Cannot start: ") + message.text);
+    // The dialogs that answer without a window write the line themselves.
+    if (!platform::UserDialogs::answersUnattended())
+        std::fprintf(stderr, "talvix: %s\n", message.text.toLocal8Bit().constData());
+    platform::UserDialogs::current().msgBox(message, platform::mb::OKOnly | platform::mb::Critical,
+                                            QStringLiteral("Talvix"));
+    exitProgram(1);
 }
 
 } // namespace talvix

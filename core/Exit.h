@@ -31,6 +31,15 @@ ExitSteps& exitSteps();
 // straight to the end.
 [[noreturn]] void exitProgram(int code = 0);
 
+namespace platform {
+struct Prompt;
+}
+
+// A start that cannot go on: the message (what is wrong and what to do) is
+// logged, written to stderr as one line and shown, then the program ends
+// through exitProgram(1).
+[[noreturn]] void cannotStart(const platform::Prompt& message);
+
 // Thrown by the test handler in place of ending the process.
 struct ProgramExit : std::runtime_error {
     int code;

@@ -96,9 +96,9 @@ QString execArgument(const QString& program) {
     return arg;
 }
 
-QByteArray desktopEntry(const QString& program) {
+QByteArray desktopEntry(const QString& program, const QString& icon) {
     if (program.isEmpty() || hasControlCharacter(program)) return {};
-    const QString text =
+    QString text =
         QStringLiteral("[Desktop Entry]\n"
                        "Type=Application\n"
                        "Name=Talvix\n"
@@ -108,6 +108,10 @@ QByteArray desktopEntry(const QString& program) {
                        "Categories=Education;Languages;\n"
                        "MimeType=%2;%3;\n")
             .arg(execArgument(program), QLatin1String(ExerciseType), QLatin1String(WebPackageType));
+    // A string value: only the escapes of the format (\\, \n, \t, \r, \s).
+    if (!icon.isEmpty() && !hasControlCharacter(icon) && QDir::isAbsolutePath(icon))
+        text +=
+            QStringLiteral("Icon=%1\n").arg(QString(icon).replace(u'\\', QStringLiteral("\\\\")));
     return text.toUtf8();
 }
 
@@ -129,9 +133,9 @@ QByteArray mimePackage() {
         .toUtf8();
 }
 
-Changes Register(const QString& program) {
+Changes Register(const QString& program, const QString& icon) {
     Changes changes;
-    const QByteArray entry = desktopEntry(QFileInfo(program).absoluteFilePath());
+    const QByteArray entry = desktopEntry(QFileInfo(program).absoluteFilePath(), icon);
     if (entry.isEmpty()) logging::log(QStringLiteral("File associations: unusable program path"));
     changes.desktopEntry = writeWhenDifferent(desktopEntryPath(), entry);
     changes.mimePackage = writeWhenDifferent(mimePackagePath(), mimePackage());

@@ -35,8 +35,9 @@ struct Changes {
 };
 
 // Makes both files what they should be for the program (a path, made
-// absolute) and updates the caches after a change.
-Changes Register(const QString& program);
+// absolute) and its icon file ("" for none), and updates the caches after a
+// change.
+Changes Register(const QString& program, const QString& icon = QString());
 
 // The data folder (without a final "/") and the two files' paths.
 QString dataHome();
@@ -46,7 +47,7 @@ QString mimePackagePath();
 // The files' contents (UTF-8, LF). The desktop entry is empty for a program
 // path that a desktop entry cannot hold (a line break or another control
 // character); it is then not written.
-QByteArray desktopEntry(const QString& program);
+QByteArray desktopEntry(const QString& program, const QString& icon = QString());
 QByteArray mimePackage();
 // The program path as the Exec key writes it: quoted when it holds a
 // character the key reserves, "%" doubled, then the key's own escapes.

@@ -5,6 +5,7 @@
 #include "core/ITexts.h"
 #include "core/LateBound.h"
 #include "core/Logging.h"
+#include "core/StartupTexts.h"
 #include "platform/Component.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QProcess>
+#include <QTemporaryFile>
 
 namespace talvix {
 
@@ -38,29 +40,31 @@ QString canonicalFolder(const QString& folder) {
 }
 
 [[noreturn]] void fail(const Prompt& prompt) {
-    logging::log(QStringLiteral("Component not created: ") + prompt.text);
-    UserDialogs::current().msgBox(prompt, mb::OKOnly | mb::Critical, Title);
-    exitProgram(1);
+    logging::log(QStringLiteral("Component not created"));
+    cannotStart(prompt);
 }
 
 } // namespace
 
 const std::vector<clsDLLObject::Row>& clsDLLObject::standardTable() {
     using K = ComponentKind;
+    namespace t = startuptexts;
     static const std::vector<Row> rows = {
         {QStringLiteral("talvhelp700.clsanvis"), 235, QStringLiteral("libtalvhelp700.so"),
-         K::Library},
-        {QStringLiteral("Talvdisp32.clsMessage"), 235, QStringLiteral("talvdisp32"), K::Program},
-        {QStringLiteral("Farlink32.clsFarlink"), 225, QStringLiteral("libfarlink.so"), K::Library},
+         K::Library, t::PartTexts},
+        {QStringLiteral("Talvdisp32.clsMessage"), 235, QStringLiteral("talvdisp32"), K::Program,
+         t::PartDisplay},
+        {QStringLiteral("Farlink32.clsFarlink"), 225, QStringLiteral("libfarlink.so"), K::Library,
+         t::PartTransfer},
         {QStringLiteral("kerrowin700.clsKerrowin"), 232, QStringLiteral("libkerrowin700.so"),
-         K::Library},
-        {QStringLiteral("oxmereII.clsoxmere"), 217, StandIns, K::Library},
-        {QStringLiteral("Deswick.clsDesigner"), 0, StandIns, K::Library},
-        {QStringLiteral("WAVMESH.Wavmesh.1"), 0, StandIns, K::Library},
-        {QStringLiteral("Sigwell.Sigwell.1"), 0, StandIns, K::Library},
-        {QStringLiteral("Neurat.Neurat.1"), 0, StandIns, K::Library},
-        {QStringLiteral("BWMP3OCX300b.BWMP3"), 0, StandIns, K::Library},
-        {QStringLiteral("Folvane.clsPortfolio"), 0, StandIns, K::Library},
+         K::Library, t::PartIntonation},
+        {QStringLiteral("oxmereII.clsoxmere"), 217, StandIns, K::Library, t::PartSpeechAnalysis},
+        {QStringLiteral("Deswick.clsDesigner"), 0, StandIns, K::Library, t::PartDesigner},
+        {QStringLiteral("WAVMESH.Wavmesh.1"), 0, StandIns, K::Library, t::PartWaveDisplay},
+        {QStringLiteral("Sigwell.Sigwell.1"), 0, StandIns, K::Library, t::PartSpeechAnalysis},
+        {QStringLiteral("Neurat.Neurat.1"), 0, StandIns, K::Library, t::PartSpeechAnalysis},
+        {QStringLiteral("BWMP3OCX300b.BWMP3"), 0, StandIns, K::Library, t::PartMp3},
+        {QStringLiteral("Folvane.clsPortfolio"), 0, StandIns, K::Library, t::PartPortfolio},
     };
     return rows;
 }
@@ -79,11 +83,21 @@ QObject* clsDLLObject::MyObj(int index) {
     const Row& row = table_[size_t(index)];
     logging::log(QStringLiteral("MyObj %1 %2").arg(index).arg(row.progId));
     Created c = tryCreate(row);
+    if (!c.object && creationFailure_) {
+        const Prompt why = *creationFailure_;
+        creationFailure_.reset();
+        fail(why);
+    }
     if (!c.object) c = registerAndRetry(row);
     const int version = versionOf(c);
     if (version < row.minVersion) {
         c.object.reset();
-        fail(Prompt(QStringLiteral("%1 %2 < %3").arg(row.progId).arg(version).arg(row.minVersion)));
+        ITexts& texts = the::texts();
+        QString text = texts.tx(startuptexts::TooOld);
+        text = fillIn(text, partName(row, texts), true);
+        for (const QString& value : {QString::number(version), QString::number(row.minVersion)})
+            text = fillIn(text, value, false);
+        fail(Prompt(text, startuptexts::TooOld));
     }
     return keep(index, std::move(c));
 }
@@ -91,10 +105,119 @@ QObject* clsDLLObject::MyObj(int index) {
 clsDLLObject::Created clsDLLObject::registerAndRetry(const Row& row) {
     const QString path = findInstalled(row);
     if (path.isEmpty()) fail(Prompt(row.file + u' ' + the::texts().tx(TextMissing), TextMissing));
-    if (!registerFile(row, path) || !confirmed(row)) fail(Prompt(row.progId));
+    ITexts& texts = the::texts();
+    const auto entry = registry_.find(row.progId);
+    if (!confirmed({{rowOf(row.progId), path, entry ? entry->file : QString()}}, texts))
+        fail(Prompt(texts.tx(startuptexts::SetUpDeclined), startuptexts::SetUpDeclined));
+    if (!registerFile(row, path)) registrationFailed(row, texts);
     Created c = tryCreate(row);
-    if (!c.object) fail(Prompt(row.progId));
+    if (!c.object) {
+        creationFailure_.reset();
+        fail(Prompt(fillIn(texts.tx(startuptexts::NotUsable), partName(row, texts), true),
+                    startuptexts::NotUsable));
+    }
     return c;
+}
+
+bool clsDLLObject::isRegistered(const Row& row) const {
+    const auto entry = registry_.find(row.progId);
+    if (!entry || entry->kind != row.kind || !isInstalled(entry->file)) return false;
+    return row.kind == ComponentKind::Library || QFileInfo(entry->file).isExecutable();
+}
+
+std::vector<clsDLLObject::Unregistered> clsDLLObject::unregistered() const {
+    std::vector<Unregistered> files;
+    QStringList seen;
+    for (int i = 0; i < int(table_.size()); ++i) {
+        const Row& row = table_[size_t(i)];
+        if (seen.contains(row.file) || isRegistered(row)) continue;
+        const QString path = findInstalled(row);
+        if (path.isEmpty()) continue; // asked for (and missed) when it is used
+        seen << row.file;
+        QString registered; // where a row of the file points now, if anywhere
+        for (const Row& other : table_) {
+            if (other.file != row.file || !registered.isEmpty()) continue;
+            if (const auto entry = registry_.find(other.progId)) registered = entry->file;
+        }
+        files.push_back({i, path, registered});
+    }
+    return files;
+}
+
+bool clsDLLObject::SetUpInstallation(ITexts& texts) {
+    const std::vector<Unregistered> files = unregistered();
+    if (files.empty()) return true;
+    if (!confirmed(files, texts)) return false;
+    for (const Unregistered& f : files) {
+        const Row& row = table_[size_t(f.row)];
+        if (!registerFile(row, f.path)) registrationFailed(row, texts);
+    }
+    return true;
+}
+
+QString clsDLLObject::partName(const Row& row, ITexts& texts) const {
+    const QString name = row.nameText ? texts.tx(row.nameText) : row.progId;
+    return QStringLiteral("%1 (%2)").arg(name, row.file);
+}
+
+QString clsDLLObject::setUpQuestion(const std::vector<Unregistered>& files, ITexts& texts) const {
+    if (files.empty()) return {};
+    QStringList folders;
+    QStringList elsewhere;
+    QStringList lines;
+    for (const Unregistered& f : files) {
+        const QString folder = QFileInfo(f.path).absolutePath();
+        if (!folders.contains(folder)) folders << folder;
+        if (!f.registered.isEmpty()) {
+            const QString other = QFileInfo(f.registered).absolutePath();
+            if (other != folder && !elsewhere.contains(other)) elsewhere << other;
+        }
+        // One line per file: every part that it holds.
+        QStringList names;
+        for (const Row& row : table_) {
+            if (row.file != table_[size_t(f.row)].file) continue;
+            const QString name = row.nameText ? texts.tx(row.nameText) : row.progId;
+            if (!names.contains(name)) names << name;
+        }
+        lines << QStringLiteral("  - %1 (%2)")
+                     .arg(names.join(QStringLiteral(", ")), table_[size_t(f.row)].file);
+    }
+    QString text =
+        fillIn(texts.tx(startuptexts::SetUpQuestion), folders.join(QStringLiteral(", ")), false) +
+        u'\n' + lines.join(u'\n');
+    if (!elsewhere.isEmpty())
+        text += u'\n' + fillIn(texts.tx(startuptexts::RegisteredElsewhere),
+                               elsewhere.join(QStringLiteral(", ")), false);
+    return text + QStringLiteral("\n\n") + texts.tx(startuptexts::SetUpAnswers);
+}
+
+std::unique_ptr<QObject> clsDLLObject::createUnregistered(int index) {
+    if (index < 0 || index >= int(table_.size())) return nullptr;
+    const Row& row = table_[size_t(index)];
+    if (row.kind != ComponentKind::Library) return nullptr;
+    const QString path = findInstalled(row);
+    platform::IComponentFactory* f = path.isEmpty() ? nullptr : factory(path);
+    return f ? std::unique_ptr<QObject>(f->create(row.progId)) : nullptr;
+}
+
+void clsDLLObject::noteCreationFailure(const Prompt& message) {
+    creationFailure_ = std::make_unique<Prompt>(message);
+}
+
+// A registration that did not write: the settings folder when it cannot be
+// written, else the part.
+void clsDLLObject::registrationFailed(const Row& row, ITexts& texts) const {
+    const QString folder = QFileInfo(registry_.path()).absolutePath();
+    bool writable = QDir().mkpath(folder);
+    if (writable) {
+        QTemporaryFile probe(folder + QStringLiteral("/.probe-XXXXXX"));
+        writable = probe.open();
+    }
+    if (!writable)
+        fail(Prompt(fillIn(texts.tx(startuptexts::RegistryReadOnly), folder, false),
+                    startuptexts::RegistryReadOnly));
+    fail(Prompt(fillIn(texts.tx(startuptexts::NotRegistered), partName(row, texts), true),
+                startuptexts::NotRegistered));
 }
 
 QObject* clsDLLObject::create(const QString& progId) {
@@ -140,7 +263,8 @@ bool clsDLLObject::Reregister(int index) {
         logging::log(QStringLiteral("Not installed: ") + row.file);
         return false;
     }
-    return registerFile(row, path);
+    if (!registerFile(row, path)) registrationFailed(row, the::texts());
+    return true;
 }
 
 void clsDLLObject::setProgramCreator(const QString& progId, std::function<QObject*()> creator) {
@@ -275,9 +399,11 @@ bool clsDLLObject::registerProgram(const Row& row, const QString& path) {
     return registry_.write(row.progId, {path, ComponentKind::Program, old ? old->version : 0});
 }
 
-bool clsDLLObject::confirmed(const Row& row) const {
-    return UserDialogs::current().msgBox(Prompt(row.progId), mb::YesNo | mb::Question, Title) ==
-           mb::Yes;
+bool clsDLLObject::confirmed(const std::vector<Unregistered>& files, ITexts& texts) const {
+    const QString question = setUpQuestion(files, texts);
+    logging::log(QStringLiteral("Asking to register: ") + question);
+    return UserDialogs::current().msgBox(Prompt(question, startuptexts::SetUpQuestion),
+                                         mb::YesNo | mb::Question, Title) == mb::Yes;
 }
 
 int clsDLLObject::versionOf(const Created& c) const {

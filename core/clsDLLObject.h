@@ -15,12 +15,17 @@
 // else is not trusted and counts as missing.
 //
 // When a row cannot be created, MyObj() looks for its file in the
-// installation's folders and registers it (a library: a registry row for
-// every ProgID it serves; a program: it is run with "/Regserver" and waited
-// for, at most 30 s), asks the user to confirm and tries once more. A row
-// that still cannot be created, whose file is nowhere to be found, or whose
-// object's Version is below the row's lowest accepted version shows a
-// message and ends the program (exitProgram()).
+// installation's folders, asks the user to confirm and registers it (a
+// library: a registry row for every ProgID it serves; a program: it is run
+// with "/Regserver" and waited for, at most 30 s), and tries once more. A
+// row that still cannot be created, whose file is nowhere to be found, or
+// whose object's Version is below the row's lowest accepted version shows a
+// message that names the part, its file and what to do, and ends the
+// program (cannotStart()).
+//
+// At start-up SetUpInstallation() does the same for every file of the
+// installation that the registry does not give, after one question for all
+// of them, so that a first start asks once.
 //
 // The loader owns every object it creates; release(index) deletes the
 // objects of a row, and the loader's end deletes the rest. Plugins stay
@@ -41,9 +46,12 @@ class QPluginLoader;
 
 namespace talvix {
 
+class ITexts;
+
 namespace platform {
 class IComponentFactory;
-}
+struct Prompt;
+} // namespace platform
 
 class clsDLLObject {
 public:
@@ -52,6 +60,13 @@ public:
         int minVersion = 0; // lowest accepted Version
         QString file;       // file name in the installation's folders
         ComponentKind kind = ComponentKind::Library;
+        int nameText = 0; // the text that names the part for the user; 0: the ProgID
+    };
+    // A file of the installation that the registry does not give.
+    struct Unregistered {
+        int row = -1;       // the first row the file serves
+        QString path;       // the file in the installation's folders
+        QString registered; // the file the registry names instead ("" when none)
     };
     // The system's table, row by row as the callers number them.
     static const std::vector<Row>& standardTable();
@@ -77,9 +92,30 @@ public:
     // cannot be registered; the program goes on.
     bool RegBWMP3();
     // Registers the row's file from the installation's folders again (the
-    // regsvr switch), without asking. False when the file is not installed
-    // or does not register.
+    // regsvr switch), without asking. False when the file is not installed;
+    // a file that does not register ends the program with a message.
     bool Reregister(int index);
+
+    // The files of the installation whose rows the registry does not give as
+    // installed files, one entry per file, in the table's order.
+    std::vector<Unregistered> unregistered() const;
+    // Asks one question for all of them (in the texts given) and registers
+    // them. False when the user says No: nothing is registered. A file that
+    // does not register ends the program with a message.
+    bool SetUpInstallation(ITexts& texts);
+    // The question for files to register, in the texts given.
+    QString setUpQuestion(const std::vector<Unregistered>& files, ITexts& texts) const;
+    // A new object of a library row made from its installed file, without
+    // the registry and not kept by the loader (the question's texts before
+    // anything is registered); nullptr when it cannot be made.
+    std::unique_ptr<QObject> createUnregistered(int index);
+    // The part's name for the user with its file: "the message display
+    // (talvdisp32)".
+    QString partName(const Row& row, ITexts& texts) const;
+    // A program row's creator that fails for a reason registration cannot
+    // mend (no session bus) leaves the message here; MyObj() then ends the
+    // program with it instead of registering.
+    void noteCreationFailure(const platform::Prompt& message);
 
     // The function that creates a program row's object (nullptr when it
     // cannot); an empty function removes it. ProgIDs are matched without
@@ -120,7 +156,9 @@ private:
     bool registerFile(const Row& row, const QString& path);
     bool registerLibrary(const Row& row, const QString& path);
     bool registerProgram(const Row& row, const QString& path);
-    bool confirmed(const Row& row) const;
+    bool confirmed(const std::vector<Unregistered>& files, ITexts& texts) const;
+    bool isRegistered(const Row& row) const;
+    [[noreturn]] void registrationFailed(const Row& row, ITexts& texts) const;
     int versionOf(const Created& c) const;
     QObject* keep(int index, Created c);
 
@@ -130,6 +168,7 @@ private:
     std::map<QString, std::function<QObject*()>> creators_;     // by lower-case ProgID
     std::map<QString, std::unique_ptr<QPluginLoader>> plugins_; // by canonical path
     std::vector<std::vector<QPointer<QObject>>> objects_;       // by row
+    std::unique_ptr<platform::Prompt> creationFailure_;
 };
 
 namespace the {

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,17 +65,44 @@ QString privateTempFolder() {
     return base + QStringLiteral("/");
 }
 
+// The system INI file is Windows-1252 text. A file that is not text at all
+// (or UTF-16) gives no settings, and UTF-8 gives wrong letters: both are
+// logged with the path, so that the defaults are not a mystery.
+void checkIniText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = f.read(1 << 20);
+    if (bytes.contains('\0')) {
+        logging::log(
+            QStringLiteral(
+                "Not a text file (Windows-1252 text expected), settings may be missing: ") +
+            path);
+        return;
+    }
+    bool nonAscii = false;
+    for (const char c : bytes)
+        nonAscii = nonAscii || static_cast<unsigned char>(c) >= 0x80;
+    if (!nonAscii) return;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    (void)utf8.decode(bytes);
+    if (!utf8.hasError())
+        logging::log(QStringLiteral("UTF-8, not Windows-1252 as expected; letters outside "
+                                    "ASCII read wrongly: ") +
+                     path);
+}
+
 } // namespace
 
-void clsSystem::Init(const QStringList& arguments) {
+void clsSystem::Init(const QStringList& arguments, bool startLog) {
     cmd_ = CommandLine(arguments);
-    if (cmd_.hasSwitch(QStringLiteral("DEBUG")) || cmd_.hasSwitch(QStringLiteral("LOGG")))
+    if (startLog &&
+        (cmd_.hasSwitch(QStringLiteral("DEBUG")) || cmd_.hasSwitch(QStringLiteral("LOGG"))))
         logging::start();
 
     const QString homeOption = cmd_.option(QStringLiteral("Homedir"));
     home_ = folderValue(homeOption.isEmpty() ? defaultHome() : homeOption);
     home_ = paths::asFolder(paths::resolve(home_));
-    QDir().mkpath(home_);
+    homeUnusable_ = !QDir().mkpath(home_);
 
     QString ini = cmd_.option(QStringLiteral("INI"));
     if (ini.isEmpty()) {
@@ -102,6 +130,7 @@ void clsSystem::Init(const QStringList& arguments) {
     language_ = GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("language"),
                                 site.defaultLanguage(), true);
     Log(QStringLiteral("Ini: ") + ini_);
+    checkIniText(ini_);
 }
 
 bool clsSystem::IniRights() const {

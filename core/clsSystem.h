@@ -35,8 +35,12 @@ public:
     clsLink& link() { return StartLink; }
 
     // Takes the command line (arguments without the program name); resolves
-    // the folders and starts logging when DEBUG or LOGG is given.
-    void Init(const QStringList& arguments);
+    // the folders and starts logging when DEBUG or LOGG is given (unless
+    // startLog is false: a copy that will not run leaves the log alone).
+    void Init(const QStringList& arguments, bool startLog = true);
+    // The home folder could not be made (the path is a file, or its parent
+    // cannot be written): nothing of the home folder can be used.
+    bool HomeUnusable() const { return homeUnusable_; }
     const CommandLine& commandLine() const { return cmd_; }
 
     QString Ini() const { return ini_; }
@@ -74,6 +78,7 @@ public:
 private:
     CommandLine cmd_;
     QString home_;
+    bool homeUnusable_ = false;
     QString ini_;
     QString language_;
     mutable QString workdir_;

@@ -57,9 +57,17 @@ UserDialogs* installed = nullptr;
 
 } // namespace
 
-UserDialogs& UserDialogs::current() {
+UserDialogs& UserDialogs::unattended() {
     static Unattended fallback;
-    return installed ? *installed : fallback;
+    return fallback;
+}
+
+UserDialogs& UserDialogs::current() {
+    return installed ? *installed : unattended();
+}
+
+bool UserDialogs::answersUnattended() {
+    return &current() == &unattended();
 }
 
 void UserDialogs::install(UserDialogs* dialogs) {

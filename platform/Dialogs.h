@@ -67,13 +67,18 @@ public:
     virtual std::optional<QString> choosePrinter(const QString& title) = 0;
 
     // The dialogs in use. Until the windows install theirs, a silent stand-in
-    // answers every question with its first choice (or cancel) and writes the
-    // text to the standard error stream.
+    // answers every question with the choice that changes nothing and writes
+    // the text to the standard error stream.
     static UserDialogs& current();
     // Installs dialogs (not owned); nullptr goes back to the stand-in.
     static void install(UserDialogs* dialogs);
     // True while dialogs are installed (not the unattended fallback).
     static bool isInstalled();
+    // The stand-in that answers without a window; a program with nobody to
+    // see its windows (the offscreen platform) installs it.
+    static UserDialogs& unattended();
+    // True when the dialogs in use answer without a window.
+    static bool answersUnattended();
 };
 
 } // namespace talvix::platform

@@ -8,14 +8,18 @@
 #include "books/clsBook.h"
 #include "core/DisplayBus.h"
 #include "core/Globals.h"
+#include "core/ITexts.h"
 #include "core/ProgramParts.h"
+#include "core/StartupTexts.h"
 #include "core/clsDLLObject.h"
 #include "core/displayproxy/MessageDisplayProxy.h"
 #include "core/windows/Main20.h"
 #include "core/windows/QtDialogs.h"
+#include "platform/Dialogs.h"
 #include "registertree/BuildRegisterTree.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 namespace talvix::app {
 
@@ -48,8 +52,19 @@ struct Program {
 };
 
 void connect(Program& program) {
-    QtDialogs::install();
+    // Nobody sees the windows of the offscreen platform: questions take the
+    // answer that changes nothing, and messages go to stderr.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        platform::UserDialogs::install(&platform::UserDialogs::unattended());
+    else
+        QtDialogs::install();
     the::componentLoader().setProgramCreator(QString::fromLatin1(displaybus::ProgId), [] {
+        if (!MessageDisplayProxy::hasSessionBus()) {
+            // Registering the program again cannot mend this.
+            the::componentLoader().noteCreationFailure(platform::Prompt(
+                the::texts().tx(startuptexts::NoSessionBus), startuptexts::NoSessionBus));
+            return static_cast<QObject*>(nullptr);
+        }
         return static_cast<QObject*>(MessageDisplayProxy::create().release());
     });
     ProgramParts& parts = the::parts();

@@ -106,6 +106,10 @@ std::unique_ptr<MessageDisplayProxy> MessageDisplayProxy::create() {
     return proxy;
 }
 
+bool MessageDisplayProxy::hasSessionBus() {
+    return bus().isConnected();
+}
+
 bool MessageDisplayProxy::start() {
     service_.clear();
     // A call made while the proxy waits for the program (events run

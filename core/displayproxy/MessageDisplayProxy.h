@@ -49,6 +49,9 @@ public:
     // A proxy whose program serves the bus (started when needed); nullptr
     // when it cannot be reached or started.
     static std::unique_ptr<MessageDisplayProxy> create();
+    // True when the program is connected to a session bus (without one the
+    // display program cannot be reached at all).
+    static bool hasSessionBus();
 
     // Makes sure the program serves the bus, starting it as above. False when
     // there is no session bus, the program does not come up in time, or a

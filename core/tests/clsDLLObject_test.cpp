@@ -8,8 +8,10 @@
 
 #include "core/ComponentRegistry.h"
 #include "core/Exit.h"
+#include "core/Globals.h"
 #include "core/ITexts.h"
 #include "core/LateBound.h"
+#include "core/StartupTexts.h"
 #include "platform/Ini.h"
 #include "tests/support/TestSupport.h"
 
@@ -74,7 +76,13 @@ TEST_F(Loader, UnregisteredComponentIsRegisteredConfirmedAndCreated) {
     QObject* designer = loader.MyObj(5);
     ASSERT_NE(designer, nullptr);
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, "Deswick.clsDesigner");
+    // The question names the part, its file, where it comes from and what
+    // No does.
+    const QString question = dialogs.shown()[0].text;
+    EXPECT_EQ(dialogs.shown()[0].textNumber, startuptexts::SetUpQuestion);
+    for (const QString& part : {componentFolder(), QString("the exercise designer"), StandIns,
+                                startuptexts::startupFallback(startuptexts::SetUpAnswers)})
+        EXPECT_TRUE(question.contains(part)) << question.toStdString();
     EXPECT_EQ(dialogs.shown()[0].style & 7, mb::YesNo);
     EXPECT_EQ(getByName(designer, "Path"), componentFolder() + "/");
 
@@ -167,7 +175,9 @@ TEST_F(Loader, BelowTheLowestVersionEndsTheProgram) {
     registerAt("Neurat.Neurat.1", installedStandIns());
     loader.setTable({{"Neurat.Neurat.1", 2, StandIns, ComponentKind::Library}});
     const auto shown = ends(0);
-    EXPECT_EQ(shown.text, "Neurat.Neurat.1 1 < 2");
+    EXPECT_EQ(shown.text, "Neurat.Neurat.1 (libtalvix_standins.so) is version 1, but Talvix needs "
+                          "at least version 2. Install all of Talvix again from one build.");
+    EXPECT_EQ(shown.textNumber, startuptexts::TooOld);
     EXPECT_EQ(shown.style & 7, mb::OKOnly);
     EXPECT_EQ(confirmations(), 0);
 }
@@ -212,20 +222,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"NotAPlugin",
                              {"Junk.clsJunk", 0, "libnotaplugin.so", K::Library},
                              mb::Yes,
-                             0,
-                             "Junk.clsJunk",
-                             0},
+                             startuptexts::NotRegistered,
+                             "Junk.clsJunk (libnotaplugin.so) could not be registered",
+                             1},
                       Ending{"FactoryDoesNotServeIt",
                              {"Other.clsOther", 0, StandIns, K::Library},
                              mb::Yes,
-                             0,
-                             "Other.clsOther",
-                             0},
+                             startuptexts::NotRegistered,
+                             "Other.clsOther (libtalvix_standins.so)",
+                             1},
                       Ending{"UserDeclines",
                              {"Sigwell.Sigwell.1", 0, StandIns, K::Library},
                              mb::No,
-                             0,
-                             "Sigwell.Sigwell.1",
+                             startuptexts::SetUpDeclined,
+                             "answer Yes to set it up",
                              1},
                       Ending{"UnsafeFileName",
                              {"Sigwell.Sigwell.1", 0, "../talvix/" + StandIns, K::Library},
@@ -252,7 +262,8 @@ TEST_F(Loader, ProgramRowsUseTheirCreatorAndCheckItsVersion) {
     EXPECT_TRUE(dialogs.shown().empty());
 
     version = 234;
-    EXPECT_EQ(ends(1).text, "Talvdisp32.clsMessage 234 < 235");
+    EXPECT_TRUE(ends(1).text.startsWith("The message display (talvdisp32) is version 234, but "
+                                        "Talvix needs at least version 235."));
 }
 
 TEST_F(Loader, ProgramIsRegisteredByRunningItThenStillNeedsItsCreator) {
@@ -263,7 +274,8 @@ TEST_F(Loader, ProgramIsRegisteredByRunningItThenStillNeedsItsCreator) {
     const auto shown = ends(1);
     EXPECT_EQ(tmp.read("bin/talvdisp32.ran").trimmed(), "/Regserver");
     EXPECT_EQ(confirmations(), 1);
-    EXPECT_EQ(shown.text, "Talvdisp32.clsMessage");
+    EXPECT_EQ(shown.text, "The message display (talvdisp32) cannot be used: it does not load or "
+                          "does not hold that part. Install Talvix again.");
     const auto e = registry.find("Talvdisp32.clsMessage");
     ASSERT_TRUE(e);
     EXPECT_EQ(e->kind, ComponentKind::Program);
@@ -341,3 +353,59 @@ TEST_F(Loader, TextsLibraryComesFromItsComponent) {
 }
 
 } // namespace
+
+// At start-up every file of the installation that the registry does not give
+// is registered after one question, which names the folder a copy elsewhere
+// was registered from; No registers nothing.
+TEST_F(Loader, SetUpAsksOnceForTheWholeInstallation) {
+    registerAt("WAVMESH.Wavmesh.1", tmp.file("old-build/lib/talvix/" + StandIns));
+    const auto files = loader.unregistered();
+    QStringList names;
+    for (const auto& f : files)
+        names << QFileInfo(f.path).fileName();
+    EXPECT_EQ(names, (QStringList{"libtalvhelp700.so", "libfarlink.so", StandIns}));
+    const QString question = loader.setUpQuestion(files, talvix::the::texts());
+    EXPECT_TRUE(question.contains("  - the speech analysis, the exercise designer, the wave "
+                                  "display, the MP3 converter, the portfolio (" +
+                                  StandIns + ")"))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains("They are registered now from another folder: " +
+                                  tmp.file("old-build/lib/talvix")));
+
+    dialogs.answer(mb::No);
+    EXPECT_FALSE(loader.SetUpInstallation(talvix::the::texts()));
+    EXPECT_FALSE(registry.find("talvhelp700.clsanvis"));
+
+    dialogs.clear();
+    dialogs.answer(mb::Yes);
+    EXPECT_TRUE(loader.SetUpInstallation(talvix::the::texts()));
+    EXPECT_EQ(confirmations(), 1);
+    EXPECT_TRUE(loader.unregistered().empty());
+    EXPECT_EQ(registry.find("WAVMESH.Wavmesh.1")->file, installedStandIns());
+    dialogs.clear();
+    EXPECT_TRUE(loader.SetUpInstallation(talvix::the::texts())); // nothing left to ask
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(Loader, ASettingsFolderThatCannotBeWrittenIsNamed) {
+    tmp.write("blocked", "a file where the settings folder should be");
+    loader.setRegistryFile(tmp.file("blocked/talvix/components.ini"));
+    dialogs.answer(mb::Yes);
+    EXPECT_THROW(loader.SetUpInstallation(talvix::the::texts()), ProgramExit);
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().textNumber, startuptexts::RegistryReadOnly);
+    EXPECT_TRUE(dialogs.shown().back().text.contains(tmp.file("blocked/talvix")));
+}
+
+// A creator that cannot make its object for a reason registration cannot
+// mend says so, and nothing is asked or registered.
+TEST_F(Loader, ACreationFailureWithAReasonEndsWithIt) {
+    loader.setProgramCreator("Talvdisp32.clsMessage", [&]() -> QObject* {
+        loader.noteCreationFailure(platform::Prompt("no session bus", 4508));
+        return nullptr;
+    });
+    const auto shown = ends(1);
+    EXPECT_EQ(shown.text, "no session bus");
+    EXPECT_EQ(confirmations(), 0);
+    EXPECT_FALSE(registry.find("Talvdisp32.clsMessage"));
+}

@@ -1,5 +1,6 @@
 #include "core/windows/Main20.h"
 
+#include "core/CommandLine.h"
 #include "core/DisplayBus.h"
 #include "core/Exit.h"
 #include "core/FileAssociations.h"
@@ -12,6 +13,7 @@
 #include "core/Logging.h"
 #include "core/ProgramParts.h"
 #include "core/SiteConfig.h"
+#include "core/StartupTexts.h"
 #include "core/Wiring.h"
 #include "core/clsBasicData.h"
 #include "core/clsDLLObject.h"
@@ -35,14 +37,19 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace talvix {
 
@@ -80,9 +87,69 @@ QSize realScreen() {
 }
 
 [[noreturn]] void cannotGoOn(const QString& what) {
-    logging::log(QStringLiteral("Start-up cannot go on: ") + what);
-    the::general().MyMsgBox(Prompt(what), mb::OKOnly | mb::Critical);
-    the::general().ExitTalvix();
+    cannotStart(Prompt(what));
+}
+
+[[noreturn]] void cannotGoOn(int number, const QString& value = QString()) {
+    const QString text = the::texts().tx(number);
+    cannotStart(Prompt(value.isEmpty() ? text : fillIn(text, value, false), number));
+}
+
+// One copy of the program runs for a user at a time: copies share the work
+// folder, the log and the message display program. The lock lives in the
+// user's runtime folder and goes with the process.
+bool onlyCopy() {
+    static int held = -1; // kept for the whole run
+    if (held >= 0) return true;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) return true; // nowhere to keep a lock: as before
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/talvix700.lock"));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !taken;
+    }
+    held = fd;
+    return true;
+}
+
+// The texts library made straight from the installation, in the user's
+// language, for what start-up says before anything is registered; nullptr
+// when it cannot be made (the stand-in's English is used then).
+std::unique_ptr<QObject> installationTexts() {
+    std::unique_ptr<QObject> object = the::componentLoader().createUnregistered(TextsRow);
+    auto* texts = qobject_cast<ITexts*>(object.get());
+    if (!texts) return nullptr;
+    if (!texts->LoadLanguage(the::system().Language()) &&
+        !texts->LoadLanguage(the::siteConfig().defaultLanguage()))
+        return nullptr;
+    return object;
+}
+
+// A second copy says so in the user's language and ends, touching nothing
+// of the first: no log, no registration, no display program, no work folder.
+[[noreturn]] void refuseSecondCopy(const QStringList& arguments) {
+    exitSteps() = ExitSteps();
+    the::system().Init(arguments, false);
+    const std::unique_ptr<QObject> object = installationTexts();
+    if (auto* texts = qobject_cast<ITexts*>(object.get())) the::setTexts(texts);
+    cannotGoOn(startuptexts::AlreadyRunning);
+}
+
+// The installation's parts that are not registered yet are registered after
+// one question, asked in the user's language.
+void setUpInstallation() {
+    auto& loader = the::componentLoader();
+    if (loader.unregistered().empty()) return;
+    const std::unique_ptr<QObject> object = installationTexts();
+    auto* own = qobject_cast<ITexts*>(object.get());
+    ITexts& texts = own ? *own : the::texts();
+    if (!loader.SetUpInstallation(texts)) {
+        const QString text = texts.tx(startuptexts::SetUpDeclined);
+        cannotStart(Prompt(text, startuptexts::SetUpDeclined));
+    }
 }
 
 // ---- exit steps ----
@@ -167,6 +234,7 @@ void loadTexts() {
         texts->LoadLanguage(language);
     }
     sys.setLanguage(language);
+    QGuiApplication::setWindowIcon(texts->GetIcon(QStringLiteral("talvix")));
 }
 
 void checkScreen() {
@@ -203,6 +271,14 @@ void loadWindows() {
     the::parts().exerciseWindow->Load();
 }
 
+// The program's icon file as the texts library keeps it, "" when none.
+QString programIcon() {
+    const QString path = the::texts().Path();
+    if (path.isEmpty()) return {};
+    const QString icon = paths::asFolder(path) + QStringLiteral("icons/talvix.png");
+    return paths::isFile(icon) ? icon : QString();
+}
+
 bool teacherMode() {
     const auto& sys = the::system();
     return sys.hasSwitch(QStringLiteral("TEACHER")) &&
@@ -216,7 +292,7 @@ void settings() {
     logging::log(QStringLiteral("Workdir: ") + sys.Workdir());
     const QString program = seams().programPath.isEmpty() ? QCoreApplication::applicationFilePath()
                                                           : seams().programPath;
-    if (!program.isEmpty()) FileAssociations::Register(program);
+    if (!program.isEmpty()) FileAssociations::Register(program, programIcon());
     if (teacherMode()) the::user().TeacherMenus = true;
     logging::log(QStringLiteral("TeacherMenus: %1").arg(the::user().TeacherMenus));
     ReadStartLink();
@@ -411,14 +487,18 @@ void requireConnections() {
 
 void InitProgram(const QStringList& arguments) {
     hourglass::Scope hourglass; // also while a step ends the program
-    fillExitSteps();
     requireConnections();
     step(QStringLiteral("scale"));
     SetScreenScale(0, 0);
     step(QStringLiteral("logging"));
-    the::system().Init(arguments);
-    if (the::system().hasSwitch(QStringLiteral("regsvr"))) reregisterAll();
+    if (!onlyCopy()) refuseSecondCopy(arguments);
+    fillExitSteps();
+    auto& sys = the::system();
+    sys.Init(arguments);
+    if (sys.HomeUnusable()) cannotGoOn(startuptexts::HomeUnusable, sys.CHomedir());
+    if (sys.hasSwitch(QStringLiteral("regsvr"))) reregisterAll();
     step(QStringLiteral("texts"));
+    setUpInstallation();
     loadTexts();
     step(QStringLiteral("screen check"));
     checkScreen();
@@ -449,6 +529,18 @@ void RunLoops() {
 }
 
 void Main(const QStringList& arguments) {
+    const CommandLine line(arguments);
+    if (line.wantsHelp()) {
+        std::fputs(qPrintable(CommandLine::usage()), stdout);
+        std::fflush(stdout);
+        exitProgram(0);
+    }
+    if (const QStringList unknown = line.unknownArguments(); !unknown.isEmpty()) {
+        std::fprintf(stderr, "talvix700: unknown option: %s\n%s",
+                     qPrintable(unknown.join(QStringLiteral(", "))),
+                     qPrintable(CommandLine::usage()));
+        exitProgram(2);
+    }
     InitProgram(arguments);
     step(QStringLiteral("title"));
     if (qEnvironmentVariable("TALVIX_STARTUP_PROBE") == QLatin1String("1")) {

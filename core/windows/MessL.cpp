@@ -23,7 +23,7 @@ constexpr int TextMaxWidth = 560;
 
 MessL::MessL()
     : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint) {
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("MessL"));
     setWindowTitle(QStringLiteral("Talvix"));
     setModal(true);
@@ -162,12 +162,35 @@ void MessL::keyPressEvent(QKeyEvent* event) {
 }
 
 // Esc and the window's close box: in code-word mode they clear the entry and
-// close; otherwise only a button closes the form.
+// close; otherwise they answer with the button that changes nothing (see
+// unchangingAnswer()), and without one the form stays.
 void MessL::reject() {
-    if (!codeMode_) return;
+    if (!codeMode_) {
+        if (const int answer = unchangingAnswer(); answer > 0) done(answer);
+        return;
+    }
     typed_.clear();
     showTyped();
     done(0);
+}
+
+// The button captioned as the texts' Cancel or No, else the only button; 0
+// when there is neither.
+int MessL::unchangingAnswer() const {
+    const QString cancel = the::texts().caption(QStringLiteral("avbryt"));
+    const QString no = the::texts().caption(QStringLiteral("Nej"));
+    int shown = 0;
+    int only = 0;
+    for (int i = 0; i < MaxButtons; ++i) {
+        if (buttons_[i]->isHidden()) continue;
+        const QString caption = buttons_[i]->text();
+        if (caption.compare(cancel, Qt::CaseInsensitive) == 0 ||
+            caption.compare(no, Qt::CaseInsensitive) == 0)
+            return i + 1;
+        ++shown;
+        only = i + 1;
+    }
+    return shown == 1 ? only : 0;
 }
 
 } // namespace talvix

@@ -6,7 +6,9 @@
 // row below it, modal, top-most and centred on the screen, and returns the
 // button pressed (1, 2 or 3). An empty text shows nothing and returns 0 at
 // once (no button was pressed). Without any caption one OK button is shown.
-// The form cannot be closed but by a button.
+// Esc and the close box answer with the button that changes nothing: the
+// one captioned with the texts' Cancel (avbryt) or No (Nej), else the only
+// button; a form with neither stays until a button is pressed.
 //
 // Code-word mode: while Kodord holds a word, Message shows no buttons but
 // takes a masked entry: each character key adds a "*" after the text,
@@ -64,6 +66,7 @@ private:
     int run(const QString& text);
     void showTyped();
     void centre();
+    int unchangingAnswer() const;
 
     QLabel* label_ = nullptr;
     QPushButton* buttons_[MaxButtons] = {};

@@ -1,5 +1,7 @@
 #include "core/windows/MessL.h"
 
+#include "core/Globals.h"
+#include "core/ITexts.h"
 #include "core/Logging.h"
 #include "core/windows/QtDialogs.h"
 #include "tests/support/TestSupport.h"
@@ -82,15 +84,50 @@ TEST_F(MessLTest, OneButtonPerCaptionAndEnterTakesTheFirst) {
     EXPECT_EQ(shown, "Make the move?");
 }
 
-TEST_F(MessLTest, EscAndCloseBoxDoNotCloseAMessage) {
-    whenShown([](QWidget* w) {
-        press(w, Qt::Key_Escape);
-        w->close();
-        EXPECT_TRUE(w->isVisible());
-        buttonOf(w, 2)->click();
-    });
-    EXPECT_EQ(form.Message("Text", "A", "B"), 2);
+// Esc and the close box answer with the choice that changes nothing; a form
+// without one stays until a button is pressed.
+struct Closing {
+    const char* name;
+    QStringList captions; // "avbryt" and "Nej" stand for the texts' captions
+    bool closeBox;        // else Esc
+    int answer;           // 0: the form stays (then button 2 is pressed)
+};
+
+void PrintTo(const Closing& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class MessLClosing : public MessLTest, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(MessLClosing, AnswersTheChoiceThatChangesNothing) {
+    const Closing& c = GetParam();
+    QStringList captions;
+    for (const QString& caption : c.captions)
+        captions << (caption == "avbryt" || caption == "Nej" ? the::texts().caption(caption)
+                                                             : caption);
+    bool stayed = false;
+    whenShown([&](QWidget* w) {
+        if (c.closeBox)
+            w->close();
+        else
+            press(w, Qt::Key_Escape);
+        stayed = w->isVisible();
+        if (stayed) buttonOf(w, 2)->click();
+    });
+    const int answer =
+        form.Message("Text", captions.value(0), captions.value(1), captions.value(2));
+    EXPECT_EQ(stayed, c.answer == 0);
+    EXPECT_EQ(answer, c.answer == 0 ? 2 : c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessLClosing,
+    ::testing::Values(Closing{"OnlyButtonByEsc", {"OK"}, false, 1},
+                      Closing{"NoByEsc", {"Ja", "Nej"}, false, 2},
+                      Closing{"CancelByCloseBox", {"Printer", "File", "avbryt"}, true, 3},
+                      Closing{"NeitherStaysOnEsc", {"Keyboard", "File"}, false, 0},
+                      Closing{"NeitherStaysOnCloseBox", {"A", "B"}, true, 0}),
+    talvix::test::RowName());
 
 TEST_F(MessLTest, EmptyTextShowsNothing) {
     bool shown = false;
