@@ -6,6 +6,7 @@
 #include "ServicesNotBuilt.h"
 #include "books/BookIni.h"
 #include "books/clsBook.h"
+#include "core/CommandLine.h"
 #include "core/DisplayBus.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <cstdio>
 
 namespace talvix::app {
 
@@ -87,6 +89,14 @@ void connect(Program& program) {
 } // namespace talvix::app
 
 int main(int argc, char** argv) {
+    // Help needs no display: it is printed before Qt looks for one.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (talvix::CommandLine(arguments).wantsHelp()) {
+        std::fputs(qPrintable(talvix::CommandLine::usage()), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     talvix::app::Program program; // lives until the exit routine ends the process
     talvix::app::connect(program);
