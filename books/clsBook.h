@@ -130,7 +130,7 @@ public:
     QString Xprefix1() const { return folder(Work).prefix; }
     QString Xprefix2() const override { return folder(Exercises).prefix; }
     QString ContPrefix() const { return folder(ExerciseFiles).prefix; }
-    QString ResourcePrefix() const { return folder(Resources).prefix; }
+    QString ResourcePrefix() const override { return folder(Resources).prefix; }
     QString Resource() const { return ResourcePrefix(); }
     QString CorrPrefix() const { return folder(Marking).prefix; }
 
@@ -162,7 +162,10 @@ public:
 
     // ---- internet ----
     // Setting these changes memory only (and the book register's fields).
-    bool INTERNET() const { return internet_; }
+    bool INTERNET() const override { return internet_; }
+    // The batch change of all exercises: no rule for it is given yet, so it
+    // changes nothing.
+    void ModifyAll() override {}
     void setINTERNET(bool on);
     bool IntReceive() const { return intReceive_; }
     void setIntReceive(bool on);
@@ -179,14 +182,14 @@ public:
     QString InterPathKey() const { return interPath_; }
     bool setInterPathKey(const QString& value);
     // The book server's FTP wrapper, bound (kind "BOOK") on first use.
-    clsNet& net();
+    clsNet& net() override;
     bool hasNet() const { return net_ != nullptr; }
 
     // ---- per-book keys ----
     QString Kod() const { return kod_; }
     bool NoPoints() const { return noPoints_; }
     int DontShowStat() const { return dontShowStat_; }
-    int NoExpansion() const { return bookIni_.NoExpansion; }
+    int NoExpansion() const override { return bookIni_.NoExpansion; }
     bool Grammow() const { return grammow_; }
     bool NoContext() const { return noContext_; }
     bool NoContent() const { return noContent_; }
@@ -209,7 +212,7 @@ public:
     const BookIniSettings& bookIni() const { return bookIni_; }
     bool Okay() const { return bookIni_.Okay; }
     QString MultipleChoice() const { return bookIni_.MultipleChoice; }
-    QString Selector() const { return bookIni_.Selector; }
+    QString Selector() const override { return bookIni_.Selector; }
     bool ChkRättfel() const { return bookIni_.ChkRättfel; }
     QString MissPicture() const { return bookIni_.MissPicture; }
     QString MissSound() const { return bookIni_.MissSound; }

@@ -14,6 +14,7 @@
 #include "core/Wiring.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class QObject;
@@ -21,6 +22,11 @@ class QObject;
 namespace talvix {
 
 struct clsLink;
+class clsNet;
+// Declared here, defined by the register files (registertree/): the parts
+// that take them include those headers.
+struct RegisterListRecord;
+class RegisterNodes;
 
 // The open book (clsBook).
 class IBook {
@@ -66,6 +72,12 @@ public:
     // At the program's end: an internet register that does not send at
     // every save sends its queued files now.
     virtual void SendPupilData() = 0;
+    // The register keeps no statistics (NoStat).
+    virtual bool NoStat() const = 0;
+    // Pupils may add themselves to the register (its key SelfAdd).
+    virtual bool SelfAdd() const = 0;
+    // The register's statistics-server connection; nullptr when it has none.
+    virtual clsNet* net() = 0;
 };
 
 // The logged-in pupil (ClsStudent).
@@ -82,6 +94,11 @@ public:
     virtual ~IScores() = default;
     // The teacher's results follow-up; returns when it is closed.
     virtual void GoTracking() = 0;
+    // The logged-in pupil has done the test of that register record before.
+    virtual bool DoneBefore(const RegisterListRecord& record) = 0;
+    // Gives the exercise nodes of a contents tree the pictures of the
+    // logged-in pupil's results.
+    virtual void SetSymbol(RegisterNodes& nodes) = 0;
 };
 
 // The current exercise (clsExercise).
@@ -94,6 +111,26 @@ public:
     // Closes the sound, deletes the exercise work folder and forgets the
     // exercise loaded last.
     virtual void RemoveWorkdir() = 0;
+    // True when the exercise regNr of the book section was the one loaded
+    // last (and is still loaded).
+    virtual bool LastLoaded(int32_t regNr, const QString& section) = 0;
+    // The current exercise's number and book section.
+    virtual int32_t RegNr() const = 0;
+    virtual QString section() const = 0;
+    // Makes regNr the current exercise's number (its folder not yet made).
+    virtual void SetupNewRegNr(int32_t regNr) = 0;
+    // Prepares the work folder of exercise regNr (create: make a new
+    // exercise when it has none). False when it cannot be prepared.
+    virtual bool SetNewDir(int32_t regNr, bool create) = 0;
+    // Reads the current exercise's data file. False when it cannot be read.
+    virtual bool ReadData() = 0;
+    // Draws the current exercise's page on the exercise window with the
+    // answers filled in: background pictures, buttons, the main text in
+    // print mode 2.
+    virtual void ShowFilledIn() = 0;
+    // Opens the web package named on the command line. False when it
+    // cannot be opened.
+    virtual bool OpenWebFile() = 0;
 };
 
 // The exercise window (frmRecord) with its control panel.
@@ -113,6 +150,10 @@ public:
     virtual void Hide() = 0;
     // Translates the window's captions again after a language change.
     virtual void InitFrmRecord() = 0;
+    // Hides every sound panel of the window.
+    virtual void HideSoundPanels() = 0;
+    // Shows or hides the control panel.
+    virtual void setControlPanelVisible(bool visible) = 0;
 };
 
 // The library window (frmicLibrary).

@@ -60,6 +60,18 @@ public:
     virtual QString HourGlass() const = 0;
     // The book's "StatIDs are unique" flag (UseID).
     virtual void setUseID(bool on) = 0;
+    // What the contents window shows of the book: Book.Ini's NoExpansion
+    // (0 when none) and Selector (the window's width in percent of 9315
+    // twips; "" keeps the designed width), its resource folder ("" for
+    // none), whether it is kept on the book server, and its book-server
+    // connection.
+    virtual int NoExpansion() const = 0;
+    virtual QString Selector() const = 0;
+    virtual QString ResourcePrefix() const = 0;
+    virtual bool INTERNET() const = 0;
+    virtual clsNet& net() = 0;
+    // The batch change of all the book's exercises (its Change button).
+    virtual void ModifyAll() = 0;
 };
 
 // What the register tree needs of the parts above it.

@@ -13,8 +13,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # the sync benchmark's peer and its second loopback FTP server (bench/sync_vs_lftp.cpp)
   lftp vsftpd
-  # Qt 6: widgets, printing, D-Bus (qt6-base-dev carries all three)
-  qt6-base-dev qt6-base-dev-tools libqt6dbus6
+  # Qt 6: widgets, printing, D-Bus (qt6-base-dev carries all three), and the
+  # translations of Qt's own dialogs
+  qt6-base-dev qt6-base-dev-tools libqt6dbus6 qt6-translations-l10n
   # session bus for the display program and the tests
   dbus dbus-bin
   # FTP client library and the loopback FTP server used by the tests

@@ -15,8 +15,7 @@ namespace talvix::app {
 
 namespace {
 
-const QString NoBooks =
-    QStringLiteral("Talvix cannot open a book yet: the library window is not built yet.");
+constexpr int TextNoBooksYet = 4532;       // "No books can be opened yet."
 const QColor PageColour(0x7f, 0x9f, 0xff); // the program's page colour
 
 // Nobody can press a button on the offscreen platform.
@@ -27,12 +26,14 @@ bool canAsk() {
 } // namespace
 
 bool BookNotBuilt::Init() {
-    logging::log(QStringLiteral("Library (not built yet): ") + NoBooks);
+    ITexts& texts = the::texts();
+    const QString noBooks = texts.tx(TextNoBooksYet);
+    logging::log(QStringLiteral("Library (not built yet): ") + noBooks);
     if (canAsk()) {
-        platform::UserDialogs::current().message(
-            platform::Prompt(NoBooks), {the::texts().caption(QStringLiteral("ExitTalvix"))});
+        platform::UserDialogs::current().message(platform::Prompt(noBooks, TextNoBooksYet),
+                                                 {texts.caption(QStringLiteral("ExitTalvix"))});
     } else {
-        std::fprintf(stderr, "talvix700: %s\n", qPrintable(NoBooks));
+        std::fprintf(stderr, "talvix700: %s\n", qUtf8Printable(noBooks));
     }
     if (the::user().TeacherMenus)
         the::general().ExitTalvix(); // the log-in would only come back here

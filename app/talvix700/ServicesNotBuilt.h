@@ -3,8 +3,9 @@
 // the start procedure to run from the title window to a clean end:
 //   - the pupil register asks nothing and the log-in lets the user in at
 //     once (as a guest), showing the empty exercise window;
-//   - the library has no books: Init says so in the message form, with one
-//     button, "Exit Talvix", and returns false, so the book loop leaves; in
+//   - the library has no books: Init says so (text 4532, in the program's
+//     language) in the message form, with one button, "Exit Talvix", and
+//     returns false, so the book loop leaves; in
 //     teacher mode, where the log-in loop would start again, the button ends
 //     the program itself. On a display nobody can answer (offscreen), the
 //     text goes to the log and the standard error stream instead;
@@ -38,6 +39,9 @@ public:
     bool CheckPupils() override { return true; }
     void UnloadRegisterTree() override {}
     void SendPupilData() override {}
+    bool NoStat() const override { return true; }
+    bool SelfAdd() const override { return false; }
+    clsNet* net() override { return nullptr; }
 };
 
 class ExerciseWindowNotBuilt : public IExerciseWindow {
@@ -51,6 +55,8 @@ public:
     void Show() override;
     void Hide() override;
     void InitFrmRecord() override;
+    void HideSoundPanels() override {}
+    void setControlPanelVisible(bool) override {}
 
 private:
     std::unique_ptr<QWidget> window_;
@@ -69,12 +75,22 @@ private:
 class ScoresNotBuilt : public IScores {
 public:
     void GoTracking() override {}
+    bool DoneBefore(const RegisterListRecord&) override { return false; }
+    void SetSymbol(RegisterNodes&) override {}
 };
 
 class ExerciseNotBuilt : public IExercise {
 public:
     bool BytNSetup() override { return false; }
     void RemoveWorkdir() override {}
+    bool LastLoaded(int32_t, const QString&) override { return false; }
+    int32_t RegNr() const override { return 0; }
+    QString section() const override { return QString(); }
+    void SetupNewRegNr(int32_t) override {}
+    bool SetNewDir(int32_t, bool) override { return false; }
+    bool ReadData() override { return false; }
+    void ShowFilledIn() override {}
+    bool OpenWebFile() override { return false; }
 };
 
 class LibraryNotBuilt : public ILibraryWindow {

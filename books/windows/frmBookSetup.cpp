@@ -22,18 +22,52 @@ namespace paths = platform::paths;
 
 namespace {
 
+constexpr int TextOK = 102;
+constexpr int TextCancel = 105;
+constexpr int TextSettings = 153;
+constexpr int TextTitle = 174;
+constexpr int TextNoBookSelected = 271;
+constexpr int TextWordList = 1410;
+constexpr int TextFirstExercise = 2101;
+constexpr int TextInternetSupport = 3524;
+constexpr int TextFolders = 4541;
+constexpr int TextServerFolder = 4550; // "Folder on the book server"
+constexpr int TextBook = 4551;
+constexpr int TextCodeWord = 4552;
+constexpr int TextTitlePosition = 4553; // "Title position (%)"
+constexpr int TextTitlePicture = 4554;
+constexpr int TextNoPoints = 4555;
+constexpr int TextDontShowStat = 4556; // "Do not show the results"
+constexpr int TextNoContext = 4557;    // "No contents window"
+
 struct FolderRow {
     const char* name;
-    const char* caption;
+    int caption;
 };
 // In the order of BookSetup's folders.
 constexpr FolderRow folderRows[] = {
-    {"WorkFolder", "Working folder"},
-    {"ExerciseFolder", "Exercise folder"},
-    {"ExerciseFileFolder", "Exercise-file folder"},
-    {"ResourceFolder", "Resource folder"},
-    {"MarkingFolder", "Marking folder"},
+    {"WorkFolder", 4534},         // "Work folder"
+    {"ExerciseFolder", 4542},     // "Exercise folder"
+    {"ExerciseFileFolder", 4543}, // "Exercise-file folder"
+    {"ResourceFolder", 4544},     // "Resource folder"
+    {"MarkingFolder", 4545},      // "Marking folder"
 };
+
+// The internet options, in the order of BookSetup's.
+struct InternetRow {
+    const char* name;
+    int caption;
+};
+constexpr InternetRow internetRows[] = {
+    {"Internet", 4546},      // "The book is kept on the book server"
+    {"IntReceive", 4547},    // "Fetch the contents from the server"
+    {"IntSendAlways", 4548}, // "Send changes at once"
+    {"IntOnlyTVX", 4549},    // "Send only the contents files"
+};
+
+QString tx(int number) {
+    return the::texts().tx(number);
+}
 
 QString* folderField(BookSetup& s, int i) {
     QString* all[] = {&s.WorkFolder, &s.ExerciseFolder, &s.ExerciseFileFolder, &s.ResourceFolder,
@@ -49,8 +83,8 @@ bool* internetField(BookSetup& s, int i) {
 } // namespace
 
 frmBookSetup::frmBookSetup(clsBook& book, QWidget* parent) : QDialog(parent), book_(book) {
-    setObjectName("frmBookSetup");
-    setWindowTitle(the::texts().tx(153) + QStringLiteral(": ") + book.longname);
+    setObjectName(QStringLiteral("frmBookSetup"));
+    setWindowTitle(tx(TextSettings) + QStringLiteral(": ") + book.longname);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, clsBook::BackColor());
     setPalette(pal);
@@ -63,10 +97,10 @@ frmBookSetup::frmBookSetup(clsBook& book, QWidget* parent) : QDialog(parent), bo
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
-    ok->setObjectName("cmdOK");
-    ok->setText(the::texts().tx(102));
-    cancel->setObjectName("cmdCancel");
-    cancel->setText(the::texts().tx(105));
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setText(tx(TextOK));
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setText(tx(TextCancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &frmBookSetup::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &frmBookSetup::reject);
     grid->addWidget(buttons, 2, 0, 1, 2);
@@ -74,11 +108,11 @@ frmBookSetup::frmBookSetup(clsBook& book, QWidget* parent) : QDialog(parent), bo
 }
 
 QGroupBox* frmBookSetup::makeFolders() {
-    auto* box = new QGroupBox(QStringLiteral("Folders"));
+    auto* box = new QGroupBox(tx(TextFolders));
     auto* grid = new QGridLayout(box);
     for (int i = 0; i < 5; ++i)
         folders_[i] = addFolderRow(grid, i, QString::fromLatin1(folderRows[i].name),
-                                   QString::fromLatin1(folderRows[i].caption));
+                                   tx(folderRows[i].caption));
     grid->setColumnStretch(1, 1);
     return box;
 }
@@ -99,18 +133,14 @@ QLineEdit* frmBookSetup::addFolderRow(QGridLayout* grid, int row, const QString&
 }
 
 QGroupBox* frmBookSetup::makeInternet() {
-    auto* box = new QGroupBox(the::texts().tx(3524));
+    auto* box = new QGroupBox(tx(TextInternetSupport));
     auto* layout = new QVBoxLayout(box);
-    const char* names[] = {"Internet", "IntReceive", "IntSendAlways", "IntOnlyTVX"};
-    const char* captions[] = {"The book is kept on the book server",
-                              "Fetch the contents from the server", "Send changes at once",
-                              "Send only the contents files"};
     for (int i = 0; i < 4; ++i) {
-        internet_[i] = checkBox(QStringLiteral("chk") + QLatin1String(names[i]),
-                                QString::fromLatin1(captions[i]));
+        internet_[i] = checkBox(QStringLiteral("chk") + QLatin1String(internetRows[i].name),
+                                tx(internetRows[i].caption));
         layout->addWidget(internet_[i]);
     }
-    layout->addWidget(new QLabel(QStringLiteral("Folder on the book server")));
+    layout->addWidget(new QLabel(tx(TextServerFolder)));
     interPath_ = lineEdit(QStringLiteral("txtInterPath"));
     layout->addWidget(interPath_);
     layout->addStretch();
@@ -118,26 +148,24 @@ QGroupBox* frmBookSetup::makeInternet() {
 }
 
 QGroupBox* frmBookSetup::makeBookSettings() {
-    auto* box = new QGroupBox(QStringLiteral("Book"));
+    auto* box = new QGroupBox(tx(TextBook));
     auto* grid = new QGridLayout(box);
     int row = 0;
     auto add = [&](const QString& caption, QWidget* w) {
         grid->addWidget(new QLabel(caption), row, 0);
         grid->addWidget(w, row++, 1);
     };
-    add(QStringLiteral("Title"), title_ = lineEdit(QStringLiteral("txtTitle")));
-    add(QStringLiteral("Code word"), kod_ = lineEdit(QStringLiteral("txtKod")));
+    add(tx(TextTitle), title_ = lineEdit(QStringLiteral("txtTitle")));
+    add(tx(TextCodeWord), kod_ = lineEdit(QStringLiteral("txtKod")));
     kod_->setEchoMode(QLineEdit::Password);
-    add(QStringLiteral("Start exercise"), startEx_ = lineEdit(QStringLiteral("txtStartEX")));
-    add(QStringLiteral("Title position (%)"), titleX_ = spinBox(QStringLiteral("spnTitleX")));
+    add(tx(TextFirstExercise), startEx_ = lineEdit(QStringLiteral("txtStartEX")));
+    add(tx(TextTitlePosition), titleX_ = spinBox(QStringLiteral("spnTitleX")));
     grid->addWidget(titleY_ = spinBox(QStringLiteral("spnTitleY")), row - 1, 2);
-    add(QStringLiteral("Title picture"),
-        titlePicture_ = lineEdit(QStringLiteral("txtTitlePicture")));
-    add(QStringLiteral("Word list"), ordlista_ = lineEdit(QStringLiteral("txtOrdlista")));
-    noPoints_ = checkBox(QStringLiteral("chkNoPoints"), QStringLiteral("No points"));
-    dontShowStatBox_ =
-        checkBox(QStringLiteral("chkDontShowStat"), QStringLiteral("Do not show the results"));
-    noContext_ = checkBox(QStringLiteral("chkNoContext"), QStringLiteral("No contents window"));
+    add(tx(TextTitlePicture), titlePicture_ = lineEdit(QStringLiteral("txtTitlePicture")));
+    add(tx(TextWordList), ordlista_ = lineEdit(QStringLiteral("txtOrdlista")));
+    noPoints_ = checkBox(QStringLiteral("chkNoPoints"), tx(TextNoPoints));
+    dontShowStatBox_ = checkBox(QStringLiteral("chkDontShowStat"), tx(TextDontShowStat));
+    noContext_ = checkBox(QStringLiteral("chkNoContext"), tx(TextNoContext));
     for (QCheckBox* c : {noPoints_, dontShowStatBox_, noContext_})
         grid->addWidget(c, row++, 0, 1, 3);
     return box;
@@ -214,7 +242,7 @@ void frmBookSetup::chooseFolder(QLineEdit* box, const QString& caption) {
 // The book's Setup lives here so that clsBook.cpp stays free of widgets.
 int frmBookSetup::Setup(clsBook& book, QWidget* parent) {
     if (book.section().isEmpty()) {
-        the::general().MyMsgBox(platform::Prompt(QStringLiteral("No book is open.")));
+        the::general().MyMsgBox(platform::Prompt(tx(TextNoBookSelected), TextNoBookSelected));
         return QDialog::Rejected;
     }
     frmBookSetup form(book, parent);

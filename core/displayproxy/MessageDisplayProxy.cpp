@@ -126,6 +126,7 @@ bool MessageDisplayProxy::start() {
     // The program serves its object before it takes the name, so the name's
     // owner is ready for calls; nothing is asked of it here.
     if (up) service_ = name;
+    if (up && !language_.isEmpty()) call(QStringLiteral("SetLanguage"), {language_});
     return up;
 }
 
@@ -189,6 +190,11 @@ QVariant MessageDisplayProxy::call(const QString& member, const QVariantList& ar
 
 void MessageDisplayProxy::Message(const QString& text) {
     call(QStringLiteral("Message"), {text});
+}
+
+void MessageDisplayProxy::SetLanguage(const QString& language) {
+    language_ = language;
+    call(QStringLiteral("SetLanguage"), {language});
 }
 
 void MessageDisplayProxy::quit() {

@@ -60,6 +60,9 @@ public:
 
     Q_INVOKABLE void Message(const QString& text = QString()) override;
     Q_INVOKABLE void quit() override;
+    // The language of the program's windows (the texts library's names);
+    // sent again whenever the program is started anew.
+    Q_INVOKABLE void SetLanguage(const QString& language);
     Q_INVOKABLE void interstatusLabel(int index, const QString& text) override;
     Q_INVOKABLE int InterMax() override;
     Q_INVOKABLE void setInterMax(int value) override;
@@ -89,6 +92,7 @@ private:
     bool waitForService(const QString& service) const;
 
     QString service_; // the bus name the program serves; empty until started
+    QString language_; // sent to every start of the program; "" none yet
     bool starting_ = false;
 };
 

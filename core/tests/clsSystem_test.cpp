@@ -184,6 +184,8 @@ TEST_F(SystemTest, SetLanguageOnlyForOfferedChanges) {
         void Show() override {}
         void Hide() override {}
         void InitFrmRecord() override { ++refreshed; }
+        void HideSoundPanels() override {}
+        void setControlPanelVisible(bool) override {}
         int refreshed = 0;
     } window;
     the::parts().exerciseWindow.connect(window);

@@ -234,6 +234,7 @@ void loadTexts() {
         texts->LoadLanguage(language);
     }
     sys.setLanguage(language);
+    texts->SetCaption(qApp); // Qt's own captions in the same language
     QGuiApplication::setWindowIcon(texts->GetIcon(QStringLiteral("talvix")));
 }
 
@@ -251,6 +252,8 @@ void createDisplay() {
     if (!qobject_cast<IMessageDisplay*>(object))
         cannotGoOn(QString::fromLatin1(displaybus::ProgId));
     the::setDisplay(object);
+    // The display program's own windows speak the program's language.
+    callByName(object, QStringLiteral("SetLanguage"), {the::system().Language()});
 }
 
 void linkAnalysis() {

@@ -1,5 +1,7 @@
 #include "core/windows/QtDialogs.h"
 
+#include "core/Globals.h"
+#include "core/ITexts.h"
 #include "core/Logging.h"
 #include "core/windows/MessL.h"
 #include "platform/Paths.h"
@@ -76,6 +78,13 @@ QString titleOr(const QString& title) {
     return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
 }
 
+// Qt draws the buttons and labels of its own boxes and dialogs with texts of
+// its own: they take the program's language from the texts object first
+// (again each time, as the language may have changed since).
+void speakTheLanguage() {
+    if (QCoreApplication* app = QCoreApplication::instance()) the::texts().SetCaption(app);
+}
+
 std::optional<QString> chosen(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     return path;
@@ -93,6 +102,7 @@ QtDialogs& QtDialogs::instance() {
 }
 
 int QtDialogs::msgBox(const platform::Prompt& prompt, int buttons, const QString& title) {
+    speakTheLanguage();
     QMessageBox box(iconOf(buttons), titleOr(title), prompt.text);
     box.setTextFormat(Qt::PlainText);
     const std::vector<Button> set = buttonSet(buttons);
@@ -109,6 +119,7 @@ int QtDialogs::msgBox(const platform::Prompt& prompt, int buttons, const QString
 
 std::optional<QString> QtDialogs::inputBox(const platform::Prompt& prompt, const QString& title,
                                            const QString& defaultValue, bool masked) {
+    speakTheLanguage();
     QInputDialog dialog;
     dialog.setWindowTitle(titleOr(title));
     dialog.setLabelText(prompt.text);
@@ -132,6 +143,7 @@ std::optional<QString> QtDialogs::codeWord(const platform::Prompt& prompt, const
 
 std::optional<QString> QtDialogs::chooseFile(platform::FileDialogKind kind, const QString& title,
                                              const QString& filter, const QString& initial) {
+    speakTheLanguage();
     const QString qt = qtFilter(filter);
     if (kind == platform::FileDialogKind::Save)
         return chosen(QFileDialog::getSaveFileName(nullptr, title, initial, qt));
@@ -139,12 +151,14 @@ std::optional<QString> QtDialogs::chooseFile(platform::FileDialogKind kind, cons
 }
 
 std::optional<QString> QtDialogs::chooseFolder(const QString& title, const QString& initial) {
+    speakTheLanguage();
     const QString folder = QFileDialog::getExistingDirectory(nullptr, title, initial);
     if (folder.isEmpty()) return std::nullopt;
     return platform::paths::asFolder(folder);
 }
 
 std::optional<QString> QtDialogs::choosePrinter(const QString& title) {
+    speakTheLanguage();
     QPrinter printer;
     QPrintDialog dialog(&printer);
     if (!title.isEmpty()) dialog.setWindowTitle(title);

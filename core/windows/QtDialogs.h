@@ -7,6 +7,11 @@
 // Message boxes take the classic button sets, icons and default-button
 // flags (platform::mb) and answer with an mb::Answer; a box closed without
 // a button (Esc where Qt allows it) answers as its cancelling button.
+//
+// Qt draws its boxes and dialogs with captions of its own (OK, Cancel, Yes,
+// No, the labels of the file and printer dialogs); before each one is shown
+// they are put into the program's language (the texts object's SetCaption
+// of the application).
 
 #include "platform/Dialogs.h"
 

@@ -24,14 +24,18 @@ namespace {
 constexpr int WindowWidth = 480;
 constexpr int WindowHeight = 420;
 constexpr int TextGoOn = 1310;
+constexpr int TextBack = 4540;
+constexpr int TextInfo = 163;
 constexpr int TextCreateFolder = 1003;
 constexpr int TextGiveName = 801;
 constexpr int TextCreateFailed = 1002;
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int textNumber) {
-    auto* b = new QPushButton(caption, parent);
+// A button with its caption text; the tag keeps the number for the caption
+// translation that Show() runs.
+QPushButton* button(QWidget* parent, const char* name, int textNumber) {
+    auto* b = new QPushButton(the::texts().tx(textNumber), parent);
     b->setObjectName(QString::fromLatin1(name));
-    if (textNumber) b->setProperty("Tag", QString::number(textNumber));
+    b->setProperty("Tag", QString::number(textNumber));
     return b;
 }
 
@@ -62,10 +66,10 @@ frmDrivedir::frmDrivedir() {
     path_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     path_->setTextFormat(Qt::PlainText);
 
-    ok_ = button(this, "cmdOK", QStringLiteral("Go on"), TextGoOn);
-    back_ = button(this, "cmdTillbaka", QStringLiteral("Back"), 0);
-    skapa_ = button(this, "cmdSkapa", QStringLiteral("Create catalogue"), TextCreateFolder);
-    info_ = button(this, "cmdinfo", QStringLiteral("Info"), 0);
+    ok_ = button(this, "cmdOK", TextGoOn);
+    back_ = button(this, "cmdTillbaka", TextBack);
+    skapa_ = button(this, "cmdSkapa", TextCreateFolder);
+    info_ = button(this, "cmdinfo", TextInfo);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, [this] {
         setProperty("Tag", QStringLiteral("OK"));

@@ -6,7 +6,9 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtGlobal>
 #include <cstdlib>
@@ -32,25 +34,37 @@ QString linkVersion(frmSystem::Link link) {
     return info.Version ? frmSystem::versionText(info.Version()) : QString();
 }
 
-// The rows: label name and caption.
+constexpr int TextTitle = 165; // "System info"
+constexpr int TextOK = 102;
+constexpr int TextVersion = 4531;
+
+// The rows: the name of the label of the value, its caption's text number
+// and, for a part of the program, the name of the label of its version,
+// shown beside it.
 struct Row {
     const char* name;
-    const char* caption;
+    int caption;
+    const char* version = nullptr;
 };
 constexpr Row Rows[] = {
-    {"lblVersion", "Program version"},
-    {"lblHomedir", "Home folder"},
-    {"lblIni", "INI file"},
-    {"lblWorkdir", "Work folder"},
-    {"lblLanguage", "Language"},
-    {"lblQt", "Qt version"},
-    {"lblTextsPath", "Texts library"},
-    {"lblTextsVersion", "Texts library version"},
-    {"lblIntonationPath", "Intonation display"},
-    {"lblIntonationVersion", "Intonation display version"},
-    {"lblAnalysisPath", "Speech analysis"},
-    {"lblAnalysisVersion", "Speech analysis version"},
+    {"lblVersion", TextVersion},
+    {"lblHomedir", 4533},                                // "Home folder"
+    {"lblIni", 209},                                     // "INI-file:"
+    {"lblWorkdir", 4534},                                // "Work folder"
+    {"lblLanguage", 4535},                               // "Language"
+    {"lblQt", 4536},                                     // "Qt version"
+    {"lblTextsPath", 4537, "lblTextsVersion"},           // "Texts library"
+    {"lblIntonationPath", 4538, "lblIntonationVersion"}, // "Intonation display"
+    {"lblAnalysisPath", 4539, "lblAnalysisVersion"},     // "Speech analysis"
 };
+
+QLabel* valueLabel(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
 
 } // namespace
 
@@ -60,25 +74,32 @@ void frmSystem::setLink(Link link, LinkInfo info) {
 
 frmSystem::frmSystem(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSystem"));
-    setWindowTitle(QStringLiteral("System information"));
+    ITexts& texts = the::texts();
+    setWindowTitle(texts.tx(TextTitle));
     auto* layout = new QVBoxLayout(this);
     form_ = new QFormLayout;
     layout->addLayout(form_);
-    for (const Row& row : Rows)
-        addRow(QString::fromLatin1(row.name), QString::fromLatin1(row.caption));
+    for (const Row& row : Rows) {
+        QString caption = texts.tx(row.caption);
+        if (!caption.endsWith(u':')) caption += u':';
+        QLabel* value = valueLabel(this, QString::fromLatin1(row.name));
+        if (!row.version) {
+            form_->addRow(caption, value);
+            continue;
+        }
+        auto* line = new QHBoxLayout;
+        line->addWidget(value, 1);
+        auto* versionCaption = new QLabel(texts.tx(TextVersion), this);
+        versionCaption->setObjectName(QString::fromLatin1(row.version) + QStringLiteral("Caption"));
+        line->addWidget(versionCaption);
+        line->addWidget(valueLabel(this, QString::fromLatin1(row.version)));
+        form_->addRow(caption, line);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(texts.tx(TextOK));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
     refresh();
-}
-
-QLabel* frmSystem::addRow(const QString& name, const QString& caption) {
-    auto* label = new QLabel(this);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form_->addRow(caption + u':', label);
-    return label;
 }
 
 void frmSystem::refresh() {
@@ -99,8 +120,12 @@ void frmSystem::refresh() {
         {QStringLiteral("lblAnalysisPath"), linkPath(Link::Analysis)},
         {QStringLiteral("lblAnalysisVersion"), linkVersion(Link::Analysis)},
     };
-    for (const auto& [name, text] : values)
+    for (const auto& [name, text] : values) {
         if (QLabel* label = findChild<QLabel*>(name)) label->setText(text);
+        // A part without a version shows no "Version" beside it.
+        if (QLabel* caption = findChild<QLabel*>(name + QStringLiteral("Caption")))
+            caption->setVisible(!text.isEmpty());
+    }
     adjustSize();
 }
 

@@ -3,7 +3,7 @@
 // program's version (as "2.35"), its home folder, system INI file, work
 // folder and language, the Qt version, the texts library, and the path and
 // version of the two analysis links (the intonation display and the outside
-// speech analysis).
+// speech analysis), with captions in the language of the texts object.
 //
 // The links belong to the sound side, which sets their providers once they
 // exist; a link without providers shows empty values.
@@ -43,8 +43,6 @@ public:
     QString value(const QString& name) const;
 
 private:
-    QLabel* addRow(const QString& name, const QString& caption);
-
     QFormLayout* form_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/GenPurp.h"
 #include "core/Globals.h"
+#include "core/ITexts.h"
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
 #include "core/windows/GenPurpWindows.h"
@@ -25,6 +26,8 @@ constexpr int WindowHeight = 320;
 constexpr double WaitSlice = 0.05;          // seconds between event runs in showFor
 const QColor TitleColour(0x7f, 0x9f, 0xff); // the program's page colour
 constexpr int32_t White = 0xffffff;
+constexpr int TextPurpose = 4530; // "A language-learning environment for schools"
+constexpr int TextVersion = 4531;
 
 // Paints the window's canvas.
 class Surface : public QWidget {
@@ -67,8 +70,10 @@ frmTalvix::frmTalvix() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     labels_[2] = makeLabel(this, "Label3", QRect(150, 140, 340, 50), 12, false);
     labels_[3] = makeLabel(this, "Label4", QRect(20, 280, 480, 24), 10, false);
     labels_[0]->setText(QStringLiteral("Talvix"));
-    labels_[1]->setText(QStringLiteral("Version ") + frmSystem::versionText(the::system().Version));
-    labels_[2]->setText(QStringLiteral("A language-learning environment for schools"));
+    ITexts& texts = the::texts();
+    labels_[1]->setText(texts.tx(TextVersion) + u' ' +
+                        frmSystem::versionText(the::system().Version));
+    labels_[2]->setText(texts.tx(TextPurpose));
     resize(WindowWidth, WindowHeight);
     drawTitle();
 }

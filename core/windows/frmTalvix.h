@@ -5,7 +5,8 @@
 // Start-up shows it for a moment (showFor) and it closes again; the book's
 // title screen uses it hidden as a drawing surface. It holds four labels
 // (Label1 program name, Label2 version, Label3 the program's purpose, Label4
-// a status line) over a drawing surface: draw on canvas() (pixels of the
+// a status line; in the language of the texts object when it is made) over
+// a drawing surface: draw on canvas() (pixels of the
 // window), clear it with Cls() and show what was drawn with Refresh().
 // Its top-most state is kept in the "Toppad" property (see
 // clsGeneral::OnTop). A Shift+click on the window switches teacher mode on

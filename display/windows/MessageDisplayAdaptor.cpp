@@ -68,6 +68,10 @@ QString MessageDisplayAdaptor::Path() {
     return display_->Path();
 }
 
+bool MessageDisplayAdaptor::SetLanguage(const QString& language) {
+    return display_->setLanguage(language);
+}
+
 MessageDisplayTestingAdaptor::MessageDisplayTestingAdaptor(clsMessage* display)
     : QDBusAbstractAdaptor(display), display_(display) {}
 

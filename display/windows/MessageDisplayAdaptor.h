@@ -43,6 +43,9 @@ public slots:
     void HidePicture();
     int Version();
     QString Path();
+    // Beside the members of the display object: the language of the
+    // windows' own captions (clsMessage::setLanguage).
+    bool SetLanguage(const QString& language);
 
 private:
     clsMessage* display_;

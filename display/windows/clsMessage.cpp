@@ -1,5 +1,7 @@
 #include "display/windows/clsMessage.h"
 
+#include "core/ITexts.h"
+#include "core/clsDLLObject.h"
 #include "display/windows/WindowHelpers.h"
 #include "display/windows/frmMessage.h"
 #include "display/windows/frmPicture.h"
@@ -16,6 +18,8 @@
 namespace talvix::display {
 
 namespace {
+
+const QString TextsProgId = QStringLiteral("talvhelp700.clsanvis");
 
 QString stateName(RtfState state) {
     switch (state) {
@@ -51,6 +55,7 @@ frmProgress& clsMessage::progressWindow() {
             logic_.pressCancel();
             renderProgress();
         });
+        if (texts_) progress_->setTexts(*texts_);
         progress_->render(logic_.progress());
     }
     return *progress_;
@@ -60,6 +65,7 @@ frmRTF& clsMessage::instructionWindow() {
     if (!rtf_) {
         rtf_ = std::make_unique<frmRTF>();
         connect(rtf_.get(), &frmRTF::closedByUser, this, [this] { logic_.userClosedRtf(); });
+        if (texts_) rtf_->setTexts(*texts_);
     }
     return *rtf_;
 }
@@ -145,6 +151,23 @@ QString clsMessage::Path() {
     return QCoreApplication::applicationDirPath() + u'/';
 }
 
+bool clsMessage::setLanguage(const QString& language) {
+    if (!textsObject_) {
+        clsDLLObject& loader = the::componentLoader();
+        textsObject_ = loader.createUnregistered(loader.rowOf(TextsProgId));
+    }
+    auto* texts = qobject_cast<ITexts*>(textsObject_.get());
+    if (!texts || !texts->LoadLanguage(language)) {
+        qWarning("talvdisp32: no texts in the language %s", qUtf8Printable(language));
+        return false;
+    }
+    texts_ = texts;
+    texts->SetCaption(QCoreApplication::instance()); // Qt's printer dialog
+    if (progress_) progress_->setTexts(*texts);
+    if (rtf_) rtf_->setTexts(*texts);
+    return true;
+}
+
 QVariantMap clsMessage::describe() {
     const InstructionState& rtf = logic_.instruction();
     frmMessage& message = messageWindow();
@@ -161,6 +184,7 @@ QVariantMap clsMessage::describe() {
         {QStringLiteral("maximum"), progress.bar()->maximum()},
         {QStringLiteral("value"), progress.bar()->value()},
         {QStringLiteral("cancelVisible"), !progress.cancelButton()->isHidden()},
+        {QStringLiteral("cancelText"), progress.cancelButton()->text()},
         {QStringLiteral("rtfState"), stateName(rtf.state)},
         {QStringLiteral("rtfShown"), instruction.isVisible()},
         {QStringLiteral("rtfTitle"), instruction.windowTitle()},
@@ -169,6 +193,7 @@ QVariantMap clsMessage::describe() {
          toBasicColour(instruction.textBox()->palette().color(QPalette::Base))},
         {QStringLiteral("rtfOnTop"), isTopMost(instruction)},
         {QStringLiteral("rtfPlace"), placeText(instruction.geometry())},
+        {QStringLiteral("printText"), instruction.printButton()->text()},
         {QStringLiteral("pictureShown"), picture.isVisible()},
         {QStringLiteral("pictureTitle"), picture.windowTitle()},
         {QStringLiteral("pictureSize"),

@@ -8,6 +8,11 @@
 // nothing (Version, Path, Avbryt, ...) are answered at once when the
 // program has just started.
 //
+// The windows' own captions (the progress window's cancel button, the
+// instruction window's print button and Qt's printer dialog) are Qt's
+// English until setLanguage names the program's language: the display then
+// reads the texts library of its installation in that language.
+//
 // The program serves it on the session bus (MessageDisplayAdaptor); tests
 // also use it in their own process.
 
@@ -17,6 +22,10 @@
 #include <QObject>
 #include <QVariantMap>
 #include <memory>
+
+namespace talvix {
+class ITexts;
+}
 
 namespace talvix::display {
 
@@ -57,6 +66,11 @@ public:
     int Version() override { return ProgramVersion; }
     QString Path() override;
 
+    // Puts the windows' own captions into the language ("Svenska", "Norsk",
+    // "English", "Deutsch"); false (and the captions as they were) when the
+    // texts library cannot be read or does not know the language.
+    bool setLanguage(const QString& language);
+
     const DisplayLogic& logic() const { return logic_; }
     frmMessage& messageWindow();
     frmProgress& progressWindow();
@@ -65,14 +79,17 @@ public:
 
     // The windows as they are on the screen, for tests that cannot see them:
     // messageShown, messageText, progressShown, progressTitle, line1, line2,
-    // maximum, value, cancelVisible, rtfState (Closed, Shown, Remembered),
+    // maximum, value, cancelVisible, cancelText, rtfState (Closed, Shown, Remembered),
     // rtfShown, rtfTitle, rtfText (plain), rtfColour, rtfOnTop, rtfPlace
-    // ("x,y,w,h"), pictureShown, pictureTitle, pictureSize ("w,h" pixels).
+    // ("x,y,w,h"), printText, pictureShown, pictureTitle, pictureSize ("w,h"
+    // pixels).
     QVariantMap describe();
 
 private:
     void renderProgress();
 
+    std::unique_ptr<QObject> textsObject_; // the texts library's object, once asked for
+    ITexts* texts_ = nullptr;              // set once a language is loaded
     DisplayLogic logic_;
     std::unique_ptr<frmMessage> message_;
     std::unique_ptr<frmProgress> progress_;

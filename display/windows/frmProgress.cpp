@@ -1,5 +1,6 @@
 #include "display/windows/frmProgress.h"
 
+#include "core/ITexts.h"
 #include "display/windows/WindowHelpers.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ namespace talvix::display {
 namespace {
 
 constexpr int Width = 420;
+constexpr int TextCancel = 105;
 
 QLabel* plainLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -53,6 +55,10 @@ frmProgress::frmProgress() : QWidget(nullptr, Qt::Tool) {
         layout->addWidget(w);
     layout->addLayout(buttons);
     setFixedWidth(Width);
+}
+
+void frmProgress::setTexts(ITexts& texts) {
+    cancel_->setText(texts.tx(TextCancel));
 }
 
 void frmProgress::render(const ProgressState& state) {

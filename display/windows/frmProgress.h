@@ -1,7 +1,8 @@
 #pragma once
 // frmProgress: the progress window of transfers: a title, two status lines,
 // a progress bar and a cancel button. It only renders the state it is given
-// and reports the button.
+// and reports the button. The button's caption is Qt's English one until
+// setTexts gives it the program's language.
 
 #include "display/DisplayLogic.h"
 
@@ -10,6 +11,10 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+
+namespace talvix {
+class ITexts;
+}
 
 namespace talvix::display {
 
@@ -20,6 +25,8 @@ public:
     frmProgress();
 
     void render(const ProgressState& state);
+    // Takes the window's own caption from the texts.
+    void setTexts(ITexts& texts);
 
     QLabel* titleLabel() const { return title_; }
     QLabel* line1() const { return line1_; }

@@ -1,5 +1,6 @@
 #include "display/windows/frmRTF.h"
 
+#include "core/ITexts.h"
 #include "display/windows/WindowHelpers.h"
 #include "platform/RecordFile.h"
 #include "platform/Rtf.h"
@@ -24,6 +25,7 @@ constexpr int DefaultWidth = 480;
 constexpr int DefaultHeight = 400;
 constexpr int DefaultMargin = 40;
 const QChar PlainMark = u'*';
+constexpr int TextPrint = 110;
 
 QTextCharFormat plainFormat() {
     QTextCharFormat format;
@@ -101,6 +103,10 @@ void frmRTF::insertText(QTextCursor& cursor, const QString& text) {
         return;
     }
     platform::rtf::insert(platform::toCp1252(text), cursor);
+}
+
+void frmRTF::setTexts(ITexts& texts) {
+    print_->setText(texts.tx(TextPrint));
 }
 
 void frmRTF::hideByProgram() {

@@ -5,7 +5,8 @@
 //
 // A text is RTF (read with platform/Rtf.h), or, when it begins with "*", the
 // rest of it as plain text in Arial 12 bold, not underlined. Appended texts
-// start on a line of their own.
+// start on a line of their own. The print button's caption is Qt's English
+// one until setTexts gives it the program's language.
 
 #include "display/DisplayLogic.h"
 
@@ -15,6 +16,10 @@ class QPrinter;
 class QPushButton;
 class QTextCursor;
 class QTextEdit;
+
+namespace talvix {
+class ITexts;
+}
 
 namespace talvix::display {
 
@@ -32,6 +37,8 @@ public:
     void append(const QString& text);
     // Hides the window without telling anyone (the program hides it).
     void hideByProgram();
+    // Takes the window's own caption from the texts.
+    void setTexts(ITexts& texts);
 
     // Prints the text on the printer; false when the printer cannot be used.
     bool printText(QPrinter& printer) const;

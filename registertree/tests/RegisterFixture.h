@@ -4,6 +4,7 @@
 
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
+#include "core/clsNet.h"
 #include "registertree/BuildRegisterTree.h"
 #include "registertree/RegisterListRecord.h"
 
@@ -113,6 +114,18 @@ struct TreeBook : IRegisterTreeBook {
     QString Xprefix2() const override { return exercisePrefix; }
     QString HourGlass() const override { return hourGlass; }
     void setUseID(bool on) override { useId = on; }
+    int noExpansion = 0;
+    QString selector;
+    QString resourcePrefix;
+    bool internet = false;
+    clsNet bookNet;
+    int modifyAllCalls = 0;
+    int NoExpansion() const override { return noExpansion; }
+    QString Selector() const override { return selector; }
+    QString ResourcePrefix() const override { return resourcePrefix; }
+    bool INTERNET() const override { return internet; }
+    clsNet& net() override { return bookNet; }
+    void ModifyAll() override { ++modifyAllCalls; }
     void connect() { the::registerTreeParts().book.connect(*this); }
 };
 

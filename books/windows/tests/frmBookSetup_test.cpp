@@ -1,8 +1,10 @@
 // The book setup dialog: it writes only the keys that changed, stays open
-// on a refused value, and changes nothing when cancelled.
+// on a refused value, and changes nothing when cancelled; it speaks the
+// program's language.
 #include "books/windows/frmBookSetup.h"
 
 #include "books/tests/BookFixture.h"
+#include "core/windows/tests/OneLanguage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,6 +68,55 @@ TEST_F(BookTest, SetupCancelledChangesNothing) {
     EXPECT_EQ(frmBookSetup::Setup(book), QDialog::Rejected);
     EXPECT_EQ(iniBytes(), before);
 }
+
+// The captions that were English before the dialog spoke the language.
+const QStringList FormerlyEnglish = {"Folders",
+                                     "Working folder",
+                                     "Exercise folder",
+                                     "Exercise-file folder",
+                                     "Resource folder",
+                                     "Marking folder",
+                                     "The book is kept on the book server",
+                                     "Fetch the contents from the server",
+                                     "Send changes at once",
+                                     "Send only the contents files",
+                                     "Folder on the book server",
+                                     "Book",
+                                     "Title",
+                                     "Code word",
+                                     "Start exercise",
+                                     "Title position (%)",
+                                     "Title picture",
+                                     "Word list",
+                                     "No points",
+                                     "Do not show the results",
+                                     "No contents window",
+                                     "No book is open."};
+
+class BookSetupLanguage : public BookTest,
+                          public ::testing::WithParamInterface<test::OtherLanguage> {};
+
+TEST_P(BookSetupLanguage, ShowsNoEnglishCaption) {
+    test::ProgramTexts texts(GetParam().name);
+    ASSERT_TRUE(texts.loaded()) << "build the texts library first";
+    const test::EnglishCaptions english(texts, GetParam().table, FormerlyEnglish + test::QtEnglish);
+    writeFixture();
+    // Without an open book it says so.
+    EXPECT_EQ(frmBookSetup::Setup(book), QDialog::Rejected);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, texts.texts().tx(271));
+    EXPECT_EQ(english.among({dialogs.shown()[0].text}), QStringList());
+
+    ASSERT_TRUE(book.SetSection("Grammar1"));
+    frmBookSetup form(book);
+    form.show();
+    const QStringList shown = test::shownCaptions(&form);
+    EXPECT_TRUE(shown.contains(texts.texts().tx(4546))) << shown.join(" | ").toStdString();
+    EXPECT_EQ(english.among(shown), QStringList()) << shown.join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BookSetupLanguage, ::testing::ValuesIn(test::OtherLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace talvix

@@ -131,6 +131,9 @@ public:
     bool CheckPupils() override { return true; }
     void UnloadRegisterTree() override { s_.calls << "UnloadRegisterTree"; }
     void SendPupilData() override { s_.calls << "SendPupilData"; }
+    bool NoStat() const override { return true; }
+    bool SelfAdd() const override { return false; }
+    clsNet* net() override { return nullptr; }
 
 private:
     Script& s_;
@@ -153,6 +156,8 @@ class FakeScores : public IScores {
 public:
     explicit FakeScores(Script& s) : s_(s) {}
     void GoTracking() override { s_.calls << "GoTracking"; }
+    bool DoneBefore(const RegisterListRecord&) override { return false; }
+    void SetSymbol(RegisterNodes&) override {}
 
 private:
     Script& s_;
@@ -166,6 +171,14 @@ public:
         return Script::next(s_.open);
     }
     void RemoveWorkdir() override { s_.calls << "RemoveWorkdir"; }
+    bool LastLoaded(int32_t, const QString&) override { return false; }
+    int32_t RegNr() const override { return 0; }
+    QString section() const override { return {}; }
+    void SetupNewRegNr(int32_t) override {}
+    bool SetNewDir(int32_t, bool) override { return false; }
+    bool ReadData() override { return false; }
+    void ShowFilledIn() override {}
+    bool OpenWebFile() override { return false; }
 
 private:
     Script& s_;
@@ -184,6 +197,8 @@ public:
     void Show() override {}
     void Hide() override {}
     void InitFrmRecord() override { s_.calls << "InitFrmRecord"; }
+    void HideSoundPanels() override {}
+    void setControlPanelVisible(bool) override {}
     int value = 0;
 
 private:

@@ -6,6 +6,7 @@
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
 #include "core/windows/frmSystem.h"
+#include "core/windows/tests/OneLanguage.h"
 #include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
 
@@ -68,9 +69,12 @@ TEST_F(frmTalvixTest, ShowForWaitsTheSecondsWithEventsAndCloses) {
 }
 
 TEST_F(frmTalvixTest, ShowsTheProgramAndVersion) {
+    test::ProgramTexts texts("English");
+    ASSERT_TRUE(texts.loaded());
     frmTalvix& title = frmTalvix::instance();
     EXPECT_EQ(title.Label1()->text(), "Talvix");
     EXPECT_EQ(title.Label2()->text(), "Version 2.35");
+    EXPECT_EQ(title.Label3()->text(), "A language-learning environment for schools");
     EXPECT_EQ(title.property("Toppad").toBool(), false);
     EXPECT_EQ(title.Label4()->objectName(), "Label4");
     title.show();

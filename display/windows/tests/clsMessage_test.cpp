@@ -1,6 +1,7 @@
 // The display object with its real windows, in the test's own process.
 #include "display/windows/clsMessage.h"
 
+#include "core/windows/tests/OneLanguage.h"
 #include "display/windows/WindowHelpers.h"
 #include "display/windows/frmMessage.h"
 #include "display/windows/frmPicture.h"
@@ -226,6 +227,44 @@ TEST_F(DisplayWindows, VersionAndPath) {
     EXPECT_EQ(display.Version(), 235);
     EXPECT_EQ(display.Path(), QCoreApplication::applicationDirPath() + u'/');
 }
+
+// The windows' own captions, the print button's dialog too, speak the
+// language the display is told; before that they are Qt's English.
+class DisplayLanguage : public ::testing::TestWithParam<test::OtherLanguage> {};
+
+TEST_P(DisplayLanguage, WindowsShowNoEnglishCaption) {
+    const test::ProgramTexts texts(QString::fromLatin1(GetParam().name));
+    ASSERT_TRUE(texts.loaded()) << "build the texts library first";
+    const test::EnglishCaptions english(texts, QString::fromLatin1(GetParam().table),
+                                        test::QtEnglish);
+    clsMessage display;
+    display.interstatusLabel(0, QStringLiteral("Sending")); // built before the language
+    EXPECT_EQ(display.progressWindow().cancelButton()->text(), QStringLiteral("Cancel"));
+    EXPECT_FALSE(display.setLanguage(QStringLiteral("Suomi")));
+    ASSERT_TRUE(display.setLanguage(QString::fromLatin1(GetParam().name)));
+    display.ShowRTF(QStringLiteral("*Listen"), texts.texts().tx(166), 0xffffff, false);
+
+    QStringList shown = test::shownCaptions(&display.progressWindow());
+    shown += test::shownCaptions(&display.instructionWindow());
+    EXPECT_TRUE(shown.contains(texts.texts().tx(105))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(texts.texts().tx(110))) << shown.join(u'|').toStdString();
+    EXPECT_EQ(english.among(shown), QStringList()) << shown.join(u'|').toStdString();
+
+    const QStringList printer =
+        test::captionsOfModal([&] { display.instructionWindow().printButton()->click(); },
+                              [](QWidget* w) {
+                                  for (QPushButton* b : w->findChildren<QPushButton*>())
+                                      if (b->objectName().isEmpty() && b->text().contains(u'>'))
+                                          b->click();
+                              });
+    ASSERT_FALSE(printer.isEmpty());
+    EXPECT_EQ(english.among(printer), QStringList()) << printer.join(u'|').toStdString();
+    display.HideRTF(true);
+    display.interstatusLabel(0, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DisplayLanguage, ::testing::ValuesIn(test::OtherLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace talvix::display

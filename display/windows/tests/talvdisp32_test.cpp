@@ -133,6 +133,21 @@ TEST_F(Talvdisp32, CancelFlagIsSetByTheButtonAndClearedByTheNextStatusLine) {
     EXPECT_TRUE(state().value(QStringLiteral("cancelVisible")).toBool());
 }
 
+// The program finds the texts library of its installation and puts its own
+// captions into the language it is told.
+TEST_F(Talvdisp32, SpeaksTheLanguageItIsTold) {
+    startServer();
+    EXPECT_EQ(state().value(QStringLiteral("cancelText")).toString(), QStringLiteral("Cancel"));
+    bool ok = false;
+    EXPECT_TRUE(
+        proxy_.call(QStringLiteral("SetLanguage"), {QStringLiteral("Svenska")}, &ok).toBool());
+    EXPECT_TRUE(ok);
+    const QVariantMap shown = state();
+    EXPECT_EQ(shown.value(QStringLiteral("cancelText")).toString(), QStringLiteral("Avbryt"));
+    EXPECT_EQ(shown.value(QStringLiteral("printText")).toString(), QStringLiteral("Skriv ut"));
+    EXPECT_FALSE(proxy_.call(QStringLiteral("SetLanguage"), {QStringLiteral("Suomi")}).toBool());
+}
+
 TEST_F(Talvdisp32, ProgressMembers) {
     startServer();
     callByName(&proxy_, QStringLiteral("InterStatusLabel"), {0, QStringLiteral("Fetching")});
