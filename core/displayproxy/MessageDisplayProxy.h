@@ -91,7 +91,7 @@ private:
     bool startRegistered(const QString& service);
     bool waitForService(const QString& service) const;
 
-    QString service_; // the bus name the program serves; empty until started
+    QString service_;  // the bus name the program serves; empty until started
     QString language_; // sent to every start of the program; "" none yet
     bool starting_ = false;
 };

@@ -2,9 +2,9 @@
 // Fixture registers on disk for the register tree's tests and benchmark: a
 // tree of items written as the list files the tree build reads.
 
+#include "core/clsNet.h"
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
-#include "core/clsNet.h"
 #include "registertree/BuildRegisterTree.h"
 #include "registertree/RegisterListRecord.h"
 
