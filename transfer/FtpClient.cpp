@@ -421,6 +421,12 @@ void FtpClient::setCommonOptions(const QString& url) {
     curl_easy_setopt(e, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
     curl_easy_setopt(e, CURLOPT_FTP_SKIP_PASV_IP, 1L);
     curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
+    // No name cache: every data connection's address and port is an entry of
+    // its own there, looked through on every request and kept for a minute,
+    // so a tree walk of a few thousand requests spent more time in it than on
+    // the wire. A data connection goes to the control connection's address
+    // (no lookup), and a new log-in looks the host up again.
+    curl_easy_setopt(e, CURLOPT_DNS_CACHE_TIMEOUT, 0L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, long(timeout_));
     curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(timeout_));
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, StallBytesPerSecond);

@@ -14,10 +14,12 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <climits>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace talvix::farlink {
@@ -236,25 +238,65 @@ void noteQueueFile() {
         gQueueFile = fileIdentity(f->path()).value_or(std::pair<dev_t, ino_t>{});
 }
 
-int queueCount(const RecordFile& f) {
-    const int stored = f.read(1).i16(kQueueCountAt);
-    const int present = std::min(entriesPresent(f.byteSize(), kPutEntryLength), kMaxQueueEntries);
-    return std::clamp(stored, 0, present);
+// The queue's header record, its length and the count of entries it holds,
+// as read at one moment.
+struct QueueHead {
+    RecordBuffer header;
+    qint64 size = 0;
+    int count = 0;
+};
+
+QueueHead queueHead(const RecordFile& f) {
+    QueueHead head{f.read(1), f.byteSize()};
+    const int stored = head.header.i16(kQueueCountAt);
+    const int present = std::min(entriesPresent(head.size, kPutEntryLength), kMaxQueueEntries);
+    head.count = std::clamp(stored, 0, present);
+    return head;
 }
 
-bool writeQueueCount(RecordFile& f, int count) {
-    RecordBuffer header(f.read(1).bytes().left(kQueueHeaderLength));
+int queueCount(const RecordFile& f) {
+    return queueHead(f).count;
+}
+
+// The count written into the header as read (its reserved bytes kept).
+bool writeQueueCount(RecordFile& f, const RecordBuffer& read, int count) {
+    RecordBuffer header(read.bytes().left(kQueueHeaderLength));
     header.setI16(kQueueCountAt, static_cast<int16_t>(count));
     return f.writeBytes(0, header.bytes());
 }
 
-// The entry goes in before the count that covers it.
-QueueResult appendToQueue(RecordFile& f, int count, const PutEntry& e) {
-    if (count >= kMaxQueueEntries) return QueueResult::Full;
-    if (!f.writeBytes(recordAt(count + 1), putEntryBytes(e).bytes()) ||
-        !writeQueueCount(f, count + 1))
+bool writeQueueCount(RecordFile& f, int count) {
+    return writeQueueCount(f, f.read(1), count);
+}
+
+// The entry goes in before the count that covers it. Past the end of the
+// file the zero bytes up to the entry's record go with it in one write.
+QueueResult appendToQueue(RecordFile& f, const QueueHead& head, const PutEntry& e) {
+    if (head.count >= kMaxQueueEntries) return QueueResult::Full;
+    qint64 at = recordAt(head.count + 1);
+    QByteArray bytes = putEntryBytes(e).bytes();
+    if (head.size < at) {
+        bytes.prepend(QByteArray(at - head.size, '\0'));
+        at = head.size;
+    }
+    if (!f.writeBytes(at, bytes) || !writeQueueCount(f, head.header, head.count + 1))
         return QueueResult::AccessDenied;
     return QueueResult::Queued;
+}
+
+// Entry records are read this many at a time.
+constexpr int kRecordsPerRead = 256;
+
+// Calls take(k, record) for entries k = 1..count of a queue or list file,
+// reading the records in large pieces rather than one by one.
+template <typename Take> void forEachEntryRecord(const RecordFile& f, int count, Take&& take) {
+    for (int first = 1; first <= count; first += kRecordsPerRead) {
+        const int n = std::min(kRecordsPerRead, count - first + 1);
+        const QByteArray piece = f.readBytes(recordAt(first), n * kRecordSize);
+        for (int i = 0; i < n; ++i)
+            if (!take(first + i, RecordBuffer(piece.mid(qsizetype(i) * kRecordSize, kRecordSize))))
+                return;
+    }
 }
 
 void writeFolderList(const QString& folder) {
@@ -291,11 +333,15 @@ int OpenCheck(const QString& filnamn, int ReadOnly) {
 }
 
 bool GetLocalFileTime(const QString& path, FileTime& time) {
-    QFile f(platform::paths::resolve(trimBlanks(path)));
-    if (!platform::fileExists(f.fileName()) || !platform::openFile(f, QIODevice::ReadOnly))
-        return false;
+    const QString real = platform::paths::resolve(trimBlanks(path));
+    // Opened and asked once, rather than asked by name and then opened: the
+    // upload run does this for every queued file.
+    const int fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(f.handle(), &st) != 0) return false;
+    const bool file = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    ::close(fd);
+    if (!file || platform::FileFaults::shouldFail(platform::FileOp::Open, real)) return false;
     time = toFileTime(st.st_mtim);
     return true;
 }
@@ -322,13 +368,14 @@ ListRead readListFile(const QString& path) {
     ListRead out;
     const auto file = openWithRetries(path, true);
     if (!file) return out;
-    if (file->byteSize() == 0) {
+    const qint64 size = file->byteSize();
+    if (size == 0) {
         out.status = ListRead::Empty;
         return out;
     }
     out.status = ListRead::Read;
     out.storedCount = listCount(file->read(1));
-    const int present = entriesPresent(file->byteSize(), kListEntryLength);
+    const int present = entriesPresent(size, kListEntryLength);
     const int count = std::clamp(out.storedCount, 0, std::min(kMaxListEntries, present));
     out.cut = count != out.storedCount;
     if (out.cut)
@@ -336,15 +383,17 @@ ListRead readListFile(const QString& path) {
                          .arg(path)
                          .arg(out.storedCount)
                          .arg(count));
-    for (int k = 1; k <= count; ++k) {
-        ListEntry e = listEntry(file->read(k + 1));
+    out.entries.reserve(size_t(count));
+    forEachEntryRecord(*file, count, [&](int k, const RecordBuffer& record) {
+        ListEntry e = listEntry(record);
         if (!e.name.isEmpty() && !platform::paths::isSafeName(e.name)) {
             logging::log(QStringLiteral("List file %1: entry %2 refused").arg(path).arg(k));
             e.name.clear();
             ++out.refused;
         }
-        out.entries.push_back(e);
-    }
+        out.entries.push_back(std::move(e));
+        return true;
+    });
     return out;
 }
 
@@ -427,7 +476,7 @@ QueueResult MKPutList(const QString& putFile, const QString& localfile, const QS
                       bool dontCheck) {
     if (!openQueue(putFile)) return QueueResult::AccessDenied;
     RecordFile& f = *queueFile();
-    const int count = queueCount(f);
+    const QueueHead head = queueHead(f);
     const auto refuse = [&](const QString& why, QueueResult result) {
         platform::UserDialogs::current().msgBox(
             platform::Prompt(QStringLiteral("Can not send file ") + localfile + why),
@@ -443,13 +492,16 @@ QueueResult MKPutList(const QString& putFile, const QString& localfile, const QS
                       QueueResult::NotInCodePage);
     const PutEntry entry{fromLocalField(localField(localfile)),
                          asStored(remotefile, kQueuePathLength)};
-    for (int k = 1; !dontCheck && k <= count; ++k) {
-        const PutEntry queued = putEntry(f.read(k + 1));
-        if (queued.remote == entry.remote &&
-            queued.local.compare(entry.local, Qt::CaseInsensitive) == 0)
-            return QueueResult::AlreadyQueued;
-    }
-    return appendToQueue(f, count, entry);
+    bool queuedBefore = false;
+    if (!dontCheck)
+        forEachEntryRecord(f, head.count, [&](int, const RecordBuffer& record) {
+            const PutEntry queued = putEntry(record);
+            queuedBefore = queued.remote == entry.remote &&
+                           queued.local.compare(entry.local, Qt::CaseInsensitive) == 0;
+            return !queuedBefore;
+        });
+    if (queuedBefore) return QueueResult::AlreadyQueued;
+    return appendToQueue(f, head, entry);
 }
 
 QueueResult mkKillList(const QString& putFile, const QString& remotefile) {
@@ -459,14 +511,18 @@ QueueResult mkKillList(const QString& putFile, const QString& remotefile) {
     if (asStored(remotefile, kQueuePathLength) != remotefile) return QueueResult::PathTooLong;
     if (!openQueue(putFile)) return QueueResult::AccessDenied;
     RecordFile& f = *queueFile();
-    const int count = queueCount(f);
+    const QueueHead head = queueHead(f);
     const PutEntry kill{QStringLiteral("kill"), asStored(remotefile, kQueuePathLength)};
-    for (int k = 1; k <= count; ++k) {
-        if (putEntry(f.read(k + 1)).remote != kill.remote) continue;
-        return f.writeBytes(recordAt(k), putEntryBytes(kill).bytes()) ? QueueResult::Queued
-                                                                      : QueueResult::AccessDenied;
-    }
-    return appendToQueue(f, count, kill);
+    int same = 0; // the queued entry of that remote path
+    forEachEntryRecord(f, head.count, [&](int k, const RecordBuffer& record) {
+        if (putEntry(record).remote == kill.remote) same = k;
+        return same == 0;
+    });
+    if (same > 0)
+        return f.writeBytes(recordAt(same), putEntryBytes(kill).bytes())
+                   ? QueueResult::Queued
+                   : QueueResult::AccessDenied;
+    return appendToQueue(f, head, kill);
 }
 
 std::vector<PutEntry> queueEntries() {
@@ -474,8 +530,11 @@ std::vector<PutEntry> queueEntries() {
     const RecordFile* f = queueFile();
     if (!f) return out;
     const int count = queueCount(*f);
-    for (int k = 1; k <= count; ++k)
-        out.push_back(putEntry(f->read(k + 1)));
+    out.reserve(size_t(count));
+    forEachEntryRecord(*f, count, [&](int, const RecordBuffer& record) {
+        out.push_back(putEntry(record));
+        return true;
+    });
     return out;
 }
 
@@ -484,12 +543,13 @@ bool removeQueueEntries(const std::vector<PutEntry>& read, const std::vector<boo
     if (!f) return false;
     const int count = queueCount(*f);
     std::vector<int> kept; // entry numbers
-    for (int k = 1; k <= count; ++k) {
+    forEachEntryRecord(*f, count, [&](int k, const RecordBuffer& record) {
         const size_t i = size_t(k) - 1;
         const bool drop =
-            i < read.size() && i < done.size() && done[i] && putEntry(f->read(k + 1)) == read[i];
+            i < read.size() && i < done.size() && done[i] && putEntry(record) == read[i];
         if (!drop) kept.push_back(k);
-    }
+        return true;
+    });
     if (kept.size() == size_t(count)) return true;
     if (kept.empty()) return writeQueueCount(*f, 0);
 

@@ -162,6 +162,21 @@ TEST_F(ListFilesTest, FileTimeSetAndReadBackExactly) {
     EXPECT_EQ(got, t);
 }
 
+// A path that names no readable plain file gives no time.
+TEST_F(ListFilesTest, FileTimeOnlyOfAReadableFile) {
+    const QString file = dir.write("a.txt", "x");
+    QDir().mkpath(dir.file("folder"));
+    FileFaults::fail(FileOp::Open, file, 1);
+    for (const QString& path : {dir.file("missing"), dir.file("folder"), file}) {
+        FileTime untouched = 42;
+        EXPECT_FALSE(GetLocalFileTime(path, untouched)) << path.toStdString();
+        EXPECT_EQ(untouched, 42u);
+    }
+    FileTime got = 0;
+    EXPECT_TRUE(GetLocalFileTime(file, got)); // the fault was used up
+    EXPECT_NE(got, 0u);
+}
+
 TEST_F(ListFilesTest, MakeLocalListFilesListsEachSubfolder) {
     dir.write("top/loose.txt", "no list for the top folder");
     const QString x = dir.write("top/one/x.tvx", "xx");
@@ -283,6 +298,60 @@ TEST_F(ListFilesTest, QueueFileWrittenAndReadBackByteForByte) {
     at(other, 1, 0, le16(2));
     putEntryAt(other, 2, "/b", "/r/b");
     EXPECT_EQ(dir.read("other.lst").toHex(), other.toHex());
+}
+
+// Entries are read in pieces of many records: a long list and a long queue
+// read back whole and in order, and the queue's searches reach its far end.
+TEST_F(ListFilesTest, LongListsAndQueuesAreReadWhole) {
+    dir.write("TalvLog.dat", listBytes(700, many(700)));
+    const ListRead list = readListFile(dir.file("TalvLog.dat"));
+    ASSERT_EQ(list.entries.size(), 700u);
+    for (int k : {0, 255, 256, 511, 512, 699}) {
+        EXPECT_EQ(list.entries[size_t(k)].name, "f" + QString::number(k));
+        EXPECT_EQ(list.entries[size_t(k)].time, FileTime(k));
+    }
+
+    const QString putFile = dir.file("put.lst");
+    std::vector<PutEntry> want;
+    for (int k = 1; k <= 600; ++k) {
+        want.push_back({"/l/" + QString::number(k), "/r/" + QString::number(k)});
+        ASSERT_EQ(MKPutList(putFile, want.back().local, want.back().remote), QueueResult::Queued);
+    }
+    EXPECT_EQ(queueEntries(), want);
+    EXPECT_EQ(MKPutList(putFile, "/L/530", "/r/530"), QueueResult::AlreadyQueued);
+    EXPECT_EQ(mkKillList(putFile, "/r/530"), QueueResult::Queued);
+    want[529] = {"kill", "/r/530"};
+    EXPECT_EQ(queueEntries(), want);
+
+    // Every other entry done: the rest stay, in order.
+    std::vector<bool> done(want.size());
+    std::vector<PutEntry> kept;
+    for (size_t i = 0; i < want.size(); ++i) {
+        done[i] = i % 2 == 0;
+        if (!done[i]) kept.push_back(want[i]);
+    }
+    ASSERT_TRUE(removeQueueEntries(want, done));
+    EXPECT_EQ(queueEntries(), kept);
+}
+
+// An entry appended inside the file's length (its count was set back to 0 in
+// place) changes only the entry's own bytes; one past the end is preceded by
+// zero bytes.
+TEST_F(ListFilesTest, AppendingKeepsTheBytesAroundTheEntry) {
+    QByteArray file = le16(0) + blanks("reserved", 126);
+    putEntryAt(file, 1, "/l/old", "/r/old");
+    at(file, 2, 400, "stale tail");
+    at(file, 3, 0, "cut");
+    const QString putFile = dir.write("put.lst", file);
+
+    EXPECT_EQ(MKPutList(putFile, "/l/a", "/r/a"), QueueResult::Queued);
+    EXPECT_EQ(MKPutList(putFile, "/l/b", "/r/b"), QueueResult::Queued);
+    EXPECT_EQ(MKPutList(putFile, "/l/c", "/r/c"), QueueResult::Queued);
+    at(file, 1, 0, le16(3));
+    putEntryAt(file, 1, "/l/a", "/r/a");
+    putEntryAt(file, 2, "/l/b", "/r/b");
+    putEntryAt(file, 3, "/l/c", "/r/c");
+    EXPECT_EQ(dir.read("put.lst").toHex(), file.toHex());
 }
 
 TEST_F(ListFilesTest, QueueDropsDuplicatesAndTurnsUploadsIntoKills) {
