@@ -37,8 +37,21 @@
 // Failures are shown where they happen through the user dialogs; setters
 // and SetSection return false. A working folder that cannot be written
 // shows text 3420 and ends the program (the exit routine).
+//
+// Choosing and stepping. Before every exercise the book loop hands the
+// start link to väljÖvning: a link to an exercise (number &H10101 or more)
+// is followed, else the pupil chooses in the contents window
+// (the::registerTreeWindows().contents). The records of the chosen
+// exercise, its theme, chapter and root are read into WorkingRegister; an
+// exercise that is not the open one becomes BookRegister and its work
+// folder is prepared (the::parts().exercise). A choice refused before that
+// leaves BookRegister as it was. GoToNext steps to the previous or next exercise
+// of the same theme, hidden ones included, and hands it to the book loop
+// through the start link. A book kept on the book server fetches the list
+// files each needs first, asking the server for lower-case names.
 
 #include "books/BookIni.h"
+#include "core/ProgramParts.h"
 #include "core/clsLink.h"
 #include "registertree/BuildRegisterTree.h"
 
@@ -51,6 +64,8 @@
 namespace talvix {
 
 class clsNet;
+struct RegisterContext;
+struct RegisterListRecord;
 
 // The values the book setup dialog edits, as it shows them. Folders are
 // Linux folders (a final "/" does not matter; "" = none).
@@ -79,7 +94,7 @@ struct BookSetup {
     bool operator==(const BookSetup&) const = default;
 };
 
-class clsBook : public IRegisterTreeBook {
+class clsBook : public IRegisterTreeBook, public IBook {
 public:
     // The bits of Checkpaths.
     enum PathFault : int {
@@ -188,7 +203,7 @@ public:
     // ---- per-book keys ----
     QString Kod() const { return kod_; }
     bool NoPoints() const { return noPoints_; }
-    int DontShowStat() const { return dontShowStat_; }
+    int DontShowStat() const override { return dontShowStat_; }
     int NoExpansion() const override { return bookIni_.NoExpansion; }
     bool Grammow() const { return grammow_; }
     bool NoContext() const { return noContext_; }
@@ -221,6 +236,44 @@ public:
     // The kinds with an instruction file of the book's own ("Cloze;Pronon").
     QString InstructionFiles() const { return bookIni_.InfoFiles; }
 
+    // ---- choosing the exercise and stepping ----
+    // Chooses the exercise the link names, or lets the pupil choose in the
+    // contents window, and prepares its work folder. True when there is an
+    // exercise to open: a new one prepared, or the open one again (its
+    // folder is not prepared again). False when there is nothing to open:
+    // the choice was cancelled with no exercise open, a list file is
+    // missing or short (text 3416), a fetch failed, or the folder could not
+    // be prepared. A book without contents view and without start exercise
+    // shows "What!", and a book without contents and without a link ends
+    // the program (the exit routine).
+    bool väljÖvning(clsLink& link) override;
+    // Steps backwards (back) or forwards within the current exercise's
+    // theme, following consecutive numbers, hidden exercises included.
+    // Accepted: the start link names the target and the exercise window's
+    // wait ends. Refused with a message: no further exercise (3401 / 3402),
+    // the target's folder or list file missing (3403), a test outside its
+    // dates (3404) or done before (3411); skipChecks leaves out reading the
+    // target's record and the test checks. Always false: the step is told
+    // through the start link alone.
+    bool GoToNext(bool back, bool skipChecks) override;
+    // Builds the contents window anew from BookRegister, with changes
+    // allowed (for the exercise designer).
+    void GSelecLoad();
+    // The user asked to leave the program from the library window instead
+    // of opening a book; the library sets it, Init reads it.
+    void setExitRequest(bool on) { exitRequest_ = on; }
+    bool ExitRequest() const { return exitRequest_; }
+    // An exercise has been chosen and its folder prepared; false after a
+    // failed choice or a refused step.
+    bool ÖvningSelected = false;
+
+    // Starting and leaving a book belong to the library window, which is
+    // not built yet: Init starts no book, StartaUpp does nothing, ExitBook
+    // leaves at once. The program's start-up puts a stand-in in front.
+    bool Init() override { return false; }
+    void StartaUpp(bool) override {}
+    bool ExitBook() override { return true; }
+
     // ---- the setup dialog ----
     // The values the dialog shows.
     BookSetup setup() const;
@@ -250,6 +303,17 @@ private:
     void readWordList();
     void updateBookRegister() const;
     bool refuse(const QString& what, const QString& value, const QString& problem) const;
+    // väljÖvning's parts.
+    void loadContentsOfThisBook();
+    bool followLink(const clsLink& link);
+    bool readUpperRecords(RegisterContext& work, int32_t regNr);
+    bool decide(bool byLink);
+    // GoToNext's parts: the target of a step (0 when refused), and the
+    // checks of its record.
+    int32_t stepTarget(int32_t current, int direction);
+    bool targetAllowed(int32_t target, bool skipChecks);
+    bool testAllowed(const RegisterListRecord& record);
+    void refuseStep(int textNumber, bool showPanel);
 
     QString section_;
     QString language_;
@@ -273,6 +337,7 @@ private:
     QString wordListKey_;
     BookIniSettings bookIni_;
     bool useID_ = false;
+    bool exitRequest_ = false;
 };
 
 namespace the {

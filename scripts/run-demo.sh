@@ -3,8 +3,11 @@
 # build folder), so a try-out never touches the user's profile: the home
 # folder, the work folder, the component registry, the log, the desktop
 # entry, the MIME files and the display program's D-Bus service file all stay
-# in it (the XDG folders are pointed there). The program registers its
-# components from this build (regsvr), so it asks no questions about them.
+# in it (the XDG folders are pointed there). The demo book is written into
+# it on the first run (talvix-demobook: its register, its folders and the
+# folder keys of its section, which name the demo folder). The program
+# registers its components from this build (regsvr), so it asks no
+# questions about them.
 # Without a display it draws offscreen; without a session bus it gets a
 # private one (the message display program is reached over it).
 set -euo pipefail
@@ -15,6 +18,9 @@ demo=$(cd "$demo" && pwd)
 for f in data/demo/*; do
   [ -e "$demo/$(basename "$f")" ] || cp -r "$f" "$demo/"
 done
+if [ ! -e "$demo/demobook/cont/X0.Tvx" ]; then
+  "$build/bin/talvix-demobook" "$demo"
+fi
 export XDG_CONFIG_HOME="$demo/.config" XDG_DATA_HOME="$demo/.local/share"
 export XDG_STATE_HOME="$demo/.local/state" XDG_CACHE_HOME="$demo/.cache"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

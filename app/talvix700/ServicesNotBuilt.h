@@ -3,12 +3,17 @@
 // the start procedure to run from the title window to a clean end:
 //   - the pupil register asks nothing and the log-in lets the user in at
 //     once (as a guest), showing the empty exercise window;
-//   - the library has no books: Init says so (text 4532, in the program's
-//     language) in the message form, with one button, "Exit Talvix", and
-//     returns false, so the book loop leaves; in
-//     teacher mode, where the log-in loop would start again, the button ends
-//     the program itself. On a display nobody can answer (offscreen), the
-//     text goes to the log and the standard error stream instead;
+//   - the library window: Init starts the first book of the system INI
+//     file (the one the command line's section= names, when it is a book)
+//     without showing anything, and StartaUpp hands its section to the
+//     start link; choosing and stepping are the book's own (clsBook).
+//     Leaving the book leaves the program: in teacher mode, where the
+//     log-in loop would start again, the next Init ends it. With no book to
+//     start Init says so (text 4532, in the program's language) in the
+//     message form, with one button, "Exit Talvix", and returns false, so
+//     the book loop leaves; in teacher mode the button ends the program
+//     itself. On a display nobody can answer (offscreen), the text goes to
+//     the log and the standard error stream instead;
 //   - the exercise window is an empty maximised window with the control
 //     panel's leave state; nothing else opens (no exercise, follow-up,
 //     designer or register administration).
@@ -25,12 +30,15 @@ namespace talvix::app {
 class BookNotBuilt : public IBook {
 public:
     bool Init() override;
-    void StartaUpp(bool) override {}
-    bool väljÖvning(clsLink&) override { return false; }
-    bool GoToNext(bool, bool) override { return false; }
+    void StartaUpp(bool showTitle) override;
+    bool väljÖvning(clsLink& link) override;
+    bool GoToNext(bool back, bool skipChecks) override;
     bool ExitBook() override { return true; }
-    int DontShowStat() const override { return 0; }
-    QString section() const override { return QString(); }
+    int DontShowStat() const override;
+    QString section() const override;
+
+private:
+    bool started_ = false;
 };
 
 class PupilRegisterNotBuilt : public IPupilRegister {

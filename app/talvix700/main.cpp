@@ -18,6 +18,8 @@
 #include "core/windows/QtDialogs.h"
 #include "platform/Dialogs.h"
 #include "registertree/BuildRegisterTree.h"
+#include "registertree/RegisterTreeWindow.h"
+#include "registertree/windows/GSelect.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -81,6 +83,8 @@ void connect(Program& program) {
     parts.registerAdmin.connect(s.registerAdmin);
     parts.net.connect(program.net);
     the::registerTreeParts().book.connect(the::book());
+    the::registerTreeWindows().contents.connect(GSelectInstance::contents());
+    the::registerTreeWindows().pupils.connect(GSelectInstance::pupils());
     the::bookParts().screen.connect(program.bookScreen);
 }
 

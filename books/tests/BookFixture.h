@@ -1,6 +1,9 @@
 #pragma once
-// The book tests' fixture: a fresh home folder with a system INI file of
-// three books (a Linux book, one stored in Windows form and a bare one).
+// The book tests' fixtures: a fresh home folder with a system INI file of
+// three books (a Linux book, one stored in Windows form and a bare one);
+// and for choosing and stepping, a book with its register on disk and
+// doubles of the parts the book calls (the contents window, the current
+// exercise, its window and the scores).
 #include "books/BookIni.h"
 #include "books/clsBook.h"
 
@@ -13,13 +16,20 @@
 #include "platform/FileOps.h"
 #include "platform/Ini.h"
 #include "platform/Paths.h"
+#include "registertree/BuildRegisterTree.h"
 #include "registertree/RegisterContext.h"
+#include "registertree/RegisterFiles.h"
+#include "registertree/RegisterTreeWindow.h"
+#include "registertree/tests/RegisterFixture.h"
 #include "tests/support/FakeTransfer.h"
 #include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace talvix::test {
 
@@ -35,6 +45,15 @@ public:
             {105, "Cancel"},
             {153, "Settings"},
             {2714, "The folder ] could not be created"},
+            {107, "Yes"},
+            {108, "No"},
+            {3401, "There are no more exercises on this topic."},
+            {3402, "This is the first exercise on this topic."},
+            {3403, "The exercise is not available"},
+            {3404, "This exercise is a test that cannot be made today"},
+            {3411, "You cannot resume the test today!"},
+            {3416, "The TVX-file for the exrecise is missing"},
+            {3417, "Not the correct cdrom for ]. Change and click OK"},
             {3420, "Permission to store data in ] is required."},
             {3524, "Internet support"}};
         auto it = t.find(n);
@@ -120,6 +139,220 @@ protected:
     QString iniPath;
     FreshStartHere fresh_;
     clsBook& book = the::book();
+};
+
+// ---- choosing and stepping ---------------------------------------------------
+
+// The contents window: its load builds the real tree from WorkingRegister
+// (fetching first for an internet register, through the book's
+// connection); ShowModal plays the pupil: it opens `choice` as the
+// window's opening walk does (Path 3, 2 and 1 from the list files), or
+// goes back when there is none.
+class ContentsDouble : public IRegisterTreeWindow {
+public:
+    void Load() override {
+        if (loaded_) return;
+        ++loads;
+        RegisterContext& work = the::registers().WorkingRegister;
+        model_ = RegisterTreeModel();
+        BuildRegisterTree(work, model_, work.IntReceive ? &the::book().net() : nullptr).build();
+        loaded_ = true;
+    }
+    void Unload() override {
+        loaded_ = false;
+        model_ = RegisterTreeModel();
+    }
+    bool isLoaded() const override { return loaded_; }
+    void ShowModal() override {
+        Load();
+        ++shows;
+        cancelled_ = !choice;
+        if (choice) open(*choice);
+    }
+    bool Cancelled() const override { return cancelled_; }
+    QString LoadedSection() const override { return loaded_ ? model_.LoadedSection : QString(); }
+    RegisterTreeModel& model() override {
+        Load();
+        return model_;
+    }
+    clsNet* RegisterNet() override { return &the::book().net(); }
+    void connect() { the::registerTreeWindows().contents.connect(*this); }
+
+    std::optional<int32_t> choice;
+    int loads = 0;
+    int shows = 0;
+
+private:
+    void open(int32_t regNr) {
+        RegisterContext& work = the::registers().WorkingRegister;
+        for (int level = 3; level >= 1; --level, regNr /= 256)
+            work.Path[level] = readListFileRecord(paths::resolve(FileName(work, regNr)), 1);
+    }
+    RegisterTreeModel model_;
+    bool loaded_ = false;
+    bool cancelled_ = false;
+};
+
+// The current exercise: SetNewDir prepares (and records) the exercise,
+// BytNSetup makes it the one loaded last.
+struct ExerciseDouble : IExercise {
+    bool BytNSetup() override {
+        loaded = regNr;
+        loadedSection = sectionName;
+        return true;
+    }
+    void RemoveWorkdir() override { loaded = 0; }
+    bool LastLoaded(int32_t n, const QString& s) override {
+        return loaded != 0 && !loadedSection.isEmpty() && n == loaded &&
+               s.compare(loadedSection, Qt::CaseInsensitive) == 0;
+    }
+    int32_t RegNr() const override { return regNr; }
+    QString section() const override { return sectionName; }
+    void SetupNewRegNr(int32_t n) override { regNr = n; }
+    bool SetNewDir(int32_t n, bool) override {
+        prepared.push_back(n);
+        if (!prepares) return false;
+        regNr = n;
+        sectionName = the::book().section();
+        return true;
+    }
+    bool ReadData() override { return true; }
+    void ShowFilledIn() override {}
+    bool OpenWebFile() override {
+        ++webOpens;
+        return true;
+    }
+    // Exercise n of the open book is open in the exercise window.
+    void open(int32_t n) {
+        regNr = n;
+        sectionName = the::book().section();
+        BytNSetup();
+    }
+
+    int32_t regNr = 0;
+    QString sectionName;
+    int32_t loaded = 0;
+    QString loadedSection;
+    bool prepares = true;
+    std::vector<int32_t> prepared;
+    int webOpens = 0;
+};
+
+struct ScoresDouble : IScores {
+    void GoTracking() override {}
+    bool DoneBefore(const RegisterListRecord&) override { return doneBefore; }
+    void SetSymbol(RegisterNodes&) override {}
+    bool doneBefore = false;
+};
+
+struct ExerciseWindowDouble : IExerciseWindow {
+    void Load() override {}
+    void Reset() override {}
+    int avsluta() const override { return leave; }
+    void setAvsluta(int value) override { leave = value; }
+    void Show() override {}
+    void Hide() override {}
+    void InitFrmRecord() override {}
+    void HideSoundPanels() override { ++soundPanelHides; }
+    void setControlPanelVisible(bool visible) override { panelShown.push_back(visible); }
+
+    int leave = 1;
+    int soundPanelHides = 0;
+    std::vector<bool> panelShown;
+};
+
+// The book "Verbs" with its register in home/verbs/cont/ and an exercise
+// folder for each exercise in home/verbs/ex/:
+//   1 Present tense   101 Regular   10101 Ex 1, 10102 Ex 2 (hidden), 10103 Ex 3
+//                     102 Irregular 10201 Ex 4, 10202 Ex 5
+//   2 Questions       201 Yes/no    20101 Ex 6
+// Every exercise has its own stamp, 45000 + its number / 1e6.
+class ChoosingTest : public FreshHome {
+protected:
+    void SetUp() override {
+        FreshHome::SetUp();
+        the::setTexts(&texts);
+        the::bookParts().screen.connect(screen);
+        the::registerTreeParts().book.connect(book());
+        net.make = [] { return nullptr; }; // no server
+        net.connect();
+        contents.connect();
+        ProgramParts& parts = the::parts();
+        parts.exercise.connect(exercise);
+        parts.exerciseWindow.connect(window);
+        parts.scores.connect(scores);
+        throwOnExit(true);
+    }
+
+    static double stampOf(int32_t regNr) { return 45000.0 + regNr / 1e6; }
+    static FixtureItem item(int32_t regNr, const QString& name, int16_t hidden = 0) {
+        return {regNr, name, {}, hidden, 250, stampOf(regNr)};
+    }
+    static FixtureItem verbs() {
+        return {0,
+                "Verbs",
+                {{1,
+                  "Present tense",
+                  {{0x101,
+                    "Regular",
+                    {item(0x10101, "Ex 1"), item(0x10102, "Ex 2", 1), item(0x10103, "Ex 3")}},
+                   {0x102, "Irregular", {item(0x10201, "Ex 4"), item(0x10202, "Ex 5")}}}},
+                 {2, "Questions", {{0x201, "Yes/no", {item(0x20101, "Ex 6")}}}}}};
+    }
+    QString folder(const QString& name) const { return home.path() + "verbs/" + name + "/"; }
+    QString listFile(int32_t regNr) const {
+        return folder("cont") + (regNr ? platform::vb::Hex(regNr) : QString("X0")) + ".Tvx";
+    }
+    // The system INI file with the book's section (extra keys after its
+    // folders), the register and the exercise folders; the book opened.
+    // localRegister false: the register and the exercise folders are left
+    // to come from the book server.
+    void openBook(const QString& extraKeys = {}, const FixtureItem& tree = verbs(),
+                  bool localRegister = true) {
+        QString ini =
+            QString("[SYSTEM]\r\nlanguage=English\r\n\r\n[Verbs]\r\nTitle=Verbs in use\r\n"
+                    "XDir1=%1\r\nXDir2=%2\r\nExercisedir=%3\r\n")
+                .arg(home.path() + "work", folder("ex"), folder("cont"));
+        for (const QString& line : extraKeys.split('\n', Qt::SkipEmptyParts))
+            ini += line + "\r\n";
+        home.write("talvix.ini", ini.toLatin1());
+        ini::clearCache();
+        if (localRegister) {
+            writeRegister(folder("cont"), ".Tvx", tree);
+            for (int32_t n : {0x10101, 0x10102, 0x10103, 0x10201, 0x10202, 0x20101})
+                QDir().mkpath(folder("ex") + platform::vb::Hex(n));
+        }
+        ASSERT_TRUE(book().SetSection("Verbs"));
+    }
+    // Rewrites an exercise's own list file with a changed record.
+    void changeOwnRecord(int32_t regNr, const std::function<void(RegisterListRecord&)>& change) {
+        RegisterListRecord r = readListFileRecord(listFile(regNr), 1);
+        change(r);
+        ASSERT_TRUE(writeList(listFile(regNr), r, {}));
+    }
+    // The pupil chooses regNr in the contents window (nullopt: back).
+    bool choose(std::optional<int32_t> regNr) {
+        contents.choice = regNr;
+        clsLink none;
+        return book().väljÖvning(none);
+    }
+    bool follow(int32_t regNr, double statId = 0) {
+        clsLink link{book().section(), regNr, statId};
+        return book().väljÖvning(link);
+    }
+    const RegisterContext& bookRegister() const { return the::registers().BookRegister; }
+    // Made anew by each test's fresh start.
+    static clsBook& book() { return the::book(); }
+
+    FewTexts texts;
+    KeepScreen screen;
+    TestNetServices net;
+    ScriptedDialogs dialogs;
+    TestClock clock;
+    ContentsDouble contents;
+    ExerciseDouble exercise;
+    ExerciseWindowDouble window;
+    ScoresDouble scores;
 };
 
 } // namespace talvix::test

@@ -26,6 +26,7 @@ struct FixtureItem {
     int16_t version = 250;
     double statId = 0;
     QString bookmark = {};
+    float personalCode = 0;
 };
 
 inline RegisterListRecord fixtureRecord(const FixtureItem& item) {
@@ -37,6 +38,7 @@ inline RegisterListRecord fixtureRecord(const FixtureItem& item) {
     r.RecordVersion = item.version;
     r.StatID = item.statId;
     r.Bookmark = item.bookmark;
+    r.PersonalCode = item.personalCode;
     return r;
 }
 
@@ -95,6 +97,30 @@ inline FixtureItem fullBook(int chapters, int topics, int exercises) {
                                           250,
                                           stamp});
             }
+            chapter.children.push_back(std::move(topic));
+        }
+        root.children.push_back(std::move(chapter));
+    }
+    return root;
+}
+
+// A book shaped for the window's expansion rules: chapters chapters, the
+// first of them with topics topics, the first topic with exercises
+// exercises; the other chapters have one topic of one exercise. Node 2 is
+// then the first chapter, node 3 its first topic and node 4 that topic's
+// first exercise.
+inline FixtureItem shapedBook(int chapters, int topics, int exercises) {
+    FixtureItem root{0, QStringLiteral("Shaped book")};
+    for (int c = 1; c <= chapters; ++c) {
+        FixtureItem chapter{c, QStringLiteral("Chapter %1").arg(c)};
+        const int ts = c == 1 ? topics : 1;
+        for (int t = 1; t <= ts; ++t) {
+            FixtureItem topic{c * 256 + t, QStringLiteral("Topic %1.%2").arg(c).arg(t)};
+            const int es = c == 1 && t == 1 ? exercises : 1;
+            for (int e = 1; e <= es; ++e)
+                topic.children.push_back(
+                    {(c * 256 + t) * 256 + e,
+                     QStringLiteral("Exercise %1.%2.%3").arg(c).arg(t).arg(e)});
             chapter.children.push_back(std::move(topic));
         }
         root.children.push_back(std::move(chapter));

@@ -1,0 +1,173 @@
+// talvix-demobook: writes the demo book into a home folder, for `make run`.
+//
+//   talvix-demobook <home folder>
+//
+// The book's section "Demo" of the folder's talvix.ini gets its folder keys
+// (and a title when it has none); below the folder, in demobook/:
+//   cont/  the register: the root "X0.Tvx", 2 chapters of 2 topics of 3
+//          exercises, every item's own list file, each exercise with its own
+//          creation stamp (StatID)
+//   ex/    the exercise folders of the first topic's exercises and of the
+//          first exercise of every other topic (the others show as not
+//          available in the contents window)
+//   work/  the working folder
+// An existing book is written over. Exit status 0 when all was written, 1
+// (with the reason on stderr) when not, 2 for a wrong command line.
+#include "books/BookFolders.h"
+#include "core/clsSystem.h"
+#include "platform/Ini.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Vb.h"
+#include "registertree/RegisterListRecord.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace talvix::demobook {
+
+namespace {
+
+namespace paths = platform::paths;
+namespace vb = platform::vb;
+
+const QString Section = QStringLiteral("Demo");
+const QString Title = QStringLiteral("Talvix demo book");
+
+struct Item {
+    RegisterListRecord record;
+    std::vector<Item> children;
+};
+
+RegisterListRecord record(int32_t regNr, const QString& name, int children) {
+    RegisterListRecord r;
+    r.RegNr = regNr;
+    r.Name = name;
+    r.ChildCount = static_cast<int16_t>(children);
+    r.RecordVersion = clsSystem::ProgramVersion;
+    r.setSwitch(RegisterListRecord::Switch::SaveSound, false);
+    r.setSwitch(RegisterListRecord::Switch::SaveText, false);
+    r.setSwitch(RegisterListRecord::Switch::Prov, false);
+    return r;
+}
+
+Item book() {
+    const QStringList chapters = {QStringLiteral("Greetings"), QStringLiteral("Everyday life")};
+    const QStringList topics = {QStringLiteral("Hello and goodbye"),
+                                QStringLiteral("Introducing yourself"),
+                                QStringLiteral("At the shop"), QStringLiteral("The weather")};
+    const QStringList exercises = {QStringLiteral("Listen and repeat"),
+                                   QStringLiteral("Fill in the gaps"), QStringLiteral("Dictation")};
+    // Made one second apart, in the order of the contents.
+    double stamp = vb::toDateSerial(QDateTime(QDate(2025, 1, 6), QTime(9, 0)));
+    Item root{record(0, Title, 2), {}};
+    for (int c = 1; c <= 2; ++c) {
+        Item chapter{record(c, chapters[c - 1], 2), {}};
+        for (int t = 1; t <= 2; ++t) {
+            const int32_t theme = c * 256 + t;
+            Item topic{record(theme, topics[(c - 1) * 2 + t - 1], 3), {}};
+            for (int e = 1; e <= 3; ++e) {
+                RegisterListRecord ex = record(theme * 256 + e, exercises[e - 1], 0);
+                ex.StatID = stamp;
+                stamp += 1.0 / 86400;
+                topic.children.push_back({ex, {}});
+            }
+            chapter.children.push_back(std::move(topic));
+        }
+        root.children.push_back(std::move(chapter));
+    }
+    return root;
+}
+
+bool fail(const QString& why) {
+    std::fprintf(stderr, "talvix-demobook: %s\n", qUtf8Printable(why));
+    return false;
+}
+
+// One list file: the item's own record, then its children's, in 128-byte
+// slots.
+bool writeList(const QString& folder, const Item& item) {
+    const int32_t n = item.record.RegNr;
+    const QString path =
+        folder + (n == 0 ? QStringLiteral("X0") : vb::Hex(n)) + QStringLiteral(".Tvx");
+    QFile::remove(path);
+    platform::RecordFile file;
+    if (!file.open(path, RegisterListRecord::SlotSize, platform::RecordFile::Mode::ReadWrite))
+        return fail(QStringLiteral("%1 cannot be written").arg(path));
+    std::vector<RegisterListRecord> records{item.record};
+    for (const Item& child : item.children)
+        records.push_back(child.record);
+    for (size_t i = 0; i < records.size(); ++i) {
+        platform::RecordBuffer slot(RegisterListRecord::SlotSize);
+        records[i].toBuffer(slot);
+        if (!file.write(static_cast<int>(i) + 1, slot))
+            return fail(QStringLiteral("%1 cannot be written").arg(path));
+    }
+    for (const Item& child : item.children)
+        if (!writeList(folder, child)) return false;
+    return true;
+}
+
+// The first topic's exercises and the first exercise of every other topic.
+bool makeExerciseFolders(const QString& folder, const Item& root) {
+    for (const Item& chapter : root.children) {
+        for (const Item& topic : chapter.children) {
+            const bool all = topic.record.RegNr == 0x101;
+            for (const Item& ex : topic.children) {
+                if (!all && ex.record.RegNr % 256 != 1) continue;
+                if (!QDir().mkpath(folder + vb::Hex(ex.record.RegNr)))
+                    return fail(QStringLiteral("%1 cannot be made").arg(folder));
+            }
+        }
+    }
+    return true;
+}
+
+bool writeSection(const QString& home, const QString& bookFolder) {
+    const QString ini = paths::resolve(home + QStringLiteral("talvix.ini"));
+    std::vector<std::pair<QString, QString>> keys = {
+        {QStringLiteral("XDir1"), bookfolders::dirKey(bookFolder + QStringLiteral("work"))},
+        {QStringLiteral("XDir2"), bookfolders::dirKey(bookFolder + QStringLiteral("ex"))},
+        {QStringLiteral("Exercisedir"), bookfolders::dirKey(bookFolder + QStringLiteral("cont"))},
+    };
+    if (!platform::ini::hasKey(ini, Section, QStringLiteral("Title")))
+        keys.emplace_back(QStringLiteral("Title"), Title);
+    if (!platform::ini::write(ini, Section, keys))
+        return fail(QStringLiteral("%1 cannot be written").arg(ini));
+    return true;
+}
+
+bool writeBook(const QString& home) {
+    const QString bookFolder = home + QStringLiteral("demobook/");
+    const QString problem = bookfolders::folderProblem(bookFolder);
+    if (!problem.isEmpty())
+        return fail(QStringLiteral("%1 cannot be a book's folder: %2").arg(bookFolder, problem));
+    const QString cont = bookFolder + QStringLiteral("cont/");
+    for (const QString& f :
+         {cont, bookFolder + QStringLiteral("ex/"), bookFolder + QStringLiteral("work/")})
+        if (!QDir().mkpath(f)) return fail(QStringLiteral("%1 cannot be made").arg(f));
+    const Item root = book();
+    return writeList(cont, root) && makeExerciseFolders(bookFolder + QStringLiteral("ex/"), root) &&
+           writeSection(home, bookFolder);
+}
+
+} // namespace
+
+} // namespace talvix::demobook
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() != 1) {
+        std::fputs("Usage: talvix-demobook <home folder>\n", stderr);
+        return 2;
+    }
+    const QString home = talvix::platform::paths::asFolder(QDir(args[0]).absolutePath());
+    return talvix::demobook::writeBook(home) ? 0 : 1;
+}

@@ -1,0 +1,138 @@
+#pragma once
+// GSelectRules: the rules of the register tree window, for either of its
+// instances (a book's contents or a pupil register), without the window.
+// They work on the::registers().WorkingRegister and leave what the window
+// shows in a GSelectView; the window (registertree/windows/GSelect.h)
+// forwards what the user does to the handlers here and renders the view.
+//
+// Modes, read at load and activation: contents or pupils
+// (WorkingRegister.IsContents), changes allowed (ChangesAllowed), teacher,
+// author and register administration (the::user()), self-adding pupils
+// (the pupil register's SelfAdd), and the internet register (Internet: when
+// off, IntReceive is cleared at load and activation).
+//
+// Opening an item walks from it up to its chapter or class and reads each
+// one's own record (its record 1) into WorkingRegister.Path(level - 1), so a
+// leaf fills Path(3) to Path(1); Path(0) is left as it was. An item whose
+// own list file is missing or empty is repaired first: its record is taken
+// from its parent's list and written as record 1 of its own file, its
+// personal code kept as the parent's list holds it.
+//
+// Clicks count as double or right-button clicks on a node within 0.5
+// seconds of the node click, timed by the program's clock (timer()).
+//
+// What later work adds (add, delete, hide, move, rename, examine, the
+// service menu, print, Info) are empty handlers of the window; the tree's
+// label editing is off until renaming exists (labelEditAutomatic only says
+// when it would be on).
+
+#include "registertree/GSelectView.h"
+#include "registertree/RegisterTreeModel.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace talvix {
+
+class clsNet;
+struct RegisterContext;
+
+class GSelectRules {
+public:
+    // Text numbers and colours the rules use, for the window and tests.
+    static constexpr int Label2Back = 0xC0FFFF;       // light yellow
+    static constexpr int Label1Back = 0xFFFFC0;       // light cyan
+    static constexpr int PupilLabel2Back = 0xFFFFC0;  // pupil register
+    static constexpr int PupilLabel2Fore = 0xC00000;  // pupil register
+    static constexpr double DoubleClickSeconds = 0.5; // double and right clicks
+
+    GSelectRules();
+
+    // ---- public variables -------------------------------------------------
+    bool Cancelled = false;
+    int NodeCount() const { return model_.NodeCount; }
+    QString LoadedSection() const { return model_.LoadedSection; }
+
+    // ---- window state -----------------------------------------------------
+    bool MovePending = false;
+    int ExpandLevel = 0;
+    bool LabelEditing = false;
+    clsNet* RegisterNet = nullptr;
+    double LastNodeClick = -1; // the clock's timer() at the last node click; -1 none
+    QString Label2Tag;         // the key of the chosen node
+    // CurrentNode, ShowRegNos, CloseOnActivate, HiddenItems and the StatID
+    // index are the model's.
+    RegisterTreeModel& model() { return model_; }
+    const RegisterTreeModel& model() const { return model_; }
+
+    GSelectView& view() { return view_; }
+    const GSelectView& view() const { return view_; }
+
+    // ---- events of the window ---------------------------------------------
+    // Load: places the controls, sets the mode's colours, captions and
+    // pictures, builds the tree and preselects.
+    void load();
+    // A modal show: the window becomes visible and active.
+    void show();
+    // Activate: visibility, label editing, the self-closing of a register
+    // that cannot be shown, the expansion and selection, the result
+    // pictures and the instruction text.
+    void activate();
+    // Resize to an outer size in twips; resize() lays out at the present one.
+    void resize(double width, double height);
+    void resize();
+    // A key press (character code); true when it was handled.
+    bool keyPress(int ascii);
+    // The close box or Esc: leaves without a choice (Cancelled True).
+    void closeBox();
+
+    // ---- the tree ---------------------------------------------------------
+    void nodeClick(int index);
+    void dblClick();
+    // button 2 is the right button; asks for the pop-up menu when due.
+    void mouseUp(int button);
+    void beforeLabelEdit();
+    void afterLabelEdit(const QString& newString);
+
+    // ---- buttons and menu entries ----------------------------------------
+    // CmdicGoOn: opens the item of Label2Tag.
+    void goOnClick();
+    // CmdicGoOn's tool tip for the selected node.
+    void goOnMouseMove();
+    // cmdicGoBack: leaves without a choice, or reopens an author's exercise.
+    void goBackClick();
+    // cmdExpand: folds or unfolds the tree.
+    void expandClick();
+    // cmdÄndraAllt: the book's batch change of all exercises.
+    void changeAllClick();
+    // mnuVisa: shows the selected exercise's page with its answers.
+    void visaClick();
+
+    // The level (1 root to 4 leaf) of the item of Label2Tag.
+    int selectedLevel() const;
+
+private:
+    RegisterContext& reg() const;
+    void setDesignedControls();
+    void place(gselect::Ctl ctl, gselect::Container in, double left, double top, double width,
+               double height, bool visible = true);
+    void translateTags();
+    void drawMiniPictures(const QString& resourceFolder);
+    void setInstructionSentence();
+    void preselect();
+    void expandAtActivation();
+    void selectAtActivation(int32_t sel);
+    void ensureVisible(int index);
+    void openWalk(int level);
+    bool readOwnRecord(int index, RegisterListRecord& record, bool repair);
+    void hideWindow();
+    void cancelMove();
+    void itemProperties();
+    bool withinClickTime() const;
+    QString levelNoun(int level, int form, int determiner) const;
+
+    RegisterTreeModel model_;
+    GSelectView view_;
+};
+
+} // namespace talvix
