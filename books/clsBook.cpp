@@ -1,6 +1,9 @@
 #include "books/clsBook.h"
 
 #include "books/BookFolders.h"
+#include "books/BookStart.h"
+#include "books/Library.h"
+#include "books/TitleScreen.h"
 #include "core/GenPurp.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
@@ -741,6 +744,41 @@ void clsBook::GSelecLoad() {
     regs.WorkingRegister = regs.BookRegister;
     regs.WorkingRegister.ChangesAllowed = true;
     contents.Load();
+}
+
+// ---- starting and leaving -----------------------------------------------
+
+void clsBook::StartaUpp(bool showTitle) {
+    bookstart::StartaUpp(*this, showTitle);
+}
+
+bool clsBook::ExitBook() {
+    return bookstart::ExitBook(*this);
+}
+
+void clsBook::GetTitleIni(QString& pictRef, bool& pageFolders) {
+    ProgramParts& parts = the::parts();
+    TitleScreen(*this, {*parts.exerciseWindow, *parts.exercise, *parts.sound, *parts.titleWindow,
+                        platform::Clock::current()})
+        .GetTitleIni(pictRef, pageFolders);
+}
+
+// ---- the start of a book ------------------------------------------------
+
+bool clsBook::Init() {
+    init0();
+    return library::Init(*this);
+}
+
+void clsBook::init0() {
+    RegisterContext& books = the::registers().BookRegister;
+    const RegisterContext kind =
+        RegisterContext::forContents(the::texts().caption(QStringLiteral("Contents")));
+    books.Title = kind.Title;
+    books.Ext = kind.Ext;
+    books.IsContents = kind.IsContents;
+    books.Depth = kind.Depth;
+    books.HideHidden = kind.HideHidden;
 }
 
 // ---- the program's instance ----------------------------------------------

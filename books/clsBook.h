@@ -267,12 +267,21 @@ public:
     // failed choice or a refused step.
     bool ÖvningSelected = false;
 
-    // Starting and leaving a book belong to the library window, which is
-    // not built yet: Init starts no book, StartaUpp does nothing, ExitBook
-    // leaves at once. The program's start-up puts a stand-in in front.
-    bool Init() override { return false; }
-    void StartaUpp(bool) override {}
-    bool ExitBook() override { return true; }
+    // The start of a book: init0, then the library (books/Library.h)
+    // shown modally, or a start link into another book followed. False
+    // when the user left the library.
+    bool Init() override;
+    // Makes BookRegister the book register kind: its title (the Contents
+    // caption), ".Tvx", contents, three levels, hidden items hidden. The
+    // folder key names are fixed (see above).
+    void init0();
+    // Brings a book on the book server up to date, shows the title screen
+    // (showTitle) and makes the working folder current (books/BookStart.h).
+    void StartaUpp(bool showTitle) override;
+    // Asks whether to leave the book; true when it is left (books/BookStart.h).
+    bool ExitBook() override;
+    // The title screen (books/TitleScreen.h) over the program's parts.
+    void GetTitleIni(QString& pictRef, bool& pageFolders);
 
     // ---- the setup dialog ----
     // The values the dialog shows.

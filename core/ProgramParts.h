@@ -74,6 +74,12 @@ public:
     virtual void SendPupilData() = 0;
     // The register keeps no statistics (NoStat).
     virtual bool NoStat() const = 0;
+    // Keeps statistics off (true) or back to the register's setting for
+    // this run only, without writing the INI file (TempNoStat).
+    virtual void setTempNoStat(bool noStat) = 0;
+    // Pupils may see the book: the register's list of visible books is
+    // empty or names the section (a whole word, case ignored).
+    virtual bool IsBookVisible(const QString& section) const = 0;
     // Pupils may add themselves to the register (its key SelfAdd).
     virtual bool SelfAdd() const = 0;
     // The register's statistics-server connection; nullptr when it has none.
@@ -86,6 +92,10 @@ public:
     virtual ~IStudent() = default;
     // The pupil log-in; sets the program's LoggedIn when it succeeds.
     virtual void anmälan2() = 0;
+    // The pupil has a portfolio (HasPortfolio).
+    virtual bool HasPortfolio() const = 0;
+    // The open pupil file; "" when none is open (elevfil).
+    virtual QString elevfil() const = 0;
 };
 
 // The result counters and statistics (clsScores).
@@ -94,6 +104,8 @@ public:
     virtual ~IScores() = default;
     // The teacher's results follow-up; returns when it is closed.
     virtual void GoTracking() = 0;
+    // Shows the logged-in pupil's statistics window modally.
+    virtual void ViewStat() = 0;
     // The logged-in pupil has done the test of that register record before.
     virtual bool DoneBefore(const RegisterListRecord& record) = 0;
     // Gives the exercise nodes of a contents tree the pictures of the
@@ -131,6 +143,25 @@ public:
     // Opens the web package named on the command line. False when it
     // cannot be opened.
     virtual bool OpenWebFile() = 0;
+    // The work folder ReadData reads from (a folder ending with "/").
+    virtual QString Workdir() const = 0;
+    virtual void setWorkdir(const QString& folder) = 0;
+    // Forgets the exercise loaded last, so that the next opening prepares
+    // its files anew.
+    virtual void ResetLastLoaded() = 0;
+    // What ReadData read: the data file's version (1 to 299), the number of
+    // words of its text and word n (from 1) as stored, the number of its
+    // buttons.
+    virtual int Version() const = 0;
+    virtual int AntalOrd() const = 0;
+    virtual QString pOrd(int n) const = 0;
+    virtual int antalknappar() const = 0;
+    // Draws the page's background pictures and texts, and its buttons (the
+    // first is the window's PlayB(0)), on the exercise window.
+    virtual void DrawPictures() = 0;
+    virtual void PrintButtons() = 0;
+    // Empties the history of followed links (clsLinks.Clear).
+    virtual void ClearLinks() = 0;
 };
 
 // The exercise window (frmRecord) with its control panel.
@@ -154,6 +185,68 @@ public:
     virtual void HideSoundPanels() = 0;
     // Shows or hides the control panel.
     virtual void setControlPanelVisible(bool visible) = 0;
+    // The control panel's book default word (one 2-bit field per panel
+    // button), its weight-16 bit made equal to infoFlag.
+    virtual void BookDefault(int32_t word, bool infoFlag) = 0;
+
+    // The window as the book's title screen draws on it. Colours are
+    // 0x00BBGGRR, positions of pictures pixels, of buttons twips.
+    virtual void Maximize() = 0; // window state 2
+    virtual void SetFocus() = 0;
+    virtual void setBackColor(int32_t colour) = 0;
+    // Fills the drawing surface with the back colour.
+    virtual void Cls() = 0;
+    // Draws a picture file (or "#" and a number: the program's own) at
+    // pixel (x, y), stretched by the factors; transparent leaves white out.
+    // False when the picture cannot be read.
+    virtual bool DrawTransparent(const QString& picture, int x, int y, float scaleX, float scaleY,
+                                 bool transparent) = 0;
+    // 2 to the power of the bits per pixel of the drawing surface.
+    virtual float ScreenColourCount() const = 0;
+    // The command buttons the title screen watches: cmdaux(0) and PlayB(0).
+    // Pressing one whose Tag is "START" hides it.
+    enum class Button { cmdaux0, PlayB0 };
+    // cmdaux(0): its Tag, caption, picture (an icon of the texts object by
+    // name, "" none) and place.
+    virtual void setupCmdaux0(const QString& tag, const QString& caption, const QString& icon,
+                              int leftTwips, int topTwips) = 0;
+    virtual void setButtonTag(Button button, const QString& tag) = 0;
+    virtual void setButtonVisible(Button button, bool visible) = 0;
+    virtual bool buttonVisible(Button button) const = 0;
+};
+
+// The sound service (clsSound) and its multimedia control (MMControl1).
+class ISound {
+public:
+    virtual ~ISound() = default;
+    // One command on MMControl1 with its FileName and DeviceType set
+    // ("Open", "Play"); the sound is not waited for.
+    virtual void MMControl1(const QString& fileName, const QString& deviceType,
+                            const QString& command) = 0;
+    // Closes players: bit 1 MMControl1 and the media-player pane, bit 2 the
+    // MP3 player.
+    virtual void sClose(int flags) = 0;
+    // Starts playing a sound file when it exists, without waiting.
+    virtual void StartPlaying(const QString& file) = 0;
+    // Stops and closes all players.
+    virtual void StopPlaying() = 0;
+};
+
+// The title window (frmTalvix) as the book's title screen uses it: loaded
+// hidden as a drawing surface, unloaded after the first title page.
+class ITitleWindow {
+public:
+    virtual ~ITitleWindow() = default;
+    // Makes the window top-most or releases it (clsGeneral.OnTop); loads it
+    // when it is not loaded.
+    virtual void OnTop(bool on) = 0;
+    // Hides its four labels, clears it, draws the picture (transparent, at
+    // pixel x, y, stretched by the screen's picture factors) and shows
+    // what was drawn. False when the picture cannot be read.
+    virtual bool ShowPicture(const QString& picture, int x, int y) = 0;
+    // Shows what was drawn (when it is loaded).
+    virtual void Refresh() = 0;
+    virtual void Unload() = 0;
 };
 
 // The library window (frmicLibrary).
@@ -201,6 +294,8 @@ struct ProgramParts {
     wiring::Needed<ILibraryWindow> library{"the library window (ILibraryWindow)"};
     wiring::Needed<IRegisterAdmin> registerAdmin{"the register administration (IRegisterAdmin)"};
     wiring::Needed<INetServices> net{"the FTP services (INetServices)"};
+    wiring::Needed<ISound> sound{"the sound service (ISound)"};
+    wiring::Needed<ITitleWindow> titleWindow{"the title window (ITitleWindow)"};
 
     struct DesignerObjects {
         QObject* book = nullptr;

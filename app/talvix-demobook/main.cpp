@@ -2,8 +2,9 @@
 //
 //   talvix-demobook <home folder>
 //
-// The book's section "Demo" of the folder's talvix.ini gets its folder keys
-// (and a title when it has none); below the folder, in demobook/:
+// Two books, so that the library has a choice: the sections "Demo" and
+// "Travel" of the folder's talvix.ini get their folder keys (and a title
+// when they have none); below the folder, in demobook/ and travelbook/:
 //   cont/  the register: the root "X0.Tvx", 2 chapters of 2 topics of 3
 //          exercises, every item's own list file, each exercise with its own
 //          creation stamp (StatID)
@@ -37,8 +38,38 @@ namespace {
 namespace paths = platform::paths;
 namespace vb = platform::vb;
 
-const QString Section = QStringLiteral("Demo");
-const QString Title = QStringLiteral("Talvix demo book");
+// A book: its section, title, folder below the home folder, the names of
+// its two chapters, four topics and three exercises per topic, and the
+// first creation stamp.
+struct BookSpec {
+    QString section;
+    QString title;
+    QString folder;
+    QStringList chapters;
+    QStringList topics;
+    QStringList exercises;
+    QDateTime firstStamp;
+};
+
+const BookSpec Demo{QStringLiteral("Demo"),
+                    QStringLiteral("Talvix demo book"),
+                    QStringLiteral("demobook/"),
+                    {QStringLiteral("Greetings"), QStringLiteral("Everyday life")},
+                    {QStringLiteral("Hello and goodbye"), QStringLiteral("Introducing yourself"),
+                     QStringLiteral("At the shop"), QStringLiteral("The weather")},
+                    {QStringLiteral("Listen and repeat"), QStringLiteral("Fill in the gaps"),
+                     QStringLiteral("Dictation")},
+                    QDateTime(QDate(2025, 1, 6), QTime(9, 0))};
+
+const BookSpec Travel{QStringLiteral("Travel"),
+                      QStringLiteral("Talvix travel phrases"),
+                      QStringLiteral("travelbook/"),
+                      {QStringLiteral("On the way"), QStringLiteral("Arriving")},
+                      {QStringLiteral("At the station"), QStringLiteral("Asking the way"),
+                       QStringLiteral("At the hotel"), QStringLiteral("At the restaurant")},
+                      {QStringLiteral("Listen and repeat"), QStringLiteral("Choose the answer"),
+                       QStringLiteral("Dictation")},
+                      QDateTime(QDate(2025, 2, 3), QTime(9, 0))};
 
 struct Item {
     RegisterListRecord record;
@@ -57,16 +88,13 @@ RegisterListRecord record(int32_t regNr, const QString& name, int children) {
     return r;
 }
 
-Item book() {
-    const QStringList chapters = {QStringLiteral("Greetings"), QStringLiteral("Everyday life")};
-    const QStringList topics = {QStringLiteral("Hello and goodbye"),
-                                QStringLiteral("Introducing yourself"),
-                                QStringLiteral("At the shop"), QStringLiteral("The weather")};
-    const QStringList exercises = {QStringLiteral("Listen and repeat"),
-                                   QStringLiteral("Fill in the gaps"), QStringLiteral("Dictation")};
+Item book(const BookSpec& spec) {
+    const QStringList& chapters = spec.chapters;
+    const QStringList& topics = spec.topics;
+    const QStringList& exercises = spec.exercises;
     // Made one second apart, in the order of the contents.
-    double stamp = vb::toDateSerial(QDateTime(QDate(2025, 1, 6), QTime(9, 0)));
-    Item root{record(0, Title, 2), {}};
+    double stamp = vb::toDateSerial(spec.firstStamp);
+    Item root{record(0, spec.title, 2), {}};
     for (int c = 1; c <= 2; ++c) {
         Item chapter{record(c, chapters[c - 1], 2), {}};
         for (int t = 1; t <= 2; ++t) {
@@ -129,22 +157,22 @@ bool makeExerciseFolders(const QString& folder, const Item& root) {
     return true;
 }
 
-bool writeSection(const QString& home, const QString& bookFolder) {
+bool writeSection(const QString& home, const BookSpec& spec, const QString& bookFolder) {
     const QString ini = paths::resolve(home + QStringLiteral("talvix.ini"));
     std::vector<std::pair<QString, QString>> keys = {
         {QStringLiteral("XDir1"), bookfolders::dirKey(bookFolder + QStringLiteral("work"))},
         {QStringLiteral("XDir2"), bookfolders::dirKey(bookFolder + QStringLiteral("ex"))},
         {QStringLiteral("Exercisedir"), bookfolders::dirKey(bookFolder + QStringLiteral("cont"))},
     };
-    if (!platform::ini::hasKey(ini, Section, QStringLiteral("Title")))
-        keys.emplace_back(QStringLiteral("Title"), Title);
-    if (!platform::ini::write(ini, Section, keys))
+    if (!platform::ini::hasKey(ini, spec.section, QStringLiteral("Title")))
+        keys.emplace_back(QStringLiteral("Title"), spec.title);
+    if (!platform::ini::write(ini, spec.section, keys))
         return fail(QStringLiteral("%1 cannot be written").arg(ini));
     return true;
 }
 
-bool writeBook(const QString& home) {
-    const QString bookFolder = home + QStringLiteral("demobook/");
+bool writeBook(const QString& home, const BookSpec& spec) {
+    const QString bookFolder = home + spec.folder;
     const QString problem = bookfolders::folderProblem(bookFolder);
     if (!problem.isEmpty())
         return fail(QStringLiteral("%1 cannot be a book's folder: %2").arg(bookFolder, problem));
@@ -152,9 +180,13 @@ bool writeBook(const QString& home) {
     for (const QString& f :
          {cont, bookFolder + QStringLiteral("ex/"), bookFolder + QStringLiteral("work/")})
         if (!QDir().mkpath(f)) return fail(QStringLiteral("%1 cannot be made").arg(f));
-    const Item root = book();
+    const Item root = book(spec);
     return writeList(cont, root) && makeExerciseFolders(bookFolder + QStringLiteral("ex/"), root) &&
-           writeSection(home, bookFolder);
+           writeSection(home, spec, bookFolder);
+}
+
+bool writeBooks(const QString& home) {
+    return writeBook(home, Demo) && writeBook(home, Travel);
 }
 
 } // namespace
@@ -169,5 +201,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString home = talvix::platform::paths::asFolder(QDir(args[0]).absolutePath());
-    return talvix::demobook::writeBook(home) ? 0 : 1;
+    return talvix::demobook::writeBooks(home) ? 0 : 1;
 }

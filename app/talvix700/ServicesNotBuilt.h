@@ -3,17 +3,11 @@
 // the start procedure to run from the title window to a clean end:
 //   - the pupil register asks nothing and the log-in lets the user in at
 //     once (as a guest), showing the empty exercise window;
-//   - the library window: Init starts the first book of the system INI
-//     file (the one the command line's section= names, when it is a book)
-//     without showing anything, and StartaUpp hands its section to the
-//     start link; choosing and stepping are the book's own (clsBook).
-//     Leaving the book leaves the program: in teacher mode, where the
-//     log-in loop would start again, the next Init ends it. With no book to
-//     start Init says so (text 4532, in the program's language) in the
-//     message form, with one button, "Exit Talvix", and returns false, so
-//     the book loop leaves; in teacher mode the button ends the program
-//     itself. On a display nobody can answer (offscreen), the text goes to
-//     the log and the standard error stream instead;
+//   - the book: Init is the book's own (the library window), and
+//     StartaUpp hands the book's section to the start link; starting,
+//     choosing, stepping and leaving are then the book's own (clsBook).
+//     In teacher mode, where the log-in would let the user in again at
+//     once, leaving the library ends the program;
 //   - the exercise window is an empty maximised window with the control
 //     panel's leave state; nothing else opens (no exercise, follow-up,
 //     designer or register administration).
@@ -33,12 +27,9 @@ public:
     void StartaUpp(bool showTitle) override;
     bool väljÖvning(clsLink& link) override;
     bool GoToNext(bool back, bool skipChecks) override;
-    bool ExitBook() override { return true; }
+    bool ExitBook() override;
     int DontShowStat() const override;
     QString section() const override;
-
-private:
-    bool started_ = false;
 };
 
 class PupilRegisterNotBuilt : public IPupilRegister {
@@ -47,9 +38,14 @@ public:
     bool CheckPupils() override { return true; }
     void UnloadRegisterTree() override {}
     void SendPupilData() override {}
-    bool NoStat() const override { return true; }
+    bool NoStat() const override { return noStat_; }
     bool SelfAdd() const override { return false; }
     clsNet* net() override { return nullptr; }
+    void setTempNoStat(bool noStat) override { noStat_ = noStat; }
+    bool IsBookVisible(const QString&) const override { return true; }
+
+private:
+    bool noStat_ = true; // no register, so no statistics
 };
 
 class ExerciseWindowNotBuilt : public IExerciseWindow {
@@ -65,6 +61,19 @@ public:
     void InitFrmRecord() override;
     void HideSoundPanels() override {}
     void setControlPanelVisible(bool) override {}
+    // No control panel, no drawing surface and no buttons: a title screen
+    // finds every picture unreadable and no button to wait for.
+    void BookDefault(int32_t, bool) override {}
+    void Maximize() override;
+    void SetFocus() override {}
+    void setBackColor(int32_t) override {}
+    void Cls() override {}
+    bool DrawTransparent(const QString&, int, int, float, float, bool) override { return false; }
+    float ScreenColourCount() const override { return 16777216.0f; }
+    void setupCmdaux0(const QString&, const QString&, const QString&, int, int) override {}
+    void setButtonTag(Button, const QString&) override {}
+    void setButtonVisible(Button, bool) override {}
+    bool buttonVisible(Button) const override { return false; }
 
 private:
     std::unique_ptr<QWidget> window_;
@@ -75,6 +84,8 @@ class LogInNotBuilt : public IStudent {
 public:
     explicit LogInNotBuilt(IExerciseWindow& window) : window_(window) {}
     void anmälan2() override;
+    bool HasPortfolio() const override { return false; }
+    QString elevfil() const override { return QString(); }
 
 private:
     IExerciseWindow& window_;
@@ -83,6 +94,7 @@ private:
 class ScoresNotBuilt : public IScores {
 public:
     void GoTracking() override {}
+    void ViewStat() override {}
     bool DoneBefore(const RegisterListRecord&) override { return false; }
     void SetSymbol(RegisterNodes&) override {}
 };
@@ -99,12 +111,19 @@ public:
     bool ReadData() override { return false; }
     void ShowFilledIn() override {}
     bool OpenWebFile() override { return false; }
-};
+    QString Workdir() const override { return workdir_; }
+    void setWorkdir(const QString& folder) override { workdir_ = folder; }
+    void ResetLastLoaded() override {}
+    int Version() const override { return 0; }
+    int AntalOrd() const override { return 0; }
+    QString pOrd(int) const override { return QString(); }
+    int antalknappar() const override { return 0; }
+    void DrawPictures() override {}
+    void PrintButtons() override {}
+    void ClearLinks() override {}
 
-class LibraryNotBuilt : public ILibraryWindow {
-public:
-    bool NoOptions() override { return true; }
-    void GoDesigner() override {}
+private:
+    QString workdir_;
 };
 
 class RegisterAdminNotBuilt : public IRegisterAdmin {
@@ -113,6 +132,15 @@ public:
 };
 
 // All of them; the program's start-up connects each one (app/talvix700/main.cpp).
+// No sound yet: nothing plays.
+class SoundNotBuilt : public ISound {
+public:
+    void MMControl1(const QString&, const QString&, const QString&) override {}
+    void sClose(int) override {}
+    void StartPlaying(const QString&) override {}
+    void StopPlaying() override {}
+};
+
 struct ServicesNotBuilt {
     BookNotBuilt book;
     PupilRegisterNotBuilt pupils;
@@ -120,8 +148,8 @@ struct ServicesNotBuilt {
     LogInNotBuilt student{exerciseWindow};
     ScoresNotBuilt scores;
     ExerciseNotBuilt exercise;
-    LibraryNotBuilt library;
     RegisterAdminNotBuilt registerAdmin;
+    SoundNotBuilt sound;
 };
 
 } // namespace talvix::app

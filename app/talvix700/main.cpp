@@ -5,7 +5,10 @@
 // one of them is missing and names it.
 #include "ServicesNotBuilt.h"
 #include "books/BookIni.h"
+#include "books/Library.h"
 #include "books/clsBook.h"
+#include "books/windows/TitleWindow.h"
+#include "books/windows/frmicLibrary.h"
 #include "core/CommandLine.h"
 #include "core/DisplayBus.h"
 #include "core/Globals.h"
@@ -53,6 +56,7 @@ struct Program {
     ServicesNotBuilt notBuilt;
     NetServices net;
     BookScreen bookScreen;
+    TitleWindow titleWindow;
 };
 
 void connect(Program& program) {
@@ -79,9 +83,14 @@ void connect(Program& program) {
     parts.scores.connect(s.scores);
     parts.exercise.connect(s.exercise);
     parts.exerciseWindow.connect(s.exerciseWindow);
-    parts.library.connect(s.library);
+    frmicLibraryInstance& library = frmicLibraryInstance::instance();
+    parts.library.connect(library);
+    the::libraryParts().window.connect(library);
+    the::libraryParts().designer = [] { return Main20::objects().designer; };
     parts.registerAdmin.connect(s.registerAdmin);
     parts.net.connect(program.net);
+    parts.sound.connect(s.sound);
+    parts.titleWindow.connect(program.titleWindow);
     the::registerTreeParts().book.connect(the::book());
     the::registerTreeWindows().contents.connect(GSelectInstance::contents());
     the::registerTreeWindows().pupils.connect(GSelectInstance::pupils());

@@ -25,6 +25,7 @@
 #include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -222,6 +223,16 @@ struct ExerciseDouble : IExercise {
         ++webOpens;
         return true;
     }
+    QString Workdir() const override { return {}; }
+    void setWorkdir(const QString&) override {}
+    void ResetLastLoaded() override {}
+    int Version() const override { return 0; }
+    int AntalOrd() const override { return 0; }
+    QString pOrd(int) const override { return {}; }
+    int antalknappar() const override { return 0; }
+    void DrawPictures() override {}
+    void PrintButtons() override {}
+    void ClearLinks() override {}
     // Exercise n of the open book is open in the exercise window.
     void open(int32_t n) {
         regNr = n;
@@ -240,6 +251,7 @@ struct ExerciseDouble : IExercise {
 
 struct ScoresDouble : IScores {
     void GoTracking() override {}
+    void ViewStat() override {}
     bool DoneBefore(const RegisterListRecord&) override { return doneBefore; }
     void SetSymbol(RegisterNodes&) override {}
     bool doneBefore = false;
@@ -255,6 +267,17 @@ struct ExerciseWindowDouble : IExerciseWindow {
     void InitFrmRecord() override {}
     void HideSoundPanels() override { ++soundPanelHides; }
     void setControlPanelVisible(bool visible) override { panelShown.push_back(visible); }
+    void BookDefault(int32_t, bool) override {}
+    void Maximize() override {}
+    void SetFocus() override {}
+    void setBackColor(int32_t) override {}
+    void Cls() override {}
+    bool DrawTransparent(const QString&, int, int, float, float, bool) override { return false; }
+    float ScreenColourCount() const override { return 16777216.0f; }
+    void setupCmdaux0(const QString&, const QString&, const QString&, int, int) override {}
+    void setButtonTag(Button, const QString&) override {}
+    void setButtonVisible(Button, bool) override {}
+    bool buttonVisible(Button) const override { return false; }
 
     int leave = 1;
     int soundPanelHides = 0;
@@ -353,6 +376,117 @@ protected:
     ExerciseDouble exercise;
     ExerciseWindowDouble window;
     ScoresDouble scores;
+};
+
+// ---- the library -------------------------------------------------------------
+
+// Texts that show their number ("T270 English1"), with the captions the
+// library uses.
+class NumberTexts : public ITexts {
+public:
+    QString tx(int n) override {
+        static const std::map<int, QString> t = {{102, "OK"},      {107, "Yes"},
+                                                 {108, "No"},      {115, "Exit Talvix"},
+                                                 {156, "Visible"}, {169, "Invisible"}};
+        auto it = t.find(n);
+        return it != t.end() ? it->second : QStringLiteral("T%1 ]").arg(n);
+    }
+    bool LoadLanguage(const QString&) override { return true; }
+};
+
+// The pupil register: statistics and the books it lets pupils see.
+struct LibraryPupils : IPupilRegister {
+    void SelectPup() override {}
+    bool CheckPupils() override { return true; }
+    void UnloadRegisterTree() override {}
+    void SendPupilData() override { ++sends; }
+    bool NoStat() const override { return noStat; }
+    bool SelfAdd() const override { return false; }
+    clsNet* net() override { return nullptr; }
+    void setTempNoStat(bool on) override { noStat = on; }
+    bool IsBookVisible(const QString& s) const override {
+        return !hiddenBooks.contains(s, Qt::CaseInsensitive);
+    }
+    bool noStat = false;
+    QStringList hiddenBooks;
+    int sends = 0;
+};
+
+struct LibraryStudent : IStudent {
+    void anmälan2() override {}
+    bool HasPortfolio() const override { return portfolio; }
+    QString elevfil() const override { return file; }
+    bool portfolio = false;
+    QString file;
+};
+
+// The contents window as far as the library looks at it.
+class LibraryContents : public IRegisterTreeWindow {
+public:
+    void Load() override {}
+    void Unload() override {
+        ++unloads;
+        loadedSection.clear();
+    }
+    bool isLoaded() const override { return !loadedSection.isEmpty(); }
+    void ShowModal() override {}
+    bool Cancelled() const override { return cancelled; }
+    QString LoadedSection() const override { return loadedSection; }
+    RegisterTreeModel& model() override { return model_; }
+    clsNet* RegisterNet() override { return nullptr; }
+
+    QString loadedSection;
+    bool cancelled = false;
+    int unloads = 0;
+
+private:
+    RegisterTreeModel model_;
+};
+
+// A fresh home with the library's neighbours connected; writeIni writes
+// the system INI file (CR LF). book(name) gives a section whose folders
+// exist below the home folder.
+class LibraryTest : public FreshHome {
+protected:
+    void SetUp() override {
+        FreshHome::SetUp();
+        the::setTexts(&texts);
+        the::bookParts().screen.connect(screen);
+        the::registerTreeParts().book.connect(the::book());
+        net.make = [] { return nullptr; };
+        net.connect();
+        ProgramParts& parts = the::parts();
+        parts.pupils.connect(pupils);
+        parts.student.connect(student);
+        parts.exercise.connect(exercise);
+        the::registerTreeWindows().contents.connect(contents);
+        throwOnExit(true);
+    }
+    void writeIni(const QString& text) {
+        QString crlf = text;
+        crlf.replace("\n", "\r\n");
+        home.write("talvix.ini", crlf.toLatin1());
+        ini::clearCache();
+    }
+    QByteArray iniBytes() const { return home.read("talvix.ini"); }
+    QString iniPath() const { return home.path() + "talvix.ini"; }
+    // A book's section with its folders (made, so that it can be started).
+    QString book(const QString& name, const QString& extra = {}) const {
+        const QString f = home.path() + name.toLower() + "/";
+        for (const char* sub : {"work", "ex", "cont"})
+            QDir().mkpath(f + sub);
+        return QString("[%1]\nXDir1=%2work\nXDir2=%2ex\nExercisedir=%2cont\n%3")
+            .arg(name, f, extra);
+    }
+
+    NumberTexts texts;
+    KeepScreen screen;
+    TestNetServices net;
+    ScriptedDialogs dialogs;
+    LibraryPupils pupils;
+    LibraryStudent student;
+    LibraryContents contents;
+    ExerciseDouble exercise;
 };
 
 } // namespace talvix::test

@@ -186,6 +186,19 @@ TEST_F(SystemTest, SetLanguageOnlyForOfferedChanges) {
         void InitFrmRecord() override { ++refreshed; }
         void HideSoundPanels() override {}
         void setControlPanelVisible(bool) override {}
+        void BookDefault(int32_t, bool) override {}
+        void Maximize() override {}
+        void SetFocus() override {}
+        void setBackColor(int32_t) override {}
+        void Cls() override {}
+        bool DrawTransparent(const QString&, int, int, float, float, bool) override {
+            return false;
+        }
+        float ScreenColourCount() const override { return 16777216.0f; }
+        void setupCmdaux0(const QString&, const QString&, const QString&, int, int) override {}
+        void setButtonTag(Button, const QString&) override {}
+        void setButtonVisible(Button, bool) override {}
+        bool buttonVisible(Button) const override { return false; }
         int refreshed = 0;
     } window;
     the::parts().exerciseWindow.connect(window);

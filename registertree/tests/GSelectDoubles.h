@@ -46,12 +46,15 @@ struct PupilsDouble : IPupilRegister {
     bool NoStat() const override { return noStat; }
     bool SelfAdd() const override { return selfAdd; }
     clsNet* net() override { return hasNet ? &statNet : nullptr; }
+    void setTempNoStat(bool on) override { noStat = on; }
+    bool IsBookVisible(const QString&) const override { return true; }
 };
 
 struct ScoresDouble : IScores {
     int symbolCalls = 0;
     int nodesSeen = 0;
     void GoTracking() override {}
+    void ViewStat() override {}
     bool DoneBefore(const RegisterListRecord&) override { return false; }
     void SetSymbol(RegisterNodes& nodes) override {
         ++symbolCalls;
@@ -86,6 +89,16 @@ struct ExerciseDouble : IExercise {
     }
     void ShowFilledIn() override { calls << QStringLiteral("ShowFilledIn"); }
     bool OpenWebFile() override { return false; }
+    QString Workdir() const override { return {}; }
+    void setWorkdir(const QString&) override {}
+    void ResetLastLoaded() override {}
+    int Version() const override { return 0; }
+    int AntalOrd() const override { return 0; }
+    QString pOrd(int) const override { return {}; }
+    int antalknappar() const override { return 0; }
+    void DrawPictures() override {}
+    void PrintButtons() override {}
+    void ClearLinks() override {}
 };
 
 // A pupil register: classes, groups, pupils. Pupil 10101 has the personal

@@ -134,6 +134,8 @@ public:
     bool NoStat() const override { return true; }
     bool SelfAdd() const override { return false; }
     clsNet* net() override { return nullptr; }
+    void setTempNoStat(bool) override {}
+    bool IsBookVisible(const QString&) const override { return true; }
 
 private:
     Script& s_;
@@ -147,6 +149,8 @@ public:
         the::state().LoggedIn = true;
         if (s_.onLogIn) s_.onLogIn();
     }
+    bool HasPortfolio() const override { return false; }
+    QString elevfil() const override { return QString(); }
 
 private:
     Script& s_;
@@ -156,6 +160,7 @@ class FakeScores : public IScores {
 public:
     explicit FakeScores(Script& s) : s_(s) {}
     void GoTracking() override { s_.calls << "GoTracking"; }
+    void ViewStat() override { s_.calls << "ViewStat"; }
     bool DoneBefore(const RegisterListRecord&) override { return false; }
     void SetSymbol(RegisterNodes&) override {}
 
@@ -179,6 +184,16 @@ public:
     bool ReadData() override { return false; }
     void ShowFilledIn() override {}
     bool OpenWebFile() override { return false; }
+    QString Workdir() const override { return {}; }
+    void setWorkdir(const QString&) override {}
+    void ResetLastLoaded() override {}
+    int Version() const override { return 0; }
+    int AntalOrd() const override { return 0; }
+    QString pOrd(int) const override { return {}; }
+    int antalknappar() const override { return 0; }
+    void DrawPictures() override {}
+    void PrintButtons() override {}
+    void ClearLinks() override {}
 
 private:
     Script& s_;
@@ -199,10 +214,37 @@ public:
     void InitFrmRecord() override { s_.calls << "InitFrmRecord"; }
     void HideSoundPanels() override {}
     void setControlPanelVisible(bool) override {}
+    void BookDefault(int32_t, bool) override {}
+    void Maximize() override {}
+    void SetFocus() override {}
+    void setBackColor(int32_t) override {}
+    void Cls() override {}
+    bool DrawTransparent(const QString&, int, int, float, float, bool) override { return false; }
+    float ScreenColourCount() const override { return 16777216.0f; }
+    void setupCmdaux0(const QString&, const QString&, const QString&, int, int) override {}
+    void setButtonTag(Button, const QString&) override {}
+    void setButtonVisible(Button, bool) override {}
+    bool buttonVisible(Button) const override { return false; }
     int value = 0;
 
 private:
     Script& s_;
+};
+
+class FakeSound : public ISound {
+public:
+    void MMControl1(const QString&, const QString&, const QString&) override {}
+    void sClose(int) override {}
+    void StartPlaying(const QString&) override {}
+    void StopPlaying() override {}
+};
+
+class FakeTitleWindow : public ITitleWindow {
+public:
+    void OnTop(bool) override {}
+    bool ShowPicture(const QString&, int, int) override { return false; }
+    void Refresh() override {}
+    void Unload() override {}
 };
 
 class FakeLibrary : public ILibraryWindow {
@@ -266,6 +308,8 @@ protected:
         parts.exerciseWindow.connect(window);
         parts.library.connect(library);
         parts.registerAdmin.connect(admin);
+        parts.sound.connect(sound);
+        parts.titleWindow.connect(titleWindow);
         net.connect();
         parts.designer.book = &book;
         home.write("talvix.ini", "[SYSTEM]\r\nlanguage=English\r\n");
@@ -316,6 +360,8 @@ protected:
     FakeWindow window{script};
     FakeLibrary library{script};
     FakeAdmin admin{script};
+    FakeSound sound;
+    FakeTitleWindow titleWindow;
     test::TestNetServices net;
 };
 

@@ -206,9 +206,11 @@ ProgramRun runProgram(const test::TempDir& dir, const QString& language) {
     return run;
 }
 
-class NoBooksYet : public ::testing::TestWithParam<OtherLanguage> {};
+// The real program on a home without books, offscreen: whatever it says on
+// the way (the library is left unanswered there) is in the chosen language.
+class WithoutBooks : public ::testing::TestWithParam<OtherLanguage> {};
 
-TEST_P(NoBooksYet, IsSaidInTheChosenLanguage) {
+TEST_P(WithoutBooks, TheProgramSaysNothingInEnglish) {
     if (qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").isEmpty())
         GTEST_SKIP() << "needs a session bus (run the tests in dbus-run-session)";
     const QString program = QCoreApplication::applicationDirPath() + "/../bin/talvix700";
@@ -216,18 +218,19 @@ TEST_P(NoBooksYet, IsSaidInTheChosenLanguage) {
     test::TempDir dir;
     test::ProgramTexts texts(GetParam().name);
     ASSERT_TRUE(texts.loaded());
-    const QString said = texts.texts().tx(4532);
-    const QString inEnglish = texts.table("english").value(4532);
-    ASSERT_NE(said, inEnglish);
-
     const ProgramRun run = runProgram(dir, GetParam().name);
     ASSERT_TRUE(run.ended) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.contains("talvix700: " + said + "\n")) << run.errors.toStdString();
-    EXPECT_FALSE(run.errors.contains(inEnglish)) << run.errors.toStdString();
-    EXPECT_FALSE(run.errors.contains("cannot open a book yet")) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains("Text Error")) << run.errors.toStdString();
+    for (const QString& line : run.errors.split(u'\n')) {
+        if (!line.startsWith("talvix")) continue; // the program's own lines
+        const QString said = line.section(": ", 1);
+        for (const QString& english : texts.table("english"))
+            if (english.size() > 12 && said.contains(english))
+                ADD_FAILURE() << "English on stderr: " << line.toStdString();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, NoBooksYet, ::testing::ValuesIn(test::OtherLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, WithoutBooks, ::testing::ValuesIn(test::OtherLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

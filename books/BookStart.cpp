@@ -1,0 +1,130 @@
+#include "books/BookStart.h"
+
+#include "books/TitleScreen.h"
+#include "books/clsBook.h"
+#include "core/Globals.h"
+#include "core/IMessageDisplay.h"
+#include "core/ITexts.h"
+#include "core/ProgramParts.h"
+#include "core/SiteConfig.h"
+#include "core/clsGeneral.h"
+#include "core/clsNet.h"
+#include "core/clsSystem.h"
+#include "core/clsUser.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "registertree/RegisterContext.h"
+
+#include <QDir>
+
+namespace talvix::bookstart {
+
+namespace {
+
+constexpr int TextReadingContents = 3436; // "Reading list of contents"
+constexpr int TextDownloading = 3437;     // "Downloading exercises frm the net"
+constexpr int TextNotReached = 3438;      // "... Try to continue locally?"
+constexpr int TextLeave = 171;            // "Do you want to leave ]?"
+constexpr int YesButton = 1;
+constexpr int StatisticsOnLeaving = 1; // DontShowStat
+constexpr int AllPlayers = 3;          // sClose: MMControl1 and the panes, the MP3 player
+
+void log(const QString& line) {
+    the::system().Log(QStringLiteral("Book start: ") + line);
+}
+
+int askYesNo(const platform::Prompt& prompt) {
+    ITexts& texts = the::texts();
+    return platform::UserDialogs::current().message(
+        prompt, {texts.caption(QStringLiteral("Ja")), texts.caption(QStringLiteral("Nej"))});
+}
+
+// The local copy serves while the book stays open.
+void useLocalCopy(clsBook& book) {
+    book.setINTERNET(false);
+    the::registers().BookRegister.IntReceive = false;
+}
+
+void update(clsBook& book) {
+    const int answer = the::general().MyMsgBox(
+        platform::Prompt(QStringLiteral("Vill du uppdatera från Internet?")),
+        platform::mb::YesNo | platform::mb::Question);
+    if (answer != platform::mb::Yes) {
+        log(QStringLiteral("no update, the local copy of ") + book.section());
+        useLocalCopy(book);
+        return;
+    }
+    clsNet& net = book.net();
+    net.SetNet(the::siteConfig().farlinkserver, QStringLiteral("Book"));
+    the::parts().titleWindow->OnTop(false);
+    ITexts& texts = the::texts();
+    bool arrived = false;
+    const bool wholeBook = !book.IntOnlyTVX();
+    if (wholeBook) {
+        arrived =
+            net.ReceiveTree(book.Interpath(), book.Xprefix2(), texts.tx(TextDownloading), true);
+        the::registers().BookRegister.IntReceive = false;
+    } else {
+        arrived = net.ReceiveTree(book.Interpath() + QStringLiteral("tvxfiler/"), book.ContPrefix(),
+                                  texts.tx(TextReadingContents), true);
+    }
+    if (!arrived) {
+        if (askYesNo({texts.tx(TextNotReached), TextNotReached}) != YesButton)
+            the::general().ExitTalvix();
+        log(QStringLiteral("not reached, going on locally"));
+        book.setINTERNET(false);
+        // Setting INTERNET renews the register's fields from the book.
+        if (wholeBook) the::registers().BookRegister.IntReceive = false;
+    }
+    net.Quit();
+    if (IMessageDisplay* display = the::display()) display->Message();
+}
+
+bool showsStatistics(const clsBook& book) {
+    return book.DontShowStat() == StatisticsOnLeaving && !book.NoPoints();
+}
+
+} // namespace
+
+void StartaUpp(clsBook& book, bool showTitle) {
+    if (book.INTERNET() && !book.IntSendAlways()) update(book);
+    ProgramParts& parts = the::parts();
+    if (showTitle) {
+        QString pictRef;
+        bool pageFolders = false;
+        book.GetTitleIni(pictRef, pageFolders);
+        platform::Clock::current().processEvents();
+        parts.exerciseWindow->Maximize();
+        parts.exerciseWindow->Reset();
+    }
+    const QString work = book.Xprefix1();
+    if (work.isEmpty() || !QDir::setCurrent(platform::paths::resolve(work)))
+        log(QStringLiteral("the working folder %1 cannot be made current").arg(work));
+}
+
+bool ExitBook(clsBook& book) {
+    if (the::user().Designer) return true;
+    IMessageDisplay* display = the::display();
+    if (display) display->HideRTF(false);
+    ProgramParts& parts = the::parts();
+    ITexts& texts = the::texts();
+    bool left = false;
+    if (parts.library->NoOptions()) {
+        if (askYesNo({texts.FyllI(TextLeave, QStringLiteral("Talvix")), TextLeave}) == YesButton) {
+            if (showsStatistics(book)) parts.scores->ViewStat();
+            parts.exercise->RemoveWorkdir();
+            the::general().ExitTalvix();
+        }
+    } else if (askYesNo({texts.FyllI(TextLeave, book.longname), TextLeave}) == YesButton) {
+        the::system().StartLink.clear();
+        parts.sound->sClose(AllPlayers);
+        if (showsStatistics(book)) parts.scores->ViewStat();
+        parts.exercise->ClearLinks();
+        left = true;
+    }
+    if (display) display->ShowAgainRTF();
+    return left;
+}
+
+} // namespace talvix::bookstart

@@ -1,0 +1,212 @@
+// The library window as the user sees it: pupil and teacher mode (menus,
+// view, title editing, the shortcut buttons), the view switch by the
+// number of books, a pupil's one book started at once and the question on
+// coming back, the Show menu's checks, a title edited in the list, and the
+// start of a book through the window.
+#include "books/windows/frmicLibrary.h"
+
+#include "books/tests/BookFixture.h"
+#include "core/clsUser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QTreeView>
+
+namespace talvix {
+namespace {
+
+using library::Button;
+
+class LibraryWindowTest : public test::LibraryTest {
+protected:
+    void SetUp() override {
+        LibraryTest::SetUp();
+        frmicLibraryInstance& instance = frmicLibraryInstance::instance();
+        the::libraryParts().window.connect(instance);
+        the::parts().library.connect(instance);
+    }
+    // n books, Book1 ... Bookn, each with its folders.
+    void writeBooks(int n) {
+        QString ini = "[SYSTEM]\nlanguage=English\n";
+        for (int i = 1; i <= n; ++i)
+            ini += book(QString("Book%1").arg(i), QString("Title=Title %1\n").arg(i));
+        writeIni(ini);
+    }
+    frmicLibrary* window() {
+        frmicLibraryInstance::instance().Load();
+        return frmicLibraryInstance::instance().window();
+    }
+    // Shows the library as the start of a book does; act plays the user.
+    bool start(std::function<void(frmicLibrary*)> act) {
+        QTimer::singleShot(0, [this, act] { act(window()); });
+        return the::book().Init();
+    }
+};
+
+TEST_F(LibraryWindowTest, PupilAndTeacherMode) {
+    writeBooks(2);
+    for (bool teacher : {false, true}) {
+        SCOPED_TRACE(teacher ? "teacher" : "pupil");
+        frmicLibraryInstance::instance().Unload();
+        the::user().TeacherMenus = teacher;
+        student.portfolio = teacher;
+        pupils.noStat = teacher;
+        std::map<Button, bool> shown;
+        QString editTriggers;
+        bool actions = false, report = false;
+        EXPECT_FALSE(start([&](frmicLibrary* w) {
+            actions = w->menu("mnuActions")->menuAction()->isVisible();
+            report = w->currentView() == w->reportView() && w->reportView()->isVisible();
+            editTriggers = w->currentView()->editTriggers() == QAbstractItemView::NoEditTriggers
+                               ? "none"
+                               : "click";
+            for (Button b : {Button::CmdicGoOn, Button::cmdicStatistik, Button::cmdicPortfolio,
+                             Button::cmdicHistory, Button::cmdExitTalvix})
+                shown[b] = w->button(b)->isVisible();
+            w->button(Button::cmdExitTalvix)->click();
+        }));
+        EXPECT_EQ(actions, teacher);
+        EXPECT_EQ(report, teacher);
+        EXPECT_EQ(editTriggers, teacher ? "click" : "none");
+        EXPECT_TRUE(shown[Button::CmdicGoOn]);
+        EXPECT_TRUE(shown[Button::cmdExitTalvix]);
+        EXPECT_EQ(shown[Button::cmdicPortfolio], teacher);
+        EXPECT_EQ(shown[Button::cmdicHistory], teacher);
+        EXPECT_EQ(shown[Button::cmdicStatistik], !teacher);
+        EXPECT_TRUE(the::book().ExitRequest());
+    }
+}
+
+TEST_F(LibraryWindowTest, ASupervisorSeesNoPortfolioOrStatistics) {
+    writeBooks(2);
+    student.portfolio = true;
+    the::user().Supervisor = true;
+    bool portfolio = true, statistics = true;
+    start([&](frmicLibrary* w) {
+        portfolio = w->button(Button::cmdicPortfolio)->isVisible();
+        statistics = w->button(Button::cmdicStatistik)->isVisible();
+        w->button(Button::cmdExitTalvix)->click();
+    });
+    EXPECT_FALSE(portfolio);
+    EXPECT_FALSE(statistics);
+}
+
+TEST_F(LibraryWindowTest, PupilsGetTheListViewAboveSixBooks) {
+    for (int n : {6, 7}) {
+        SCOPED_TRACE(n);
+        frmicLibraryInstance::instance().Unload();
+        writeBooks(n);
+        QListView::ViewMode mode = QListView::IconMode;
+        start([&](frmicLibrary* w) {
+            mode = w->listView()->viewMode();
+            w->button(Button::cmdExitTalvix)->click();
+        });
+        EXPECT_EQ(mode, n == 7 ? QListView::ListMode : QListView::IconMode);
+    }
+}
+
+TEST_F(LibraryWindowTest, TheShowMenuChecksTheViewAndTeachersAlwaysGetTheReport) {
+    writeBooks(2);
+    the::user().TeacherMenus = true;
+    std::vector<bool> checks;
+    auto readChecks = [&](frmicLibrary* w) {
+        emit w->menu("mnuVisa")->aboutToShow();
+        for (const char* name : {"mnuVisaBig", "mnuVisaLista", "mnuVisaReport"})
+            checks.push_back(w->action(name)->isChecked());
+    };
+    start([&](frmicLibrary* w) {
+        readChecks(w);
+        w->action("mnuVisaBig")->trigger();
+        readChecks(w);
+        w->action("mnuExitTalvix")->trigger();
+    });
+    EXPECT_EQ(checks, (std::vector<bool>{false, false, true, true, false, false}));
+    checks.clear();
+    start([&](frmicLibrary* w) {
+        readChecks(w); // activation chose the report again
+        w->action("mnuExitTalvix")->trigger();
+    });
+    EXPECT_EQ(checks, (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(LibraryWindowTest, APupilsOneBookStartsAtOnceAndComingBackAsks) {
+    writeBooks(1);
+    EXPECT_TRUE(the::book().Init()); // nothing to wait for
+    EXPECT_EQ(the::book().section(), "Book1");
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    contents.cancelled = true; // back from the contents window
+    dialogs.answer(2);         // "No": into the book again
+    EXPECT_TRUE(the::book().Init());
+    EXPECT_EQ(dialogs.textNumbers(), std::vector<int>{Library::TextLeaveQuestion});
+    EXPECT_EQ(dialogs.shown()[0].buttons, (QStringList{"Yes", "No"}));
+
+    dialogs.answer(1); // "Yes": the program ends
+    exercise.loaded = 5;
+    EXPECT_THROW(the::book().Init(), ProgramExit);
+    EXPECT_EQ(exercise.loaded, 0); // the work folder was removed
+}
+
+TEST_F(LibraryWindowTest, StartingFromTheListAndTheStartButton) {
+    writeBooks(3);
+    test::TestClock clock;
+    the::state().LoggedIn = true;
+    EXPECT_TRUE(start([](frmicLibrary* w) {
+        QAbstractItemView* view = w->currentView();
+        w->rules().ItemClick(1);
+        w->render();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(view, &key);
+    }));
+    EXPECT_EQ(the::book().section(), "Book2");
+    EXPECT_FALSE(frmicLibraryInstance::instance().isVisible());
+
+    EXPECT_TRUE(start([](frmicLibrary* w) {
+        w->rules().ItemClick(2);
+        w->render();
+        QPushButton* goOn = w->button(Button::CmdicGoOn);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2),
+                            goOn->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(goOn, &release);
+    }));
+    EXPECT_EQ(the::book().section(), "Book3");
+}
+
+TEST_F(LibraryWindowTest, ATitleEditedInTheListWritesOnlyItsTitleKey) {
+    writeBooks(2);
+    the::user().TeacherMenus = true;
+    const QByteArray before = iniBytes();
+    QString shownAfter, refusedShows;
+    start([&](frmicLibrary* w) {
+        w->rules().ItemClick(1);
+        w->render();
+        QStandardItem* title = w->model()->item(1, 0);
+        title->setText("Renamed");
+        shownAfter = w->model()->item(1, 0)->text();
+        title->setText("  ");
+        refusedShows = w->model()->item(1, 0)->text();
+        w->action("mnuExitTalvix")->trigger();
+    });
+    QByteArray expected = before;
+    expected.replace("Title=Title 2\r\n", "Title=Renamed\r\n");
+    EXPECT_EQ(iniBytes(), expected);
+    EXPECT_EQ(shownAfter, "Renamed");
+    EXPECT_EQ(refusedShows, "Renamed");
+}
+
+TEST_F(LibraryWindowTest, TheCloseBoxLeavesAndUnloads) {
+    writeBooks(2);
+    EXPECT_FALSE(start([](frmicLibrary* w) { w->close(); }));
+    EXPECT_TRUE(the::book().ExitRequest());
+    EXPECT_FALSE(frmicLibraryInstance::instance().isLoaded());
+}
+
+} // namespace
+} // namespace talvix
