@@ -73,17 +73,6 @@ void tell(const platform::Prompt& prompt) {
     platform::UserDialogs::current().message(prompt, {the::texts().caption(QStringLiteral("OK"))});
 }
 
-bool isHexName(const QString& name) {
-    if (name.isEmpty() || name.size() > 8) return false;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        const bool hex =
-            (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-        if (!hex) return false;
-    }
-    return true;
-}
-
 } // namespace
 
 // One build or stamp run: the notice, the pointer and the level loops.

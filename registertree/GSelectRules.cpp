@@ -8,6 +8,7 @@
 #include "core/ProgramParts.h"
 #include "core/SiteConfig.h"
 #include "core/clsBasicData.h"
+#include "core/clsGeneral.h"
 #include "core/clsUser.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -17,9 +18,11 @@
 #include "platform/Vb.h"
 #include "registertree/BuildRegisterTree.h"
 #include "registertree/InternetRegisters.h"
+#include "registertree/RegisterCheck.h"
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterFiles.h"
 #include "registertree/RegisterListRecord.h"
+#include "registertree/RegisterRepair.h"
 
 #include <QImageReader>
 #include <QStringList>
@@ -536,17 +539,21 @@ void GSelectRules::nodeClick(int index) {
         }
         view_[Ctl::CmdicGoOn].visible = level == leaf;
     }
-    // 7: a pending move goes to the clicked place (moving is not built yet:
-    // the pending state ends)
-    if (MovePending) cancelMove();
+    // 7: a pending move goes to the clicked place (the key just set), which
+    // the rebuilt tree then shows
+    if (MovePending) {
+        move_.MoveItem();
+        move_.endPending();
+        // The rebuilt tree's node: the moved item, else the one clicked.
+        const int now = model_.nodes.indexOf(move_.MovedKey.isEmpty() ? key : move_.MovedKey);
+        if (now > 0) return nodeClick(now);
+    }
     // 8
     LastNodeClick = platform::Clock::current().timer();
 }
 
 void GSelectRules::cancelMove() {
-    MovePending = false;
-    view_[Ctl::LblMove].visible = false;
-    view_[Ctl::Cmdflytta].caption = tx(TextMove);
+    move_.endPending();
 }
 
 void GSelectRules::dblClick() {
@@ -588,7 +595,7 @@ void GSelectRules::beforeLabelEdit() {
 
 void GSelectRules::afterLabelEdit(const QString& newString) {
     LabelEditing = false;
-    (void)newString; // the rename operation takes it when it is built
+    NyttNamn(newString);
 }
 
 // ---- Opening, back, fold ---------------------------------------------------
@@ -656,7 +663,7 @@ bool GSelectRules::readOwnRecord(int index, RegisterListRecord& record, bool rep
 }
 
 void GSelectRules::itemProperties() {
-    // The item's properties (the click of mnuName) come with renaming.
+    info_.mnuName();
 }
 
 void GSelectRules::goOnMouseMove() {
@@ -698,6 +705,7 @@ void GSelectRules::changeAllClick() {
 }
 
 void GSelectRules::visaClick() {
+    if (!reg().IsContents) return NyttNamn();
     const int index = model_.nodes.indexOf(Label2Tag);
     if (index < 1) return;
     const int file = GenPurp::OpenDataFile(NodeFileName(reg(), model_.nodes, index), true);
@@ -709,6 +717,122 @@ void GSelectRules::visaClick() {
     const int32_t number = keyNumber(Label2Tag);
     exercise.SetupNewRegNr(number);
     if (exercise.SetNewDir(number, false) && exercise.ReadData()) exercise.ShowFilledIn();
+}
+
+// ---- Moving, renaming, item information ---------------------------------------
+
+void GSelectRules::CmdflyttaClick() {
+    move_.Cmdflytta();
+}
+
+void GSelectRules::CmdRenameClick() {
+    NyttNamn();
+}
+
+void GSelectRules::NyttNamn(const std::optional<QString>& name, std::optional<bool> bookmark) {
+    info_.NyttNamn(name, bookmark);
+}
+
+void GSelectRules::mnuNameClick() {
+    info_.mnuName();
+}
+
+void GSelectRules::mnuProvClick() {
+    info_.mnuProv();
+}
+
+void GSelectRules::mnuGranskaClick() {
+    info_.mnuGranska();
+}
+
+void GSelectRules::mnuBookmarkClick() {
+    NyttNamn(QStringLiteral(" "), true);
+}
+
+void GSelectRules::cmdInfoClick(int index) {
+    (void)index; // both buttons show the same text
+    info_.cmdInfo();
+}
+
+void GSelectRules::cmdGranskaMouseUp() {
+    view_.servicePopupPending = true;
+}
+
+void GSelectRules::Rename() {
+    info_.Rename();
+}
+
+void GSelectRules::rebuildTree() {
+    BuildRegisterTree(reg(), model_, RegisterNet).build();
+    ++view_.treeBuilds;
+}
+
+void GSelectRules::nodeRenamed(int index) {
+    move_.sourceRenamed(model_.nodes.key(index), model_.nodes.text(index));
+}
+
+// ---- The service menu ------------------------------------------------------------
+
+void GSelectRules::serviceMenuOpens() {
+    const bool contents = reg().IsContents;
+    view_[Ctl::mnuServShowreg].enabled = true;
+    view_[Ctl::mnuServCheck].enabled = true;
+    view_[Ctl::mnuServCorrect].enabled = contents;
+    view_[Ctl::mnuServAdjStatID].enabled = contents;
+}
+
+// The nodes are made anew in their order, so that every index stays.
+void GSelectRules::servShowregClick() {
+    if (model_.ShowRegNos) {
+        BuildRegisterTree(reg(), model_, RegisterNet).build();
+        return;
+    }
+    const RegisterNodes& old = model_.nodes;
+    RegisterNodes numbered;
+    numbered.reserve(old.count());
+    for (int i = 1; i <= old.count(); ++i) {
+        const int index = numbered.add(old.parent(i), old.key(i),
+                                       vb::Hex(regNumber(old, i)) + u' ' + old.text(i));
+        numbered.setImage(index, old.image(i));
+        numbered.setTag(index, old.tag(i));
+        numbered.setExpanded(index, old.expanded(i));
+        numbered.setHidden(index, old.hidden(i));
+    }
+    model_.nodes = std::move(numbered);
+    model_.ShowRegNos = true;
+    ++view_.expansionChanges;
+}
+
+void GSelectRules::servCheckClick() {
+    const QString current = Label2Tag;
+    BuildRegisterTree(reg(), model_, RegisterNet).build();
+    if (!CheckErrors()) the::general().MyMsgBox(platform::Prompt("File system OK!"));
+    if (current.isEmpty()) return;
+    const int index = model_.nodes.indexOf(current);
+    if (index < 1) return;
+    ensureVisible(index);
+    view_.selectedNode = index;
+}
+
+void GSelectRules::servCorrectClick() {
+    if (!reg().IsContents) return;
+    RegisterRepair(reg(), model_, RegisterNet).Korrigera();
+}
+
+void GSelectRules::servAdjStatIDClick() {
+    if (!reg().IsContents) return;
+    BuildRegisterTree(reg(), model_, RegisterNet).CheckXIDs();
+}
+
+bool GSelectRules::CheckErrors() {
+    const RegisterContext& r = reg();
+    const QString prefix = r.IsContents ? the::registerTreeParts().book->Xprefix2() : QString();
+    return RegisterCheck(r, model_.nodes, prefix, textViewer).CheckErrors();
+}
+
+bool GSelectRules::RebuildListsFromFolders(int capacity) {
+    return talvix::RebuildListsFromFolders(reg(), the::registerTreeParts().book->Xprefix2(),
+                                           capacity);
 }
 
 } // namespace talvix

@@ -21,16 +21,21 @@
 // Clicks count as double or right-button clicks on a node within 0.5
 // seconds of the node click, timed by the program's clock (timer()).
 //
-// What later work adds (add, delete, hide, move, rename, examine, the
-// service menu, print, Info) are empty handlers of the window; the tree's
-// label editing is off until renaming exists (labelEditAutomatic only says
-// when it would be on).
+// A move is pending from the move button to the next node click, which
+// carries it out; the tree's label editing (labelEditAutomatic, while
+// changes are allowed) renames the node's item when the edit ends. What
+// later work adds (add, delete, hide, print) are empty handlers of the
+// window.
 
 #include "registertree/GSelectView.h"
+#include "registertree/ItemInfo.h"
+#include "registertree/RegisterMove.h"
 #include "registertree/RegisterTreeModel.h"
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace talvix {
 
@@ -108,6 +113,60 @@ public:
     // mnuVisa: shows the selected exercise's page with its answers.
     void visaClick();
 
+    // ---- the service menu (mnuService) ------------------------------------
+    // The menu opens: "Korrigera" and "Justera StatID" only for book contents.
+    void serviceMenuOpens();
+    // mnuServShowreg: the registration numbers in front of the node texts,
+    // or the plain texts again (the tree rebuilt).
+    void servShowregClick();
+    // mnuServCheck: the tree rebuilt and checked; "File system OK!" when
+    // nothing was found; the current item shown again.
+    void servCheckClick();
+    // mnuServCorrect: a book's list files rebuilt from its exercise folders.
+    void servCorrectClick();
+    // mnuServAdjStatID: CheckXIDs, without a question.
+    void servAdjStatIDClick();
+    // The file-structure check of the tree as built (RegisterCheck.h); true
+    // when errors were found or no log could be made.
+    bool CheckErrors();
+    // The rebuild of a book's list files from its exercise folders
+    // (RegisterRepair.h); false when the old files could not be deleted.
+    bool RebuildListsFromFolders(int capacity);
+    // Shows the check's list of errors (the window sets the rich-text viewer).
+    std::function<void(const QString& text)> textViewer;
+
+    // ---- moving, renaming, item information --------------------------------
+    // Cmdflytta and mnuFlytta: starts a move of the selected item, or
+    // cancels the pending one (RegisterMove.h).
+    void CmdflyttaClick();
+    // CmdRename: renames the selected item (or the pupil dialog).
+    void CmdRenameClick();
+    // Renames the selected item or edits its bookmark (ItemInfo.h).
+    void NyttNamn(const std::optional<QString>& name = std::nullopt,
+                  std::optional<bool> bookmark = std::nullopt);
+    // mnuName: the item's properties.
+    void mnuNameClick();
+    // mnuProv: test settings (book contents), code and start-up exercise
+    // (pupils).
+    void mnuProvClick();
+    // mnuGranska: examines the selected item's list file.
+    void mnuGranskaClick();
+    // mnuBookmark: edits the selected item's bookmark.
+    void mnuBookmarkClick();
+    // cmdInfo(index): the window's instruction text.
+    void cmdInfoClick(int index);
+    // cmdGranska's MouseUp: the service menu opens.
+    void cmdGranskaMouseUp();
+    // The designer's rename of the exercise it has loaded.
+    void Rename();
+    // Builds the tree anew from the list files (the window fills its tree
+    // again when view().treeBuilds has moved on).
+    void rebuildTree();
+    // A node's text changed (a rename).
+    void nodeRenamed(int index);
+    RegisterMove& move() { return move_; }
+    ItemInfo& itemInfo() { return info_; }
+
     // The level (1 root to 4 leaf) of the item of Label2Tag.
     int selectedLevel() const;
 
@@ -133,6 +192,8 @@ private:
 
     RegisterTreeModel model_;
     GSelectView view_;
+    RegisterMove move_{*this};
+    ItemInfo info_{*this};
 };
 
 } // namespace talvix

@@ -128,6 +128,16 @@ struct GSelectView {
     int expansionChanges = 0;
     // The pop-up menu mnuÖvningar is to open now (the window clears it).
     bool popupPending = false;
+    // The service menu mnuService is to open now (the window clears it).
+    bool servicePopupPending = false;
+    // The window's mouse pointer is the four-headed arrow (a move waits
+    // for its target); else the default.
+    bool sizeAllPointer = false;
+    // Count the rebuilds of the tree and the changes of node texts and
+    // tags made by the rules, so that the window knows when to fill its
+    // tree again or to show the texts anew.
+    int treeBuilds = 0;
+    int nodeTextChanges = 0;
 };
 
 } // namespace talvix

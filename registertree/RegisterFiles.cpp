@@ -82,4 +82,24 @@ ListReadResult readRegisterList(const QString& path, RegisterList& list) {
     return ListReadResult::Ok;
 }
 
+QString trimBlanks(const QString& text) {
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from] == u' ')
+        ++from;
+    while (to > from && text[to - 1] == u' ')
+        --to;
+    return text.mid(from, to - from);
+}
+
+bool isHexName(const QString& name) {
+    if (name.isEmpty() || name.size() > 8) return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool hex =
+            (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+        if (!hex) return false;
+    }
+    return true;
+}
+
 } // namespace talvix

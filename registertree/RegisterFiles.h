@@ -65,4 +65,10 @@ enum class ListReadResult {
 // kept from a file that is not Ok; list is then left empty.
 ListReadResult readRegisterList(const QString& path, RegisterList& list);
 
+// A stored name without the blanks it is padded with at both ends.
+QString trimBlanks(const QString& text);
+// True for a name of 1 to 8 hexadecimal digits, letters in either case (the
+// number part of a list file's or a folder's name).
+bool isHexName(const QString& name);
+
 } // namespace talvix

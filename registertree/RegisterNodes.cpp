@@ -113,6 +113,10 @@ QString RegisterNodes::text(int index) const {
     return n ? n->text : QString();
 }
 
+void RegisterNodes::setText(int index, const QString& text) {
+    if (Node* n = at(index)) n->text = text;
+}
+
 int RegisterNodes::parent(int index) const {
     const Node* n = at(index);
     return n ? n->parent : 0;

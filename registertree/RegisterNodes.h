@@ -65,6 +65,8 @@ public:
     // Empty / 0 for an index outside 1..count.
     QString key(int index) const;
     QString text(int index) const;
+    // A renamed node's text; nothing for an index outside 1..count.
+    void setText(int index, const QString& text);
     int parent(int index) const;
     int firstSibling(int index) const;
     int nextSibling(int index) const; // 0 after the last sibling

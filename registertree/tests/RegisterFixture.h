@@ -79,6 +79,19 @@ inline RegisterListRecord readListFileRecord(const QString& path, int n) {
     return RegisterListRecord::fromBuffer(platform::RecordBuffer(f.read(RegisterListRecord::Size)));
 }
 
+// An exercise's data file "data.tqx" in folder (made when missing) as far
+// as its header goes: the marking-option word at offset 166 and the first
+// ten characters of the name at 861; the rest of the 1024 bytes 0.
+inline bool writeExerciseData(const QString& folder, const QString& name, int16_t markingWord) {
+    platform::RecordBuffer header(1024);
+    header.setI16(166, markingWord);
+    header.setFixed(861, 10, name);
+    QDir().mkpath(folder);
+    QFile f(QDir(folder).filePath(QStringLiteral("data.tqx")));
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           f.write(header.bytes()) == header.size();
+}
+
 // A full book: chapters x topics x exercises, every exercise with its own
 // stamp. Numbers are places, as in a consistent register.
 inline FixtureItem fullBook(int chapters, int topics, int exercises) {

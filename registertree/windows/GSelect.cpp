@@ -4,9 +4,12 @@
 #include "core/ITexts.h"
 #include "core/Logging.h"
 #include "core/windows/GenPurpWindows.h"
+#include "core/windows/Main20.h"
+#include "core/windows/frmRichText.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "registertree/RegisterNodes.h"
+#include "registertree/windows/frmelev.h"
 
 #include <QAction>
 #include <QCursor>
@@ -18,6 +21,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 namespace talvix {
@@ -141,6 +146,32 @@ bool isMenuEntry(const ControlState& c) {
 
 } // namespace
 
+// Label editing of the tree: the start and the end of an edit go to the
+// rules, which rename the item and give the node its cleaned text.
+class GSelect::LabelEdit : public QStyledItemDelegate {
+public:
+    explicit LabelEdit(GSelect& window) : QStyledItemDelegate(&window), window_(window) {
+        connect(this, &QAbstractItemDelegate::closeEditor, this,
+                [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                    if (hint == QAbstractItemDelegate::RevertModelCache)
+                        window_.forward([this] { window_.rules_.afterLabelEdit(QString()); });
+                });
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        window_.forward([this] { window_.rules_.beforeLabelEdit(); });
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    // The model is not written here: the rules set the node's text.
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override {
+        const QString text = editor->property("text").toString();
+        window_.forward([this, text] { window_.rules_.afterLabelEdit(text); });
+    }
+
+private:
+    GSelect& window_;
+};
+
 // The right-hand panel, on which the mini pictures are drawn.
 class GSelect::Panel : public QWidget {
 public:
@@ -163,6 +194,10 @@ GSelect::GSelect(QWidget* parent) : QDialog(parent) {
     makeControls();
     makeMenus();
     connectHandlers();
+    rules_.textViewer = [this](const QString& text) { showText(text); };
+    ItemInfo& info = rules_.itemInfo();
+    info.pupilDialog = [] { return std::unique_ptr<IPupilDialog>(new frmelev); };
+    info.designer = [] { return Main20::objects().designer; };
 }
 
 GSelect::~GSelect() = default;
@@ -200,6 +235,7 @@ void GSelect::makeControls() {
     tree_->setExpandsOnDoubleClick(false);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setUniformRowHeights(true);
+    tree_->setItemDelegate(new LabelEdit(*this));
     tree_->viewport()->installEventFilter(this);
     tree_->installEventFilter(this);
     widgets_[static_cast<int>(Ctl::TreeView1)] = tree_;
@@ -295,6 +331,8 @@ void GSelect::connectHandlers() {
         {Ctl::mnuServAdjStatID, &GSelect::mnuServAdjStatID_Click}};
     for (const auto& [ctl, slot] : entries)
         connect(action(ctl), &QAction::triggered, this, slot);
+    connect(mnuService_, &QMenu::aboutToShow, this,
+            [this] { forward([this] { rules_.serviceMenuOpens(); }); });
 
     auto remember = [this](QTreeWidgetItem* item, bool expanded) {
         rules_.model().nodes.setExpanded(item->data(0, NodeRole).toInt(), expanded);
@@ -351,6 +389,7 @@ void GSelect::fillTree() {
         it->setText(0, nodes.text(i));
         it->setIcon(0, nodeImage(contents, nodes.image(i)));
         it->setData(0, NodeRole, i);
+        it->setFlags(it->flags() | Qt::ItemIsEditable);
         const int parent = nodes.parent(i);
         if (parent > 0 && items_[parent])
             items_[parent]->addChild(it);
@@ -361,6 +400,8 @@ void GSelect::fillTree() {
     for (QTreeWidgetItem* top : tops)
         tree_->addTopLevelItem(top);
     syncedExpansion_ = -1;
+    syncedBuilds_ = rules_.view().treeBuilds;
+    syncedTexts_ = rules_.view().nodeTextChanges;
     syncExpansion();
 }
 
@@ -412,6 +453,19 @@ void GSelect::placeWindow() {
 
 void GSelect::render() {
     const GSelectView& view = rules_.view();
+    if (syncedBuilds_ != view.treeBuilds) fillTree();
+    if (syncedTexts_ != view.nodeTextChanges) {
+        syncedTexts_ = view.nodeTextChanges;
+        const RegisterNodes& nodes = rules_.model().nodes;
+        for (int i = 1; i < static_cast<int>(items_.size()); ++i)
+            if (items_[i]->text(0) != nodes.text(i)) items_[i]->setText(0, nodes.text(i));
+    }
+    tree_->setEditTriggers(view.labelEditAutomatic ? QAbstractItemView::SelectedClicked
+                                                   : QAbstractItemView::NoEditTriggers);
+    if (view.sizeAllPointer)
+        setCursor(Qt::SizeAllCursor);
+    else
+        unsetCursor();
     setWindowTitle(view.caption);
     placeWindow();
     for (int i = 0; i < gselect::CtlCount; ++i) {
@@ -453,6 +507,10 @@ void GSelect::render() {
         rules_.view().popupPending = false;
         mnuOvningar_->popup(QCursor::pos());
     }
+    if (view.servicePopupPending) {
+        rules_.view().servicePopupPending = false;
+        mnuService_->popup(QCursor::pos());
+    }
     control(Ctl::pictCtrls)->update();
     if (!view.visible && isVisible()) hide();
 }
@@ -466,6 +524,83 @@ void GSelect::paintPictures(QWidget* panel) {
                                      true, false, width, height))
             drawn_.push_back(picture);
     }
+}
+
+// ---- The service menu -----------------------------------------------------------
+
+void GSelect::mnuServShowreg_Click() {
+    forward([this] {
+        rules_.servShowregClick();
+        fillTree();
+    });
+}
+
+void GSelect::mnuServCheck_Click() {
+    withoutInput([this] { rules_.servCheckClick(); });
+}
+
+void GSelect::mnuServCorrect_Click() {
+    withoutInput([this] { rules_.servCorrectClick(); });
+}
+
+void GSelect::mnuServAdjStatID_Click() {
+    forward([this] { rules_.servAdjStatIDClick(); });
+}
+
+void GSelect::withoutInput(const std::function<void()>& handler) {
+    setEnabled(false);
+    handler();
+    fillTree();
+    setEnabled(true);
+    render();
+}
+
+void GSelect::showText(const QString& text) {
+    if (platform::UserDialogs::answersUnattended()) {
+        logging::log(QStringLiteral("GSelect: the list of errors, nobody to read it"));
+        return;
+    }
+    frmRichText& viewer = frmRichText::instance();
+    viewer.RichTextBox1()->setPlainText(text);
+    viewer.Show();
+}
+
+// ---- Moving, renaming, item information -------------------------------------------
+
+void GSelect::Cmdflytta_Click() {
+    forward([this] { rules_.CmdflyttaClick(); });
+}
+
+void GSelect::mnuFlytta_Click() {
+    Cmdflytta_Click();
+}
+
+void GSelect::CmdRename_Click() {
+    forward([this] { rules_.CmdRenameClick(); });
+}
+
+void GSelect::cmdGranska_Click() {
+    forward([this] { rules_.cmdGranskaMouseUp(); });
+}
+
+void GSelect::cmdInfo_Click(int index) {
+    forward([this, index] { rules_.cmdInfoClick(index); });
+}
+
+void GSelect::mnuName_Click() {
+    forward([this] { rules_.mnuNameClick(); });
+}
+
+void GSelect::mnuProv_Click() {
+    forward([this] { rules_.mnuProvClick(); });
+}
+
+void GSelect::mnuBookmark_Click() {
+    forward([this] { rules_.mnuBookmarkClick(); });
+}
+
+void GSelect::mnuGranska_Click() {
+    forward([this] { rules_.mnuGranskaClick(); });
 }
 
 // ---- Events --------------------------------------------------------------------

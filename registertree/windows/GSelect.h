@@ -20,14 +20,14 @@
 //
 // The tree: a press on a node (left or right button) is the node click, a
 // release of the right button may open mnuÖvningar, a double click opens the
-// chosen item (within 0.5 s of the node click). Label editing stays off
-// until renaming exists. Enter is seen before the controls; Esc and the
+// chosen item (within 0.5 s of the node click). While changes are allowed
+// a click on the selected node edits its text, and the end of the edit
+// renames the item. Enter is seen before the controls; Esc and the
 // close box leave without a choice (Cancelled True). The window's
 // activation runs when it is shown modally; the mini pictures are drawn on
 // the right-hand panel, below the go-on button.
 //
-// The handlers of later work (add, delete, hide, move, rename, examine, the
-// service menu, print, Info) are empty slots.
+// The handlers of later work (add, delete, hide, print) are empty slots.
 
 // moc reads no further than it must: the rules' names are not all ASCII.
 #ifndef Q_MOC_RUN
@@ -39,6 +39,7 @@
 #include <QIcon>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,23 +86,27 @@ public slots:
     void CmdAdd_Click() {}
     void CmdDel_Click() {}
     void cmdInvisible_Click() {}
-    void Cmdflytta_Click() {}
-    void CmdRename_Click() {}
-    void cmdGranska_Click() {}
+    // Moving, renaming and item information (the rules' handlers).
+    void Cmdflytta_Click();
+    void CmdRename_Click();
+    // Its MouseUp: the service menu at the mouse.
+    void cmdGranska_Click();
     void Skrivut_Click() {}
     void cmdSkrivallt_Click() {}
-    void cmdInfo_Click(int index) { (void)index; }
-    void mnuName_Click() {}
-    void mnuProv_Click() {}
-    void mnuBookmark_Click() {}
-    void mnuFlytta_Click() {}
+    void cmdInfo_Click(int index);
+    void mnuName_Click();
+    void mnuProv_Click();
+    void mnuBookmark_Click();
+    void mnuFlytta_Click();
     void mnuTaBort_Click() {}
-    void mnuGranska_Click() {}
+    void mnuGranska_Click();
     void mnuAdd_Click() {}
-    void mnuServShowreg_Click() {}
-    void mnuServCheck_Click() {}
-    void mnuServCorrect_Click() {}
-    void mnuServAdjStatID_Click() {}
+    // The service menu: the numbers shown, the check and the repair (the
+    // window takes no input while they run), the StatIDs made anew.
+    void mnuServShowreg_Click();
+    void mnuServCheck_Click();
+    void mnuServCorrect_Click();
+    void mnuServAdjStatID_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,6 +115,7 @@ protected:
 
 private:
     class Panel;
+    class LabelEdit;
     void makeControls();
     void makeMenus();
     void makeImages();
@@ -119,6 +125,11 @@ private:
     void placeWindow();
     void paintPictures(QWidget* panel);
     int nodeAt(const QPoint& viewportPos) const;
+    // Runs a rules handler that rebuilds the tree, with the window taking
+    // no input meanwhile, and shows the new tree.
+    void withoutInput(const std::function<void()>& handler);
+    // The check's list of errors in the rich-text viewer.
+    void showText(const QString& text);
     // Runs a rules handler and shows what it left.
     template <typename F> void forward(F&& handler) {
         handler();
@@ -136,6 +147,8 @@ private:
     std::array<QIcon, 6> pupilImages_{};
     std::vector<DrawnPicture> drawn_;
     int syncedExpansion_ = -1;
+    int syncedBuilds_ = 0;
+    int syncedTexts_ = 0;
     double placedWidth_ = 0, placedHeight_ = 0;
     bool placing_ = false;
 };
