@@ -33,6 +33,8 @@ namespace talvix {
 namespace {
 
 constexpr int TextLibraryCaption = 407;     // "Library with Talvix-books"
+constexpr int TextTitleRefused = 4523;      // "The title ] cannot be stored ..."
+constexpr int TextNoDesigner = 4524;        // "The exercise designer is not available ..."
 constexpr int TextLeave = 172;              // "Leave ]"
 constexpr int TextTheLibrary = 402;         // "the library"
 constexpr int TextListTip = 268;            // "Select the book you want to open"
@@ -318,9 +320,10 @@ bool Library::AfterLabelEdit(const QString& newText) {
     const QString path = iniPath();
     const QString problem = bookfolders::valueProblem(newText.trimmed());
     if (!problem.isEmpty() || newText.size() > platform::ini::MaxValueLength) {
-        the::general().MyMsgBox(platform::Prompt(
-            QStringLiteral("The title \"%1\" cannot be stored: %2.")
-                .arg(newText, problem.isEmpty() ? QStringLiteral("it is too long") : problem)));
+        log(QStringLiteral("title refused: ") +
+            (problem.isEmpty() ? QStringLiteral("too long") : problem));
+        the::general().MyMsgBox(
+            platform::Prompt(the::texts().FyllI(TextTitleRefused, newText), TextTitleRefused));
         return false;
     }
     if (!platform::ini::write(path, item.section, QStringLiteral("Title"), newText)) {
@@ -463,8 +466,7 @@ void Library::GoDesigner() {
     QObject* designer = source ? source() : nullptr;
     if (!designer) {
         log(QStringLiteral("no exercise designer"));
-        the::general().MyMsgBox(platform::Prompt(
-            QStringLiteral("The exercise designer is not available in this installation.")));
+        the::general().MyMsgBox(platform::Prompt(the::texts().tx(TextNoDesigner), TextNoDesigner));
         return;
     }
     bool ok = false;

@@ -32,6 +32,7 @@ using platform::FileNumbers;
 namespace {
 
 constexpr int TextChangeName = 372;
+constexpr int TextTestSettingsNeedDesigner = 4525;
 constexpr int TextBookTitle = 397;
 constexpr int TextSchoolName = 398;
 constexpr int TextNameAndNumber = 399;
@@ -364,8 +365,8 @@ void ItemInfo::mnuProv() {
     if (node < 1) return;
     QObject* designerObject = designer ? designer() : nullptr;
     if (!designerObject) {
-        msgBox(platform::Prompt(
-            "The test settings are set in the exercise designer, which runs only for authors"));
+        msgBox(platform::Prompt(the::texts().tx(TextTestSettingsNeedDesigner),
+                                TextTestSettingsNeedDesigner));
         return;
     }
     const int f = GenPurp::OpenDataFile(NodeFileName(r, nodes, node), true);

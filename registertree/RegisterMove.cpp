@@ -34,6 +34,7 @@ constexpr int TextMove = 331;
 constexpr int TextDifferentLevels = 356;
 constexpr int TextMakeTheMove = 357;
 constexpr int TextLostFile = 450;
+constexpr int TextParentFull = 4521; // "... ] already holds 255 items."
 constexpr int TextMovingFailed = 454;
 
 constexpr double RetryPause = 0.3; // seconds between tries
@@ -312,9 +313,8 @@ bool RegisterMove::listIsSound(int parentIndex, bool growing) {
         return false;
     }
     if (growing && found.childCount >= MaxPlace) {
-        the::general().MyMsgBox(
-            platform::Prompt(QStringLiteral("Moving impossible: ") + nodes.text(parentIndex) +
-                             QStringLiteral(" already holds %1 items").arg(MaxPlace)));
+        the::general().MyMsgBox(platform::Prompt(
+            the::texts().FyllI(TextParentFull, nodes.text(parentIndex)), TextParentFull));
         return false;
     }
     return true;

@@ -40,6 +40,7 @@ const QString DataFileName = QStringLiteral("data.tqx");
 const QString FillerName = QStringLiteral("Dummy");
 const QString RootName = QStringLiteral("Title");
 const QString Rebuilding = QStringLiteral("Rebuilding list of contents");
+constexpr int TextBackupIncomplete = 4522; // "The register folder ] could not be copied to [. ..."
 
 constexpr int32_t LastFolderBelowExercises = 0x10100;
 constexpr int32_t NumberLimit = 0x1000000;
@@ -316,9 +317,12 @@ RegisterRepair::Result RegisterRepair::Korrigera() {
     const bool copied = fs.CopyFolder(folder, backup_);
     if (!copied || !holdsEveryFile(backup_, folder)) {
         if (const auto partial = fs.GetFolder(backup_)) partial->Delete(true);
-        general.MyMsgBox(platform::Prompt(QStringLiteral("The register folder ") + folder +
-                                          QStringLiteral(" could not be copied to ") + backup_ +
-                                          QStringLiteral(". Nothing has been changed.")));
+        general.MyMsgBox(platform::Prompt(the::texts()
+                                              .tx(TextBackupIncomplete)
+                                              .replace(u']', QStringLiteral("%1"))
+                                              .replace(u'[', QStringLiteral("%2"))
+                                              .arg(folder, backup_),
+                                          TextBackupIncomplete));
         backup_.clear();
         return Result::BackupIncomplete;
     }

@@ -259,7 +259,8 @@ TEST_F(MoveTest, AParentWith255ItemsTakesNoMore) {
     load({0, "Book", {{1, "Chapter", {full, topic(0x102, "T2", "AB")}}}});
     move(0x10201, 0x10110);
     ASSERT_FALSE(dialogs.shown().empty());
-    EXPECT_EQ(dialogs.shown().back().text, "Moving impossible: Full already holds 255 items");
+    EXPECT_EQ(dialogs.shown().back().textNumber, 4521); // "Moving is not possible: ] already ..."
+    EXPECT_TRUE(dialogs.shown().back().text.contains("Full"));
     EXPECT_EQ(test::readListFileRecord(listFile(0x101), 1).ChildCount, MaxPlace);
     EXPECT_EQ(listed(0x102), "AB");
 }

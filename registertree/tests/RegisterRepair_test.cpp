@@ -250,7 +250,7 @@ TEST_F(KorrigeraTest, ACopyThatFailsStopsItBeforeAnythingIsDeleted) {
     EXPECT_EQ(filesIn(folder()), before);
     EXPECT_FALSE(QDir(backup(0)).exists());
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_TRUE(dialogs.shown()[0].text.contains("could not be copied"));
+    EXPECT_EQ(dialogs.shown()[0].textNumber, 4522); // "... could not be copied in full ..."
 }
 
 TEST_F(KorrigeraTest, ADeletionThatFailsEndsItAfterTheBackup) {
