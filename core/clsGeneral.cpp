@@ -125,9 +125,13 @@ QString clsGeneral::AdjustName(const QString& name) const {
 }
 
 void clsGeneral::Wait(double seconds, bool doEvents) const {
+    // What is left below a microsecond counts as waited: a clock that counts
+    // in floating seconds cannot add less than its own precision, and would
+    // be asked for that remainder for ever.
+    constexpr double Done = 1e-6;
     auto& clock = platform::Clock::current();
     const double start = clock.monotonic();
-    for (double left = seconds; left > 0; left = seconds - (clock.monotonic() - start))
+    for (double left = seconds; left > Done; left = seconds - (clock.monotonic() - start))
         clock.sleep(left, doEvents);
 }
 

@@ -299,6 +299,11 @@ TEST_F(GeneralTest, WaitLetsTheTimePassOnTheClock) {
     gen().Wait(0, true);
     gen().Wait(-3, false);
     EXPECT_EQ(clock.monotonic(), after);
+    // Steps the clock cannot add exactly (0.3 s on a count near 1000) leave
+    // a remainder below its precision; the wait ends all the same.
+    for (int i = 0; i < 10; ++i)
+        gen().Wait(0.3, true);
+    EXPECT_NEAR(clock.monotonic() - after, 3.0, 1e-6);
 }
 
 // An instruction window that is up whenever it is asked to hide.
