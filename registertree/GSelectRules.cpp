@@ -767,6 +767,19 @@ void GSelectRules::rebuildTree() {
     ++view_.treeBuilds;
 }
 
+void GSelectRules::CmdDelClick() {
+    delete_.CmdDel();
+}
+
+void GSelectRules::mnuTaBortClick() {
+    if (model_.nodes.childCount(model_.nodes.indexOf(Label2Tag)) != 0) return;
+    delete_.CmdDel();
+}
+
+void GSelectRules::cmdInvisibleClick() {
+    delete_.cmdInvisible();
+}
+
 void GSelectRules::nodeRenamed(int index) {
     move_.sourceRenamed(model_.nodes.key(index), model_.nodes.text(index));
 }

@@ -23,12 +23,13 @@
 //
 // A move is pending from the move button to the next node click, which
 // carries it out; the tree's label editing (labelEditAutomatic, while
-// changes are allowed) renames the node's item when the edit ends. What
-// later work adds (add, delete, hide, print) are empty handlers of the
-// window.
+// changes are allowed) renames the node's item when the edit ends.
+// Deleting and hiding are RegisterDelete's (RegisterDelete.h). What later
+// work adds (add, print) are empty handlers of the window.
 
 #include "registertree/GSelectView.h"
 #include "registertree/ItemInfo.h"
+#include "registertree/RegisterDelete.h"
 #include "registertree/RegisterMove.h"
 #include "registertree/RegisterTreeModel.h"
 
@@ -167,6 +168,16 @@ public:
     RegisterMove& move() { return move_; }
     ItemInfo& itemInfo() { return info_; }
 
+    // ---- deleting and hiding ---------------------------------------------
+    // CmdDel: deletes the selected item with everything below it.
+    void CmdDelClick();
+    // mnuTaBort: the same, for an item without children only (the entry is
+    // disabled for one with children).
+    void mnuTaBortClick();
+    // cmdInvisible: hides or shows the selected item.
+    void cmdInvisibleClick();
+    RegisterDelete& deletion() { return delete_; }
+
     // The level (1 root to 4 leaf) of the item of Label2Tag.
     int selectedLevel() const;
 
@@ -194,6 +205,7 @@ private:
     GSelectView view_;
     RegisterMove move_{*this};
     ItemInfo info_{*this};
+    RegisterDelete delete_{*this};
 };
 
 } // namespace talvix

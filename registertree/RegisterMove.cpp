@@ -50,25 +50,6 @@ QString caption(const char* name) {
     return the::texts().caption(QString::fromLatin1(name));
 }
 
-// Tries until attempt succeeds: after a failure waits and tries again, up to
-// `waits` waits, then asks the question after each further failure. False
-// when the user answers No.
-bool retried(const std::function<bool()>& attempt, int waits, const QString& question) {
-    for (int failures = 0;; ++failures) {
-        if (attempt()) return true;
-        if (failures < waits) {
-            // One sleep of the pause (window events running), not
-            // clsGeneral::Wait, whose loop over what is left can spin on a
-            // remainder below the clock's resolution.
-            platform::Clock::current().sleep(RetryPause, true);
-            continue;
-        }
-        if (the::general().MyMsgBox(platform::Prompt(question), platform::mb::YesNo) !=
-            platform::mb::Yes)
-            return false;
-    }
-}
-
 // Renames a file or folder, never over another one.
 bool renameInto(const QString& from, const QString& to) {
     const QString source = paths::resolve(from);
@@ -99,21 +80,21 @@ int renameOwnFiles(const RegisterContext& reg, const QString& dataPrefix, int32_
     using namespace renameresult;
     const QString oldList = FileName(reg, oldNumber);
     const QString newList = spelledFileName(reg, newNumber);
-    if (!retried([&] { return renameInto(oldList, newList); }, RenameWaits,
-                 QStringLiteral("File ") + oldList + QStringLiteral(" rename to ") + newList +
-                     QStringLiteral(" failed. Retry?")))
+    if (!retryWithPause([&] { return renameInto(oldList, newList); }, RenameWaits,
+                        QStringLiteral("File ") + oldList + QStringLiteral(" rename to ") +
+                            newList + QStringLiteral(" failed. Retry?")))
         return ListNotRenamed;
     const QString oldFolder = dataPrefix + vb::Hex(oldNumber);
     if (!dataPrefix.isEmpty() && the::general().Existdir(oldFolder)) {
         const QString newFolder = dataPrefix + vb::Hex(newNumber);
-        if (!retried([&] { return renameInto(oldFolder, newFolder); }, RenameWaits,
-                     QStringLiteral("Folder ") + vb::Hex(oldNumber) +
-                         QStringLiteral(" rename to ") + vb::Hex(newNumber) +
-                         QStringLiteral(" failed. Retry?")))
+        if (!retryWithPause([&] { return renameInto(oldFolder, newFolder); }, RenameWaits,
+                            QStringLiteral("Folder ") + vb::Hex(oldNumber) +
+                                QStringLiteral(" rename to ") + vb::Hex(newNumber) +
+                                QStringLiteral(" failed. Retry?")))
             return FolderNotRenamed;
     }
     int file = 0;
-    if (!retried(
+    if (!retryWithPause(
             [&] {
                 file = openOnce(newList);
                 return file > 0;
@@ -133,6 +114,22 @@ int renameOwnFiles(const RegisterContext& reg, const QString& dataPrefix, int32_
 }
 
 } // namespace
+
+bool retryWithPause(const std::function<bool()>& attempt, int waits, const QString& question) {
+    for (int failures = 0;; ++failures) {
+        if (attempt()) return true;
+        if (failures < waits) {
+            // One sleep of the pause (window events running), not
+            // clsGeneral::Wait, whose loop over what is left can spin on a
+            // remainder below the clock's resolution.
+            platform::Clock::current().sleep(RetryPause, true);
+            continue;
+        }
+        if (the::general().MyMsgBox(platform::Prompt(question), platform::mb::YesNo) !=
+            platform::mb::Yes)
+            return false;
+    }
+}
 
 int RenameWithRetry(const RegisterContext& reg, const QString& dataPrefix, int32_t oldNumber,
                     int32_t newNumber, RegisterListRecord& record, int level) {

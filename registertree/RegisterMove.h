@@ -23,10 +23,17 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace talvix {
 
 class GSelectRules;
+
+// The register files' retry rule: tries until attempt succeeds; after a
+// failure it waits 0.3 s (window events running) and tries again, up to
+// `waits` waits, then asks the Yes/No question after each further failure.
+// False when the user answers No.
+bool retryWithPause(const std::function<bool()>& attempt, int waits, const QString& question);
 
 // Results of RenameWithRetry.
 namespace renameresult {

@@ -91,7 +91,8 @@ struct ExerciseDouble : IExercise {
     bool OpenWebFile() override { return false; }
     QString Workdir() const override { return {}; }
     void setWorkdir(const QString&) override {}
-    void ResetLastLoaded() override {}
+    int resetLastLoadedCalls = 0;
+    void ResetLastLoaded() override { ++resetLastLoadedCalls; }
     int Version() const override { return 0; }
     int AntalOrd() const override { return 0; }
     QString pOrd(int) const override { return {}; }

@@ -457,8 +457,11 @@ void GSelect::render() {
     if (syncedTexts_ != view.nodeTextChanges) {
         syncedTexts_ = view.nodeTextChanges;
         const RegisterNodes& nodes = rules_.model().nodes;
-        for (int i = 1; i < static_cast<int>(items_.size()); ++i)
+        for (int i = 1; i < static_cast<int>(items_.size()); ++i) {
             if (items_[i]->text(0) != nodes.text(i)) items_[i]->setText(0, nodes.text(i));
+            // A hidden or shown item changes its picture.
+            items_[i]->setIcon(0, nodeImage(view.contentsImages, nodes.image(i)));
+        }
     }
     tree_->setEditTriggers(view.labelEditAutomatic ? QAbstractItemView::SelectedClicked
                                                    : QAbstractItemView::NoEditTriggers);
@@ -563,6 +566,20 @@ void GSelect::showText(const QString& text) {
     frmRichText& viewer = frmRichText::instance();
     viewer.RichTextBox1()->setPlainText(text);
     viewer.Show();
+}
+
+// ---- Deleting and hiding ------------------------------------------------------------
+
+void GSelect::CmdDel_Click() {
+    forward([this] { rules_.CmdDelClick(); });
+}
+
+void GSelect::mnuTaBort_Click() {
+    forward([this] { rules_.mnuTaBortClick(); });
+}
+
+void GSelect::cmdInvisible_Click() {
+    forward([this] { rules_.cmdInvisibleClick(); });
 }
 
 // ---- Moving, renaming, item information -------------------------------------------

@@ -27,7 +27,7 @@
 // activation runs when it is shown modally; the mini pictures are drawn on
 // the right-hand panel, below the go-on button.
 //
-// The handlers of later work (add, delete, hide, print) are empty slots.
+// The handlers of later work (add, print) are empty slots.
 
 // moc reads no further than it must: the rules' names are not all ASCII.
 #ifndef Q_MOC_RUN
@@ -84,8 +84,9 @@ public slots:
     void reject() override;
     // The handlers of later work.
     void CmdAdd_Click() {}
-    void CmdDel_Click() {}
-    void cmdInvisible_Click() {}
+    // Deleting and hiding (the rules' handlers).
+    void CmdDel_Click();
+    void cmdInvisible_Click();
     // Moving, renaming and item information (the rules' handlers).
     void Cmdflytta_Click();
     void CmdRename_Click();
@@ -98,7 +99,7 @@ public slots:
     void mnuProv_Click();
     void mnuBookmark_Click();
     void mnuFlytta_Click();
-    void mnuTaBort_Click() {}
+    void mnuTaBort_Click();
     void mnuGranska_Click();
     void mnuAdd_Click() {}
     // The service menu: the numbers shown, the check and the repair (the
