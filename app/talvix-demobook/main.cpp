@@ -41,7 +41,7 @@ namespace vb = platform::vb;
 // A book: its section, title, folder below the home folder, the names of
 // its two chapters, four topics and three exercises per topic, and the
 // first creation stamp.
-struct BookSpec {
+struct BookPlan {
     QString section;
     QString title;
     QString folder;
@@ -51,7 +51,7 @@ struct BookSpec {
     QDateTime firstStamp;
 };
 
-const BookSpec Demo{QStringLiteral("Demo"),
+const BookPlan Demo{QStringLiteral("Demo"),
                     QStringLiteral("Talvix demo book"),
                     QStringLiteral("demobook/"),
                     {QStringLiteral("Greetings"), QStringLiteral("Everyday life")},
@@ -61,7 +61,7 @@ const BookSpec Demo{QStringLiteral("Demo"),
                      QStringLiteral("Dictation")},
                     QDateTime(QDate(2025, 1, 6), QTime(9, 0))};
 
-const BookSpec Travel{QStringLiteral("Travel"),
+const BookPlan Travel{QStringLiteral("Travel"),
                       QStringLiteral("Talvix travel phrases"),
                       QStringLiteral("travelbook/"),
                       {QStringLiteral("On the way"), QStringLiteral("Arriving")},
@@ -88,13 +88,13 @@ RegisterListRecord record(int32_t regNr, const QString& name, int children) {
     return r;
 }
 
-Item book(const BookSpec& spec) {
-    const QStringList& chapters = spec.chapters;
-    const QStringList& topics = spec.topics;
-    const QStringList& exercises = spec.exercises;
+Item book(const BookPlan& plan) {
+    const QStringList& chapters = plan.chapters;
+    const QStringList& topics = plan.topics;
+    const QStringList& exercises = plan.exercises;
     // Made one second apart, in the order of the contents.
-    double stamp = vb::toDateSerial(spec.firstStamp);
-    Item root{record(0, spec.title, 2), {}};
+    double stamp = vb::toDateSerial(plan.firstStamp);
+    Item root{record(0, plan.title, 2), {}};
     for (int c = 1; c <= 2; ++c) {
         Item chapter{record(c, chapters[c - 1], 2), {}};
         for (int t = 1; t <= 2; ++t) {
@@ -157,22 +157,22 @@ bool makeExerciseFolders(const QString& folder, const Item& root) {
     return true;
 }
 
-bool writeSection(const QString& home, const BookSpec& spec, const QString& bookFolder) {
+bool writeSection(const QString& home, const BookPlan& plan, const QString& bookFolder) {
     const QString ini = paths::resolve(home + QStringLiteral("talvix.ini"));
     std::vector<std::pair<QString, QString>> keys = {
         {QStringLiteral("XDir1"), bookfolders::dirKey(bookFolder + QStringLiteral("work"))},
         {QStringLiteral("XDir2"), bookfolders::dirKey(bookFolder + QStringLiteral("ex"))},
         {QStringLiteral("Exercisedir"), bookfolders::dirKey(bookFolder + QStringLiteral("cont"))},
     };
-    if (!platform::ini::hasKey(ini, spec.section, QStringLiteral("Title")))
-        keys.emplace_back(QStringLiteral("Title"), spec.title);
-    if (!platform::ini::write(ini, spec.section, keys))
+    if (!platform::ini::hasKey(ini, plan.section, QStringLiteral("Title")))
+        keys.emplace_back(QStringLiteral("Title"), plan.title);
+    if (!platform::ini::write(ini, plan.section, keys))
         return fail(QStringLiteral("%1 cannot be written").arg(ini));
     return true;
 }
 
-bool writeBook(const QString& home, const BookSpec& spec) {
-    const QString bookFolder = home + spec.folder;
+bool writeBook(const QString& home, const BookPlan& plan) {
+    const QString bookFolder = home + plan.folder;
     const QString problem = bookfolders::folderProblem(bookFolder);
     if (!problem.isEmpty())
         return fail(QStringLiteral("%1 cannot be a book's folder: %2").arg(bookFolder, problem));
@@ -180,9 +180,9 @@ bool writeBook(const QString& home, const BookSpec& spec) {
     for (const QString& f :
          {cont, bookFolder + QStringLiteral("ex/"), bookFolder + QStringLiteral("work/")})
         if (!QDir().mkpath(f)) return fail(QStringLiteral("%1 cannot be made").arg(f));
-    const Item root = book(spec);
+    const Item root = book(plan);
     return writeList(cont, root) && makeExerciseFolders(bookFolder + QStringLiteral("ex/"), root) &&
-           writeSection(home, spec, bookFolder);
+           writeSection(home, plan, bookFolder);
 }
 
 bool writeBooks(const QString& home) {

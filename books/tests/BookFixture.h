@@ -21,6 +21,7 @@
 #include "registertree/RegisterFiles.h"
 #include "registertree/RegisterTreeWindow.h"
 #include "registertree/tests/RegisterFixture.h"
+#include "tests/support/ExerciseWindowDouble.h"
 #include "tests/support/FakeTransfer.h"
 #include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
@@ -255,33 +256,6 @@ struct ScoresDouble : IScores {
     bool DoneBefore(const RegisterListRecord&) override { return doneBefore; }
     void SetSymbol(RegisterNodes&) override {}
     bool doneBefore = false;
-};
-
-struct ExerciseWindowDouble : IExerciseWindow {
-    void Load() override {}
-    void Reset() override {}
-    int avsluta() const override { return leave; }
-    void setAvsluta(int value) override { leave = value; }
-    void Show() override {}
-    void Hide() override {}
-    void InitFrmRecord() override {}
-    void HideSoundPanels() override { ++soundPanelHides; }
-    void setControlPanelVisible(bool visible) override { panelShown.push_back(visible); }
-    void BookDefault(int32_t, bool) override {}
-    void Maximize() override {}
-    void SetFocus() override {}
-    void setBackColor(int32_t) override {}
-    void Cls() override {}
-    bool DrawTransparent(const QString&, int, int, float, float, bool) override { return false; }
-    float ScreenColourCount() const override { return 16777216.0f; }
-    void setupCmdaux0(const QString&, const QString&, const QString&, int, int) override {}
-    void setButtonTag(Button, const QString&) override {}
-    void setButtonVisible(Button, bool) override {}
-    bool buttonVisible(Button) const override { return false; }
-
-    int leave = 1;
-    int soundPanelHides = 0;
-    std::vector<bool> panelShown;
 };
 
 // The book "Verbs" with its register in home/verbs/cont/ and an exercise

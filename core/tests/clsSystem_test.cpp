@@ -10,6 +10,7 @@
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
 #include "platform/FileOps.h"
+#include "tests/support/ExerciseWindowDouble.h"
 #include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
 
@@ -176,29 +177,8 @@ TEST_F(SystemTest, SetLanguageOnlyForOfferedChanges) {
     the::system().Init({"Homedir=" + dir.path()});
     EXPECT_EQ(the::system().Language(), "Svenska"); // the site's first language
     // The exercise window refreshes its captions after a change.
-    struct CaptionWindow : IExerciseWindow {
-        void Load() override {}
-        void Reset() override {}
-        int avsluta() const override { return 0; }
-        void setAvsluta(int) override {}
-        void Show() override {}
-        void Hide() override {}
+    struct CaptionWindow : test::ExerciseWindowDouble {
         void InitFrmRecord() override { ++refreshed; }
-        void HideSoundPanels() override {}
-        void setControlPanelVisible(bool) override {}
-        void BookDefault(int32_t, bool) override {}
-        void Maximize() override {}
-        void SetFocus() override {}
-        void setBackColor(int32_t) override {}
-        void Cls() override {}
-        bool DrawTransparent(const QString&, int, int, float, float, bool) override {
-            return false;
-        }
-        float ScreenColourCount() const override { return 16777216.0f; }
-        void setupCmdaux0(const QString&, const QString&, const QString&, int, int) override {}
-        void setButtonTag(Button, const QString&) override {}
-        void setButtonVisible(Button, bool) override {}
-        bool buttonVisible(Button) const override { return false; }
         int refreshed = 0;
     } window;
     the::parts().exerciseWindow.connect(window);

@@ -33,18 +33,7 @@ constexpr int Yes = platform::mb::Yes;
 constexpr int No = platform::mb::No;
 constexpr int Cancel = platform::mb::Cancel;
 
-// A topic of exercises named by letters, each with its own stamp.
-FixtureItem topic(int32_t number, const QString& name, const QString& letters) {
-    FixtureItem t{number, name};
-    for (int i = 0; i < letters.size(); ++i)
-        t.children.push_back({number * 256 + i + 1,
-                              QString(letters[i]),
-                              {},
-                              0,
-                              250,
-                              Stamp + number + (i + 1) / 100.0});
-    return t;
-}
+using test::topic;
 
 class DeleteTest : public test::GSelectFixture {
 protected:

@@ -117,6 +117,21 @@ inline FixtureItem fullBook(int chapters, int topics, int exercises) {
     return root;
 }
 
+// A topic of exercises named by letters ("ABC": exercises 1 to 3 named A, B
+// and C), each with its own stamp: stamp + the topic's number + place / 100.
+inline FixtureItem topic(int32_t number, const QString& name, const QString& letters,
+                         double stamp = 45000.5) {
+    FixtureItem t{number, name};
+    for (int i = 0; i < letters.size(); ++i)
+        t.children.push_back({number * 256 + i + 1,
+                              QString(letters[i]),
+                              {},
+                              0,
+                              250,
+                              stamp + number + (i + 1) / 100.0});
+    return t;
+}
+
 // A book shaped for the window's expansion rules: chapters chapters, the
 // first of them with topics topics, the first topic with exercises
 // exercises; the other chapters have one topic of one exercise. Node 2 is

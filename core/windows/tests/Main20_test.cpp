@@ -27,6 +27,7 @@
 #include "core/windows/frmSystem.h"
 #include "core/windows/frmTalvix.h"
 #include "tests/support/DisplayDouble.h"
+#include "tests/support/ExerciseWindowDouble.h"
 #include "tests/support/FakeTransfer.h"
 #include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
@@ -199,7 +200,7 @@ private:
     Script& s_;
 };
 
-class FakeWindow : public IExerciseWindow {
+class FakeWindow : public test::ExerciseWindowDouble {
 public:
     explicit FakeWindow(Script& s) : s_(s) {}
     void Load() override { s_.calls << "Load"; }
@@ -209,22 +210,7 @@ public:
         s_.calls << QStringLiteral("avsluta=%1").arg(v);
         value = v;
     }
-    void Show() override {}
-    void Hide() override {}
     void InitFrmRecord() override { s_.calls << "InitFrmRecord"; }
-    void HideSoundPanels() override {}
-    void setControlPanelVisible(bool) override {}
-    void BookDefault(int32_t, bool) override {}
-    void Maximize() override {}
-    void SetFocus() override {}
-    void setBackColor(int32_t) override {}
-    void Cls() override {}
-    bool DrawTransparent(const QString&, int, int, float, float, bool) override { return false; }
-    float ScreenColourCount() const override { return 16777216.0f; }
-    void setupCmdaux0(const QString&, const QString&, const QString&, int, int) override {}
-    void setButtonTag(Button, const QString&) override {}
-    void setButtonVisible(Button, bool) override {}
-    bool buttonVisible(Button) const override { return false; }
     int value = 0;
 
 private:

@@ -1,0 +1,40 @@
+#pragma once
+// An exercise window that does nothing: its leave state, the sound-panel
+// hides and the control panel's shows are kept for a test to look at.
+// A test derives from it and overrides what it watches.
+
+#include "core/ProgramParts.h"
+
+#include <QString>
+#include <vector>
+
+namespace talvix::test {
+
+struct ExerciseWindowDouble : IExerciseWindow {
+    void Load() override {}
+    void Reset() override {}
+    int avsluta() const override { return leave; }
+    void setAvsluta(int value) override { leave = value; }
+    void Show() override {}
+    void Hide() override {}
+    void InitFrmRecord() override {}
+    void HideSoundPanels() override { ++soundPanelHides; }
+    void setControlPanelVisible(bool visible) override { panelShown.push_back(visible); }
+    void BookDefault(int32_t, bool) override {}
+    void Maximize() override {}
+    void SetFocus() override {}
+    void setBackColor(int32_t) override {}
+    void Cls() override {}
+    bool DrawTransparent(const QString&, int, int, float, float, bool) override { return false; }
+    float ScreenColourCount() const override { return 16777216.0f; }
+    void setupCmdaux0(const QString&, const QString&, const QString&, int, int) override {}
+    void setButtonTag(Button, const QString&) override {}
+    void setButtonVisible(Button, bool) override {}
+    bool buttonVisible(Button) const override { return false; }
+
+    int leave = 1;
+    int soundPanelHides = 0;
+    std::vector<bool> panelShown;
+};
+
+} // namespace talvix::test
