@@ -28,7 +28,6 @@ using platform::FileOp;
 using test::FixtureItem;
 namespace vb = platform::vb;
 
-constexpr double Stamp = 45000.5;
 constexpr int Yes = platform::mb::Yes;
 constexpr int No = platform::mb::No;
 constexpr int Cancel = platform::mb::Cancel;

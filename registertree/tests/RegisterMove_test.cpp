@@ -25,8 +25,6 @@ using platform::FileOp;
 using test::FixtureItem;
 namespace vb = platform::vb;
 
-constexpr double Stamp = 45000.5;
-
 using test::topic;
 
 class MoveTest : public test::GSelectFixture {
