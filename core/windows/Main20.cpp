@@ -533,11 +533,7 @@ void RunLoops() {
 
 void Main(const QStringList& arguments) {
     const CommandLine line(arguments);
-    if (line.wantsHelp()) {
-        std::fputs(qPrintable(CommandLine::usage()), stdout);
-        std::fflush(stdout);
-        exitProgram(0);
-    }
+    // Help is printed by the program's main() before Qt looks for a display.
     if (const QStringList unknown = line.unknownArguments(); !unknown.isEmpty()) {
         std::fprintf(stderr, "talvix700: unknown option: %s\n%s",
                      qPrintable(unknown.join(QStringLiteral(", "))),
