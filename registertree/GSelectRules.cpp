@@ -780,6 +780,18 @@ void GSelectRules::cmdInvisibleClick() {
     delete_.cmdInvisible();
 }
 
+void GSelectRules::CmdAddClick() {
+    add_.add();
+}
+
+void GSelectRules::mnuAddClick() {
+    add_.add();
+}
+
+void GSelectRules::SkrivutClick() {
+    export_.Skrivut();
+}
+
 void GSelectRules::nodeRenamed(int index) {
     move_.sourceRenamed(model_.nodes.key(index), model_.nodes.text(index));
 }

@@ -24,12 +24,15 @@
 // A move is pending from the move button to the next node click, which
 // carries it out; the tree's label editing (labelEditAutomatic, while
 // changes are allowed) renames the node's item when the edit ends.
-// Deleting and hiding are RegisterDelete's (RegisterDelete.h). What later
-// work adds (add, print) are empty handlers of the window.
+// Deleting and hiding are RegisterDelete's (RegisterDelete.h), adding is
+// RegisterAdd's (RegisterAdd.h), import, export and print RegisterExport's
+// (RegisterExport.h).
 
 #include "registertree/GSelectView.h"
 #include "registertree/ItemInfo.h"
+#include "registertree/RegisterAdd.h"
 #include "registertree/RegisterDelete.h"
+#include "registertree/RegisterExport.h"
 #include "registertree/RegisterMove.h"
 #include "registertree/RegisterTreeModel.h"
 
@@ -178,6 +181,17 @@ public:
     void cmdInvisibleClick();
     RegisterDelete& deletion() { return delete_; }
 
+    // ---- adding ------------------------------------------------------------
+    // CmdAdd and mnuAdd: add an item under the selected one.
+    void CmdAddClick();
+    void mnuAddClick();
+    RegisterAdd& adding() { return add_; }
+
+    // ---- import, export, print -------------------------------------------
+    // Skrivut: the table of contents or the pupil-list file.
+    void SkrivutClick();
+    RegisterExport& exporting() { return export_; }
+
     // The level (1 root to 4 leaf) of the item of Label2Tag.
     int selectedLevel() const;
 
@@ -206,6 +220,8 @@ private:
     RegisterMove move_{*this};
     ItemInfo info_{*this};
     RegisterDelete delete_{*this};
+    RegisterAdd add_{*this};
+    RegisterExport export_{*this};
 };
 
 } // namespace talvix

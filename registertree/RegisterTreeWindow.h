@@ -11,6 +11,7 @@
 #include "core/Wiring.h"
 
 #include <QString>
+#include <optional>
 
 namespace talvix {
 
@@ -39,6 +40,14 @@ public:
     virtual RegisterTreeModel& model() = 0;
     // The register's server connection (RegisterNet); nullptr when none.
     virtual clsNet* RegisterNet() = 0;
+    // The designer's new exercise (loading the instance first when needed):
+    // nullopt when changes are not allowed, true when it was made, false
+    // when the user declined.
+    virtual std::optional<bool> CreateNewItem() = 0;
+    // A pupil-list file read into the register, and the register written as
+    // one (mode 4) or as a table of contents (1 printer, 2 text file).
+    virtual void ImportElevfil() = 0;
+    virtual void Exportera(int mode) = 0;
 };
 
 struct RegisterTreeWindows {

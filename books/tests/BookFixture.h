@@ -178,9 +178,13 @@ public:
         return model_;
     }
     clsNet* RegisterNet() override { return &the::book().net(); }
+    std::optional<bool> CreateNewItem() override { return createResult; }
+    void ImportElevfil() override {}
+    void Exportera(int) override {}
     void connect() { the::registerTreeWindows().contents.connect(*this); }
 
     std::optional<int32_t> choice;
+    std::optional<bool> createResult;
     int loads = 0;
     int shows = 0;
 
@@ -408,6 +412,9 @@ public:
     QString LoadedSection() const override { return loadedSection; }
     RegisterTreeModel& model() override { return model_; }
     clsNet* RegisterNet() override { return nullptr; }
+    std::optional<bool> CreateNewItem() override { return std::nullopt; }
+    void ImportElevfil() override {}
+    void Exportera(int) override {}
 
     QString loadedSection;
     bool cancelled = false;

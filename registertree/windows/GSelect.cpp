@@ -582,6 +582,20 @@ void GSelect::cmdInvisible_Click() {
     forward([this] { rules_.cmdInvisibleClick(); });
 }
 
+// ---- Adding, import, export and print ------------------------------------------------
+
+void GSelect::CmdAdd_Click() {
+    forward([this] { rules_.CmdAddClick(); });
+}
+
+void GSelect::mnuAdd_Click() {
+    forward([this] { rules_.mnuAddClick(); });
+}
+
+void GSelect::Skrivut_Click() {
+    forward([this] { rules_.SkrivutClick(); });
+}
+
 // ---- Moving, renaming, item information -------------------------------------------
 
 void GSelect::Cmdflytta_Click() {
@@ -748,6 +762,23 @@ RegisterTreeModel& GSelectInstance::model() {
 
 clsNet* GSelectInstance::RegisterNet() {
     return window_ ? window_->rules().RegisterNet : nullptr;
+}
+
+std::optional<bool> GSelectInstance::CreateNewItem() {
+    Load();
+    std::optional<bool> result;
+    window_->forward([&] { result = window_->rules().adding().CreateNewItem(); });
+    return result;
+}
+
+void GSelectInstance::ImportElevfil() {
+    Load();
+    window_->forward([this] { window_->rules().exporting().ImportElevfil(); });
+}
+
+void GSelectInstance::Exportera(int mode) {
+    Load();
+    window_->forward([&] { window_->rules().exporting().Exportera(mode); });
 }
 
 } // namespace talvix

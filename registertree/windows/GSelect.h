@@ -27,7 +27,7 @@
 // activation runs when it is shown modally; the mini pictures are drawn on
 // the right-hand panel, below the go-on button.
 //
-// The handlers of later work (add, print) are empty slots.
+// The print-all handler of later work is an empty slot.
 
 // moc reads no further than it must: the rules' names are not all ASCII.
 #ifndef Q_MOC_RUN
@@ -79,11 +79,17 @@ public:
 
     // Shows the rules' view.
     void render();
+    // Runs a rules handler and shows what it left.
+    template <typename F> void forward(F&& handler) {
+        handler();
+        render();
+    }
 
 public slots:
     void reject() override;
-    // The handlers of later work.
-    void CmdAdd_Click() {}
+    // Adding (the rules' handlers).
+    void CmdAdd_Click();
+    void mnuAdd_Click();
     // Deleting and hiding (the rules' handlers).
     void CmdDel_Click();
     void cmdInvisible_Click();
@@ -92,7 +98,8 @@ public slots:
     void CmdRename_Click();
     // Its MouseUp: the service menu at the mouse.
     void cmdGranska_Click();
-    void Skrivut_Click() {}
+    // Import, export and print (the rules' handler).
+    void Skrivut_Click();
     void cmdSkrivallt_Click() {}
     void cmdInfo_Click(int index);
     void mnuName_Click();
@@ -101,7 +108,6 @@ public slots:
     void mnuFlytta_Click();
     void mnuTaBort_Click();
     void mnuGranska_Click();
-    void mnuAdd_Click() {}
     // The service menu: the numbers shown, the check and the repair (the
     // window takes no input while they run), the StatIDs made anew.
     void mnuServShowreg_Click();
@@ -131,11 +137,6 @@ private:
     void withoutInput(const std::function<void()>& handler);
     // The check's list of errors in the rich-text viewer.
     void showText(const QString& text);
-    // Runs a rules handler and shows what it left.
-    template <typename F> void forward(F&& handler) {
-        handler();
-        render();
-    }
 
     GSelectRules rules_;
     std::array<QWidget*, gselect::CtlCount> widgets_{};
@@ -173,6 +174,9 @@ public:
     QString LoadedSection() const override;
     RegisterTreeModel& model() override;
     clsNet* RegisterNet() override;
+    std::optional<bool> CreateNewItem() override;
+    void ImportElevfil() override;
+    void Exportera(int mode) override;
 
     // The window while the instance is loaded, else nullptr.
     GSelect* window() const { return window_.get(); }
