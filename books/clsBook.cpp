@@ -6,6 +6,7 @@
 #include "books/TitleScreen.h"
 #include "core/GenPurp.h"
 #include "core/Globals.h"
+#include "core/IMessageDisplay.h"
 #include "core/ITexts.h"
 #include "core/Logging.h"
 #include "core/SiteConfig.h"
@@ -14,6 +15,7 @@
 #include "core/clsSystem.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FileOps.h"
 #include "platform/Ini.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -24,6 +26,7 @@
 #include "registertree/RegisterTreeModel.h"
 #include "registertree/RegisterTreeWindow.h"
 
+#include <QFile>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -37,6 +40,9 @@ using GenPurp::GetIni;
 using GenPurp::GetIniBool;
 
 namespace {
+
+// At namespace scope, so that start-up sees the link before it runs.
+BookSetupParts setupParts;
 
 struct FolderKeys {
     QLatin1String drive;
@@ -746,6 +752,62 @@ void clsBook::GSelecLoad() {
     contents.Load();
 }
 
+// ---- for the exercise designer -------------------------------------------
+
+namespace {
+
+// Whether the existing file opens for reading and writing, as the
+// platform's open decides (its faults and read-only marks), without the
+// open counting as a change of the file: an unchanged copy of a server file
+// stays one.
+bool opensForWriting(const QString& file) {
+    const QString real = paths::resolve(file);
+    if (platform::FileFaults::shouldFail(platform::FileOp::Open, real)) return false;
+    if (platform::isReadOnly(real)) return false;
+    QFile f(real);
+    const bool ok = f.open(QIODevice::ReadWrite);
+    f.close();
+    return ok;
+}
+
+} // namespace
+
+bool clsBook::WriteRights() const {
+    const QString folder = ContPrefix();
+    if (folder.isEmpty() || !GenPurp::CanWriteIn(folder)) return false;
+    for (const QString& root : {QStringLiteral("x0.tvx"), QStringLiteral("0.tvx")}) {
+        if (the::general().existfile(folder + root)) return opensForWriting(folder + root);
+    }
+    return true; // a new book: nothing written yet
+}
+
+bool clsBook::CreateNewItem() {
+    Registers& regs = the::registers();
+    regs.WorkingRegister = regs.BookRegister;
+    if (!contentsWindow().CreateNewItem().value_or(false)) return false;
+    regs.BookRegister = regs.WorkingRegister;
+    IExercise& exercise = *the::parts().exercise;
+    const int32_t made = regs.BookRegister.Path[3].RegNr;
+    log(QStringLiteral("new exercise ") + vb::Hex(made));
+    // A new exercise whose folder could not be prepared is not one to open.
+    ÖvningSelected = exercise.SetNewDir(made, true);
+    exercise.setTypeSelected(false);
+    return ÖvningSelected;
+}
+
+void clsBook::ChangeSetup() {
+    IMessageDisplay* display = the::display();
+    if (display) display->HideRTF(false);
+    the::bookSetupParts().window->Setup(*this);
+    ReadPaths();
+    const int faults = Checkpaths();
+    if (faults != 0) log(QStringLiteral("folder faults %1 after the setup").arg(faults));
+    GetIniData();
+    ÖvningSelected = false;
+    contentsWindow().Unload();
+    if (display) display->ShowAgainRTF();
+}
+
 // ---- starting and leaving -----------------------------------------------
 
 void clsBook::StartaUpp(bool showTitle) {
@@ -786,6 +848,10 @@ void clsBook::init0() {
 clsBook& the::book() {
     static std::unique_ptr<clsBook> book;
     return single(book);
+}
+
+BookSetupParts& the::bookSetupParts() {
+    return setupParts;
 }
 
 } // namespace talvix

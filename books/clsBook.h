@@ -52,6 +52,7 @@
 
 #include "books/BookIni.h"
 #include "core/ProgramParts.h"
+#include "core/Wiring.h"
 #include "core/clsLink.h"
 #include "registertree/BuildRegisterTree.h"
 
@@ -92,6 +93,22 @@ struct BookSetup {
     QString Ordlista;  // a file name in the resource folder
 
     bool operator==(const BookSetup&) const = default;
+};
+
+class clsBook;
+
+// The book setup dialog as the book reaches it (books/windows/frmBookSetup.h;
+// the program connects it, tests connect a double).
+class IBookSetupWindow {
+public:
+    virtual ~IBookSetupWindow() = default;
+    // Shows the dialog for the book modally; returns when it is closed,
+    // whatever it stored.
+    virtual void Setup(clsBook& book) = 0;
+};
+
+struct BookSetupParts {
+    wiring::Needed<IBookSetupWindow> window{"the book setup dialog (IBookSetupWindow)"};
 };
 
 class clsBook : public IRegisterTreeBook, public IBook {
@@ -291,6 +308,30 @@ public:
     // cannot be stored is refused with a message, and nothing is written.
     bool applySetup(const BookSetup& wanted);
 
+    // ---- for the exercise designer ----
+    // Whether the user may change the book's register: its folder takes a
+    // new file, and its root list file ("x0.tvx", else "0.tvx", found in any
+    // letter case) opens for reading and writing. A folder without either
+    // file (a new book) counts as writable; a book without register folder
+    // does not. The probe leaves the root list file as it was (it does not
+    // count as a change of the file).
+    bool WriteRights() const;
+    // A new exercise made in the contents window (BookRegister copied into
+    // WorkingRegister for it) and its work folder prepared. True when both
+    // worked: BookRegister then holds the new exercise's path. Refused by
+    // the window (changes not allowed, or declined): false, BookRegister
+    // and the exercise untouched. Made but its folder not prepared: false,
+    // BookRegister already holding the new path. Either way after the window
+    // made it, the exercise's TypeSelected is cleared and ÖvningSelected says
+    // whether the folder was prepared.
+    bool CreateNewItem();
+    // The setup dialog (the::bookSetupParts()) shown modally with the
+    // instruction window hidden meanwhile; then the book's folders and keys
+    // are read again, no exercise counts as selected, and the contents
+    // window is unloaded so that its next use builds the tree from the new
+    // folders. Book.Ini is not read again here.
+    void ChangeSetup();
+
 private:
     enum FolderId { Work, Exercises, ExerciseFiles, Resources, Marking, FolderCount };
     struct Folder {
@@ -352,6 +393,8 @@ private:
 namespace the {
 // The program's book object, made on first use (the::reset() drops it).
 clsBook& book();
+// The book's setup dialog (unconnected until the program connects it).
+BookSetupParts& bookSetupParts();
 } // namespace the
 
 } // namespace talvix

@@ -162,6 +162,10 @@ public:
     virtual void PrintButtons() = 0;
     // Empties the history of followed links (clsLinks.Clear).
     virtual void ClearLinks() = 0;
+    // The exercise designer's mark that the exercise's type has been chosen
+    // (TypeSelected); the book clears it when it makes a new exercise.
+    virtual bool TypeSelected() const = 0;
+    virtual void setTypeSelected(bool selected) = 0;
 };
 
 // The exercise window (frmRecord) with its control panel.

@@ -121,9 +121,12 @@ public:
     void DrawPictures() override {}
     void PrintButtons() override {}
     void ClearLinks() override {}
+    bool TypeSelected() const override { return typeSelected_; }
+    void setTypeSelected(bool selected) override { typeSelected_ = selected; }
 
 private:
     QString workdir_;
+    bool typeSelected_ = false;
 };
 
 class RegisterAdminNotBuilt : public IRegisterAdmin {

@@ -8,6 +8,7 @@
 #include "books/Library.h"
 #include "books/clsBook.h"
 #include "books/windows/TitleWindow.h"
+#include "books/windows/frmBookSetup.h"
 #include "books/windows/frmicLibrary.h"
 #include "core/CommandLine.h"
 #include "core/DisplayBus.h"
@@ -52,10 +53,17 @@ public:
     }
 };
 
+// The book's setup dialog for the exercise designer's ChangeSetup.
+class BookSetupWindow : public IBookSetupWindow {
+public:
+    void Setup(clsBook& book) override { frmBookSetup::Setup(book); }
+};
+
 struct Program {
     ServicesNotBuilt notBuilt;
     NetServices net;
     BookScreen bookScreen;
+    BookSetupWindow bookSetup;
     TitleWindow titleWindow;
 };
 
@@ -95,6 +103,7 @@ void connect(Program& program) {
     the::registerTreeWindows().contents.connect(GSelectInstance::contents());
     the::registerTreeWindows().pupils.connect(GSelectInstance::pupils());
     the::bookParts().screen.connect(program.bookScreen);
+    the::bookSetupParts().window.connect(program.bookSetup);
 }
 
 } // namespace

@@ -161,6 +161,7 @@ public:
         loaded_ = true;
     }
     void Unload() override {
+        ++unloads;
         loaded_ = false;
         model_ = RegisterTreeModel();
     }
@@ -178,15 +179,24 @@ public:
         return model_;
     }
     clsNet* RegisterNet() override { return &the::book().net(); }
-    std::optional<bool> CreateNewItem() override { return createResult; }
+    // The designer's new exercise: `create` (when set) works on
+    // WorkingRegister as the window would, whatever the result.
+    std::optional<bool> CreateNewItem() override {
+        ++creates;
+        if (create) create(the::registers().WorkingRegister);
+        return createResult;
+    }
     void ImportElevfil() override {}
     void Exportera(int) override {}
     void connect() { the::registerTreeWindows().contents.connect(*this); }
 
     std::optional<int32_t> choice;
     std::optional<bool> createResult;
+    std::function<void(RegisterContext&)> create;
     int loads = 0;
+    int unloads = 0;
     int shows = 0;
+    int creates = 0;
 
 private:
     void open(int32_t regNr) {
@@ -215,8 +225,9 @@ struct ExerciseDouble : IExercise {
     int32_t RegNr() const override { return regNr; }
     QString section() const override { return sectionName; }
     void SetupNewRegNr(int32_t n) override { regNr = n; }
-    bool SetNewDir(int32_t n, bool) override {
+    bool SetNewDir(int32_t n, bool create) override {
         prepared.push_back(n);
+        lastCreate = create;
         if (!prepares) return false;
         regNr = n;
         sectionName = the::book().section();
@@ -238,6 +249,8 @@ struct ExerciseDouble : IExercise {
     void DrawPictures() override {}
     void PrintButtons() override {}
     void ClearLinks() override {}
+    bool TypeSelected() const override { return typeSelected; }
+    void setTypeSelected(bool selected) override { typeSelected = selected; }
     // Exercise n of the open book is open in the exercise window.
     void open(int32_t n) {
         regNr = n;
@@ -251,6 +264,8 @@ struct ExerciseDouble : IExercise {
     QString loadedSection;
     bool prepares = true;
     std::vector<int32_t> prepared;
+    bool lastCreate = false; // SetNewDir's create of its last call
+    bool typeSelected = false;
     int webOpens = 0;
 };
 

@@ -100,6 +100,8 @@ struct ExerciseDouble : IExercise {
     void DrawPictures() override {}
     void PrintButtons() override {}
     void ClearLinks() override {}
+    bool TypeSelected() const override { return false; }
+    void setTypeSelected(bool) override {}
 };
 
 // A pupil register: classes, groups, pupils. Pupil 10101 has the personal

@@ -195,6 +195,8 @@ public:
     void DrawPictures() override {}
     void PrintButtons() override {}
     void ClearLinks() override {}
+    bool TypeSelected() const override { return false; }
+    void setTypeSelected(bool) override {}
 
 private:
     Script& s_;
