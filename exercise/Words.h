@@ -1,0 +1,81 @@
+#pragma once
+// The words block of an exercise's data file, from byte 1024 on:
+//
+//   1. AntalOrd word entries, one after the other: a 16-bit length n and n
+//      bytes of the word's printed form with its markup (Windows-1252);
+//   2. then AntalOrd WordAttributes records of 108 bytes, one per word in
+//      the same order. They are always written; they are read only when the
+//      block's text format has them (hasWordAttributes).
+//
+// The word model owns the words and reads and writes the block through
+// IWords. WordsBlock is a plain keeper of the words and of their attribute
+// records as stored (the records are opaque here); it stands in for the word
+// model until that model lands and serves the tests and benchmarks.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace talvix {
+
+struct ExerciseHeaderRecord;
+
+// The text-format version the words block is read by: the header's
+// TextVersion, taken as 190 when it is above 300 and as the file's Version
+// when it is above that.
+int16_t effectiveTextVersion(const ExerciseHeaderRecord& header);
+// The block holds readable attribute records: the text-format version is
+// 199 or more.
+bool hasWordAttributes(const ExerciseHeaderRecord& header);
+
+class IWords {
+public:
+    static constexpr int AttributesSize = 108; // one WordAttributes record
+
+    virtual ~IWords() = default;
+    // Reads the block from a data file's bytes: header.AntalOrd words from
+    // byte 1024, then their attribute records when the header says so.
+    // False, with the words as they were, when the bytes end before the
+    // block does or AntalOrd is negative.
+    virtual bool read(const QByteArray& file, const ExerciseHeaderRecord& header) = 0;
+    // Writes the block into a data file's bytes from byte 1024: every word,
+    // then one attribute record per word. The bytes grow as needed (a gap
+    // before 1024 is filled with zero bytes); bytes past the block are kept.
+    virtual void save(QByteArray& file) const = 0;
+    // The number of words (what the header's AntalOrd must say).
+    virtual int count() const = 0;
+};
+
+class WordsBlock : public IWords {
+public:
+    // Words longer than a 16-bit length can say are not stored.
+    static constexpr int MaxWordBytes = 32767;
+
+    bool read(const QByteArray& file, const ExerciseHeaderRecord& header) override;
+    void save(QByteArray& file) const override;
+    int count() const override { return static_cast<int>(words_.size()); }
+
+    // Word i (from 0) in its printed form; "" outside the words.
+    QString word(int i) const;
+    // The words; each gets a zero attribute record unless one is given (a
+    // record shorter than 108 bytes is padded with zero bytes, a longer one
+    // cut).
+    void setWords(const QStringList& words);
+    void setAttributes(int i, const QByteArray& record);
+    // Word i's attribute record as read or set (108 bytes); "" outside.
+    QByteArray attributes(int i) const;
+    // Whether the last read found attribute records to read.
+    bool attributesRead() const { return attributesRead_; }
+
+private:
+    struct Word {
+        QByteArray text; // Windows-1252
+        QByteArray attributes = QByteArray(AttributesSize, '\0');
+    };
+    std::vector<Word> words_;
+    bool attributesRead_ = false;
+};
+
+} // namespace talvix

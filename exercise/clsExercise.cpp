@@ -1,0 +1,225 @@
+#include "exercise/clsExercise.h"
+
+#include "books/clsBook.h"
+#include "core/GenPurp.h"
+#include "core/Globals.h"
+#include "core/ITexts.h"
+#include "core/Logging.h"
+#include "core/clsBasicData.h"
+#include "core/clsGeneral.h"
+#include "core/clsNet.h"
+#include "core/clsSystem.h"
+#include "exercise/clsRattning.h"
+#include "platform/Clock.h"
+#include "platform/FileOps.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Vb.h"
+#include "registertree/RegisterContext.h"
+#include "registertree/RegisterFiles.h"
+#include "registertree/RegisterListRecord.h"
+#include "registertree/RegisterTreeModel.h"
+#include "registertree/RegisterTreeWindow.h"
+
+#include <limits>
+
+namespace talvix {
+
+namespace paths = platform::paths;
+namespace vb = platform::vb;
+
+namespace {
+
+constexpr int TitleRecord = 3; // the exercise's own record in the register path
+constexpr int ThemeRecord = 2;
+constexpr int ChapterRecord = 1;
+constexpr int RootRecord = 0;
+
+const RegisterListRecord& pathRecord(int index) {
+    return the::registers().BookRegister.Path[static_cast<size_t>(index)];
+}
+
+QString trimmedName(int index) {
+    return trimBlanks(pathRecord(index).nameText());
+}
+
+} // namespace
+
+clsExercise::clsExercise() : words_(std::make_unique<WordsBlock>()) {
+    // The register path outlives the marking options that keep a reference
+    // to its title record: made first, it is dropped last.
+    the::registers();
+}
+
+clsExercise::~clsExercise() = default;
+
+void clsExercise::setWords(std::unique_ptr<IWords> words) {
+    if (words) words_ = std::move(words);
+}
+
+void clsExercise::SetupNewRegNr(int regNr) {
+    clsBook& book = the::book();
+    regNr_ = regNr;
+    statId_ = book.UseID() ? the::registerTreeWindows().contents->model().GetIDDate(regNr) : 0;
+    const QString hex = vb::Hex(regNr);
+    tvxFil_ = book.ContPrefix() + hex + QStringLiteral(".tvx");
+    xdir2_ = book.Xprefix2() + hex;
+    const bool samePrefixes = book.Xprefix1().compare(book.Xprefix2(), Qt::CaseInsensitive) == 0;
+    xdir1_ = book.Xprefix1() + (samePrefixes ? hex : QStringLiteral("talvtemp"));
+    workdir_ = xdir1_ + QLatin1Char('/');
+    korrDir_ = book.CorrPrefix().isEmpty()
+                   ? QString()
+                   : book.CorrPrefix() + QLatin1Char('k') + hex + QLatin1Char('/');
+    section_ = book.section();
+}
+
+QString clsExercise::dataFile() const {
+    return paths::resolve(workdir_ + QStringLiteral("data.tqx"));
+}
+
+// The file's bytes with the header (and the words block when it is written)
+// put in; every other byte as the file held it.
+QByteArray clsExercise::savedBytes() const {
+    QByteArray bytes;
+    const QString path = dataFile();
+    if (platform::fileExists(path) && !platform::readWholeFile(path, bytes)) return {};
+    if (bytes.size() < ExerciseHeaderRecord::Size) bytes.resize(ExerciseHeaderRecord::Size, '\0');
+    platform::RecordBuffer buffer(std::move(bytes));
+    header_.toBuffer(buffer);
+    return std::move(buffer.bytes());
+}
+
+bool clsExercise::SaveData(bool withText) {
+    if (regNr_ < FirstSavedRegNr) return false;
+    const int16_t version = the::system().Version;
+    header_.SaveStamp = vb::toDateSerial(platform::Clock::current().now());
+    header_.Version = version;
+    if (withText) header_.TextVersion = version;
+    header_.NameStart = Name()
+                            .left(ExerciseHeaderRecord::NameStartLength)
+                            .leftJustified(ExerciseHeaderRecord::NameStartLength, QLatin1Char(' '));
+    // Older data is scaled by the layout factor when it is read, so the
+    // words are written back scaled whenever the factor is not 1.
+    const bool writeWords = withText || the::basicData().FactorY != 1.0f;
+    if (writeWords) header_.AntalOrd = static_cast<int16_t>(words_->count());
+
+    QByteArray bytes = savedBytes();
+    const QString path = dataFile();
+    if (bytes.isEmpty()) {
+        logging::log(QStringLiteral("SaveData: cannot read ") + path);
+        return false;
+    }
+    if (writeWords) words_->save(bytes);
+    if (!platform::writeWholeFile(path, bytes)) {
+        logging::log(QStringLiteral("SaveData: cannot write ") + path);
+        return false;
+    }
+    upDated_ = UpDateTvxFile();
+    return true;
+}
+
+QString clsExercise::Name() const {
+    return trimmedName(TitleRecord);
+}
+
+QString clsExercise::Theme() const {
+    return trimmedName(ThemeRecord);
+}
+
+QString clsExercise::Chapter() const {
+    return trimmedName(ChapterRecord);
+}
+
+QString clsExercise::Title() const {
+    const clsGeneral& general = the::general();
+    QString t;
+    for (int index : {TitleRecord, ThemeRecord, ChapterRecord}) {
+        const QString n = general.AdjustName(pathRecord(index).nameText());
+        if (n.size() + t.size() < TitleRoom)
+            t = n + QLatin1Char(' ') + t;
+        else if (t.size() < TitleRoom)
+            t = n.left(TitleRoom - t.size()) + QLatin1Char(' ') + t;
+    }
+    return general.AdjustName(pathRecord(RootRecord).nameText()).left(TitleRootLength) +
+           QLatin1Char(' ') + t;
+}
+
+bool clsExercise::UpDateTvxFile() {
+    RegisterContext& book = the::registers().BookRegister;
+    RegisterListRecord& title = book.Path[TitleRecord];
+    title.setMarkingWord(header_.Kontroll);
+    const int16_t file = GenPurp::OpenDataFile(tvxFil_, false);
+    if (file <= 0) return false;
+    const bool written = writeListRecord(file, 1, title);
+    platform::FileNumbers::close(file);
+    if (!written) {
+        logging::log(QStringLiteral("UpDateTvxFile: cannot write ") + tvxFil_);
+        return false;
+    }
+    if (book.Internet) {
+        clsBook& open = the::book();
+        clsNet& net = open.net();
+        net.MkPutList(paths::resolve(tvxFil_),
+                      book.RemoteFolder + vb::Hex(regNr_) + QStringLiteral(".tvx"));
+        if (open.IntSendAlways()) net.PutInternet(the::texts().tx(TextSendingSpecification));
+    }
+    return true;
+}
+
+void clsExercise::BackupTalv() {
+    headerCopy_ = header_;
+}
+
+void clsExercise::RestoreTalv() {
+    if (headerCopy_) header_ = *headerCopy_;
+}
+
+bool clsExercise::set16(int16_t& field, int64_t value) {
+    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
+        return false;
+    field = static_cast<int16_t>(value);
+    return true;
+}
+
+clsRättning& clsExercise::Rättning() {
+    if (!rättning_)
+        rättning_ =
+            std::make_unique<clsRättning>(header_, the::registers().BookRegister.Path[TitleRecord]);
+    return *rättning_;
+}
+
+void clsExercise::Rename() {
+    if (!renameInContents) {
+        logging::log(QStringLiteral("Rename: the contents window's rename is not connected"));
+        return;
+    }
+    renameInContents();
+    Registers& registers = the::registers();
+    registers.BookRegister = registers.WorkingRegister;
+}
+
+void clsExercise::SetLastLoaded() {
+    loadedX_ = regNr_;
+    loadedSection_ = section_;
+}
+
+bool clsExercise::LastLoaded(int regNr, const QString& section) {
+    return !loadedSection_.isEmpty() && loadedX_ != 0 &&
+           section.compare(loadedSection_, Qt::CaseInsensitive) == 0 && regNr == loadedX_;
+}
+
+double clsExercise::SaveDate() const {
+    return pathRecord(TitleRecord).StatID;
+}
+
+clsExercise& the::exercise() {
+    static std::unique_ptr<clsExercise> exercise;
+    return single(exercise);
+}
+
+ExerciseValues& the::exerciseValues() {
+    static std::unique_ptr<ExerciseValues> values;
+    return single(values);
+}
+
+} // namespace talvix

@@ -1,0 +1,311 @@
+#pragma once
+// clsExercise: the current exercise. One program-wide instance,
+// the::exercise(), made on first use and kept to the end of the run; every
+// exercise that is opened, printed, imported or edited passes through it.
+//
+// Identity and names. SetupNewRegNr makes a registration number current
+// and derives the exercise's names from the open book (the::book()), with
+// Hex(n) the number in upper-case hexadecimal without leading zeros:
+//   TvxFil   ContPrefix & Hex & ".tvx"          its list file (title record)
+//   Xdir2    Xprefix2 & Hex                     its own folder
+//   Xdir1    Xprefix1 & "talvtemp" when the two prefixes differ (case
+//            ignored): one scratch folder for every exercise; else
+//            Xprefix1 & Hex
+//   Workdir  Xdir1 & "/"
+//   KORRDIR  CorrPrefix & "k" & Hex & "/", "" for a book without a marking
+//            folder
+// Nothing is made or read on disk there. Files inside these folders are
+// found whatever the letter case of their names ("Data.tqx" is data.tqx); a
+// file that must be made gets the lower-case name.
+//
+// The header record. The program keeps one ExerciseHeaderRecord in memory
+// for the current exercise (header()); most exercise code reads and changes
+// its fields directly. The predicates below answer the type questions from
+// it. BackupTalv keeps one copy of the whole record, RestoreTalv puts it
+// back (for the outside exercise designer).
+//
+// The title record is the book register's path record 3
+// (the::registers().BookRegister.Path[3]); Name, Theme and Chapter are the
+// trimmed names of records 3, 2 and 1, the root record 0 names the book.
+//
+// By name. The object is handed to the outside exercise designer, which
+// calls its members by name (core/LateBound.h): properties and invokable
+// methods carry the members' names. Names with Swedish letters cannot be
+// declared that way, so by name they go without them: OrdFoljd for
+// OrdFöljd. Rättning (Checking) is no QObject and is not reached by name.
+//
+// Failures: SaveData and UpDateTvxFile return false when the file could not
+// be opened or written; the shared data-file routine has shown its message
+// for the list file. A failed save leaves the old data file as it was.
+
+#include "exercise/ExerciseHeaderRecord.h"
+#include "exercise/Words.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace talvix {
+
+class clsRättning;
+
+// Program-wide values of the running exercise.
+struct ExerciseValues {
+    // A test runs, or the pupil has worked on the exercise.
+    bool TestRunning = false;
+    // The word whose answer box is active; 0 for none.
+    int16_t ActiveWord = 0;
+    // The file number of the open typed-answer file; 0 for none.
+    int16_t CollectFile = 0;
+    // True while closing submits the answer still in the answer box.
+    bool ClosingExercise = false;
+};
+
+class clsExercise : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool FileExisted READ FileExisted WRITE setFileExisted)
+    Q_PROPERTY(QString InstructionText READ InstructionText WRITE setInstructionText)
+    Q_PROPERTY(QString InstructionTextU READ InstructionTextU WRITE setInstructionTextU)
+    Q_PROPERTY(QString PageLabel READ PageLabel WRITE setPageLabel)
+    Q_PROPERTY(double StatID READ StatID WRITE setStatID)
+    Q_PROPERTY(QString section READ section WRITE setSection)
+    Q_PROPERTY(int RegNr READ RegNr)
+    Q_PROPERTY(QString KORRDIR READ KORRDIR WRITE setKORRDIR)
+    Q_PROPERTY(QString TvxFil READ TvxFil)
+    Q_PROPERTY(QString Xdir1 READ Xdir1)
+    Q_PROPERTY(QString Xdir2 READ Xdir2)
+    Q_PROPERTY(QString Name READ Name)
+    Q_PROPERTY(QString Theme READ Theme)
+    Q_PROPERTY(QString Chapter READ Chapter)
+    Q_PROPERTY(QString Title READ Title)
+    Q_PROPERTY(bool SubDiUt READ SubDiUt)
+    Q_PROPERTY(bool SubDi READ SubDi)
+    Q_PROPERTY(bool SubUt READ SubUt)
+    Q_PROPERTY(bool SubLuck READ SubLuck)
+    Q_PROPERTY(int Mode READ Mode WRITE setMode)
+    Q_PROPERTY(bool ModeIsUttal READ ModeIsUttal)
+    Q_PROPERTY(bool ModeIsDikt READ ModeIsDikt)
+    Q_PROPERTY(bool IsLuck READ IsLuck)
+    Q_PROPERTY(bool IsDiktut READ IsDiktut)
+    Q_PROPERTY(bool IsFlytt READ IsFlytt)
+    Q_PROPERTY(bool IsBild READ IsBild)
+    Q_PROPERTY(bool IsKombi READ IsKombi)
+    Q_PROPERTY(bool IsMulti READ IsMulti)
+    Q_PROPERTY(int NrOfModes READ NrOfModes)
+    Q_PROPERTY(QString Workdir READ Workdir WRITE setWorkdir)
+    Q_PROPERTY(bool UpDated READ UpDated WRITE setUpDated)
+    Q_PROPERTY(bool IsTextBased READ IsTextBased)
+    Q_PROPERTY(int Version READ Version WRITE setVersion)
+    Q_PROPERTY(bool OrdFoljd READ OrdFoljd WRITE setOrdFoljd)
+    Q_PROPERTY(int Typ READ Typ WRITE setTyp)
+    Q_PROPERTY(int UnderTyp READ UnderTyp WRITE setUnderTyp)
+    Q_PROPERTY(int Kod READ Kod WRITE setKod)
+    Q_PROPERTY(int LoadedX READ LoadedX)
+    Q_PROPERTY(double FileTime READ FileTime WRITE setFileTime)
+    Q_PROPERTY(double SaveDate READ SaveDate)
+    Q_PROPERTY(bool hasPanel READ hasPanel)
+    Q_PROPERTY(bool IsLuckFlytt READ IsLuckFlytt WRITE setIsLuckFlytt)
+
+public:
+    static constexpr int32_t FirstSavedRegNr = 0x10100; // below it SaveData writes nothing
+    static constexpr int TitleRoom = 55;                // characters of Title below the root
+    static constexpr int TitleRootLength = 30;          // characters of the root's name
+    static constexpr int TextSendingSpecification = 3211;
+
+    clsExercise();
+    ~clsExercise() override;
+    clsExercise(const clsExercise&) = delete;
+    clsExercise& operator=(const clsExercise&) = delete;
+
+    // The header record of the current exercise, shared by all exercise code.
+    ExerciseHeaderRecord& header() { return header_; }
+    const ExerciseHeaderRecord& header() const { return header_; }
+    // The words of the main text (the word model connects its own later).
+    IWords& words() { return *words_; }
+    void setWords(std::unique_ptr<IWords> words);
+
+    // ---- the public interface, in its fixed order -------------------------
+    // True after ReadData read an existing data file, false after it made a
+    // new exercise.
+    bool FileExisted() const { return fileExisted_; }
+    void setFileExisted(bool on) { fileExisted_ = on; }
+    // Instruction texts (instruct.tvx, instructU.tvx) and the page label
+    // (Copy.tvx) as the opening read them.
+    QString InstructionText() const { return instructionText_; }
+    void setInstructionText(const QString& text) { instructionText_ = text; }
+    QString InstructionTextU() const { return instructionTextU_; }
+    void setInstructionTextU(const QString& text) { instructionTextU_ = text; }
+    QString PageLabel() const { return pageLabel_; }
+    void setPageLabel(const QString& text) { pageLabel_ = text; }
+    // The exercise's StatID (a date serial), 0 when the book's StatID index
+    // is not valid.
+    double StatID() const { return statId_; }
+    void setStatID(double id) { statId_ = id; }
+    // The book section the exercise was made current in.
+    QString section() const { return section_; }
+    void setSection(const QString& name) { section_ = name; }
+
+    // Makes regNr current: its StatID from the contents window's index when
+    // the book's index is valid, and its names (see above).
+    Q_INVOKABLE void SetupNewRegNr(int regNr);
+    int32_t RegNr() const { return regNr_; }
+    QString KORRDIR() const { return korrDir_; }
+    void setKORRDIR(const QString& folder) { korrDir_ = folder; }
+
+    // Writes the header record (and with withText, or while the layout
+    // factor FactorY is not 1, the words block) into the work folder's data
+    // file, then the title record (UpDateTvxFile, whose result UpDated
+    // takes). Every byte the save does not own is kept: bytes 1017 to 1023,
+    // and the old words block when it is not written. The file is replaced
+    // as a whole, so a failure leaves the old one. False when nothing was
+    // saved: a number below &H10100 (nothing written, no message), or the
+    // data file could not be read or written.
+    Q_INVOKABLE bool SaveData(bool withText);
+
+    QString TvxFil() const { return tvxFil_; }
+    QString Xdir1() const { return xdir1_; }
+    QString Xdir2() const { return xdir2_; }
+    // The trimmed names of the exercise, theme and chapter records.
+    QString Name() const;
+    QString Theme() const;
+    QString Chapter() const;
+    // The window caption: the root's name (30 characters at most), then the
+    // chapter, theme and exercise names, a long chapter or theme name cut
+    // (55 characters for the three) before the exercise name is; it ends
+    // with a blank.
+    QString Title() const;
+
+    // Writes the title record (its marking word made the header's Kontroll)
+    // as record 1 of TvxFil; for a book on the book server queues the file
+    // for upload and, with IntSendAlways, sends the queue (text 3211). False
+    // when the list file could not be opened or written.
+    Q_INVOKABLE bool UpDateTvxFile();
+
+    // Sub-type predicates: UnderTyp alone, whatever Typ is.
+    bool SubDiUt() const { return header_.UnderTyp == 0; }
+    bool SubUt() const { return header_.UnderTyp == 1; }
+    bool SubDi() const { return header_.UnderTyp == 2; }
+    bool SubLuck() const { return header_.UnderTyp == 3; }
+    // The mode of a two-mode text exercise: 0 dictation, 1 pronunciation (2
+    // for a time while a gap text is set up).
+    int Mode() const { return mode_; }
+    bool setMode(int64_t mode) { return set16(mode_, mode); }
+    bool ModeIsUttal() const { return mode_ == 1; }
+    bool ModeIsDikt() const { return mode_ == 0; }
+    // Type predicates.
+    bool IsDiktut() const { return header_.Typ == 0; }
+    bool IsLuck() const { return IsDiktut() && SubLuck(); }
+    bool IsBild() const { return header_.Typ == 3; }
+    bool IsMulti() const { return header_.Typ == 4; }
+    bool IsFlytt() const { return header_.Typ == 5; }
+    bool IsKombi() const { return header_.Typ == 6; }
+    // 2 for a dictation and pronunciation exercise, else 1.
+    int NrOfModes() const { return IsDiktut() && SubDiUt() ? 2 : 1; }
+    // Background, IntroAv, MainTx, Knappar and Typdata come with their
+    // classes.
+
+    QString Workdir() const { return workdir_; }
+    void setWorkdir(const QString& folder) { workdir_ = folder; }
+    // Changed since it was read or since its master copy was updated.
+    bool UpDated() const { return upDated_; }
+    void setUpDated(bool on) { upDated_ = on; }
+    // A text-based exercise: a text exercise with dictation (not word
+    // order), or a picture exercise.
+    bool IsTextBased() const { return (IsDiktut() && !SubUt() && !header_.OrdFöljd) || IsBild(); }
+
+    Q_INVOKABLE void BackupTalv();
+    // Nothing happens when no copy was taken.
+    Q_INVOKABLE void RestoreTalv();
+
+    // Header fields for the designer.
+    int Version() const { return header_.Version; }
+    bool setVersion(int64_t version) { return set16(header_.Version, version); }
+    bool OrdFöljd() const { return header_.OrdFöljd; }
+    void setOrdFöljd(bool on) { header_.OrdFöljd = on; }
+    bool OrdFoljd() const { return OrdFöljd(); } // the by-name spelling
+    void setOrdFoljd(bool on) { setOrdFöljd(on); }
+    // Typ and UnderTyp, like Version, Kod and Mode, take any value that
+    // fits in 16 bits; another is refused (false) and the field keeps its
+    // value.
+    int Typ() const { return header_.Typ; }
+    bool setTyp(int64_t value) { return set16(header_.Typ, value); }
+    int UnderTyp() const { return header_.UnderTyp; }
+    bool setUnderTyp(int64_t value) { return set16(header_.UnderTyp, value); }
+    // The marking options (made on first use) over the header and the title
+    // record; Checking is the same object.
+    clsRättning& Rättning();
+    clsRättning& Checking() { return Rättning(); }
+    int Kod() const { return header_.Kod; }
+    bool setKod(int64_t kod) { return set16(header_.Kod, kod); }
+    // Has the contents window rename the loaded exercise, then takes the
+    // working register's path (with the new name) as the book's.
+    Q_INVOKABLE void Rename();
+
+    // The exercise loaded last, so that opening it again can skip preparing
+    // its folder.
+    Q_INVOKABLE void SetLastLoaded();
+    Q_INVOKABLE void ResetLastLoaded() { loadedX_ = 0; }
+    // regNr of book section was the one loaded last (section compared
+    // without regard to case).
+    Q_INVOKABLE bool LastLoaded(int regNr, const QString& section);
+    int32_t LoadedX() const { return loadedX_; }
+
+    // The data file's date-time when it was read (a date serial), 0 for a
+    // new exercise.
+    double FileTime() const { return fileTime_; }
+    void setFileTime(double serial) { fileTime_ = serial; }
+    // The title record's StatID (its creation stamp).
+    double SaveDate() const;
+    // The exercise shows sound panels: a text exercise that is not a gap
+    // text.
+    bool hasPanel() const { return IsDiktut() && !IsLuck(); }
+    bool IsLuckFlytt() const { return IsLuck() && header_.IsLuckFlytt; }
+    void setIsLuckFlytt(bool on) { header_.IsLuckFlytt = on; }
+
+    // ---- connections --------------------------------------------------------
+    // The contents window's rename of the loaded exercise (GSelect.Rename);
+    // the program connects it. Without it Rename only logs.
+    std::function<void()> renameInContents;
+
+    // The data file of the work folder: Workdir & "data.tqx" as it is
+    // spelled on disk, else in lower case.
+    QString dataFile() const;
+
+private:
+    static bool set16(int16_t& field, int64_t value);
+    QByteArray savedBytes() const;
+
+    ExerciseHeaderRecord header_;
+    std::optional<ExerciseHeaderRecord> headerCopy_;
+    std::unique_ptr<IWords> words_;
+    std::unique_ptr<clsRättning> rättning_;
+    bool fileExisted_ = false;
+    QString instructionText_;
+    QString instructionTextU_;
+    QString pageLabel_;
+    double statId_ = 0;
+    QString section_;
+    int32_t regNr_ = 0;
+    QString korrDir_;
+    QString tvxFil_;
+    QString xdir1_;
+    QString xdir2_;
+    QString workdir_;
+    int16_t mode_ = 0;
+    bool upDated_ = false;
+    double fileTime_ = 0;
+    int32_t loadedX_ = 0;
+    QString loadedSection_;
+};
+
+namespace the {
+// The program's current exercise, made on first use (the::reset() drops it).
+clsExercise& exercise();
+// The running exercise's program-wide values.
+ExerciseValues& exerciseValues();
+} // namespace the
+
+} // namespace talvix

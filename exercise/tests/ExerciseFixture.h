@@ -1,0 +1,106 @@
+#pragma once
+// The current exercise's tests: a fresh home with the book "Verbs" (its
+// register in home/verbs/cont/, exercise folders in home/verbs/ex/, the
+// working folder home/verbs/work/ or, with equal prefixes, the exercise
+// folder itself), and an exercise of it made current as the book's choice
+// leaves it: the book register's path read from the list files and
+// SetupNewRegNr called.
+//   1 Present tense   101 Regular   10101 Ex 1, 10102 Ex 2
+#include "books/BookIni.h"
+#include "books/clsBook.h"
+#include "core/Exit.h"
+#include "core/Globals.h"
+#include "core/ITexts.h"
+#include "core/clsBasicData.h"
+#include "exercise/clsExercise.h"
+#include "platform/FileOps.h"
+#include "platform/Ini.h"
+#include "platform/Paths.h"
+#include "platform/Vb.h"
+#include "registertree/RegisterContext.h"
+#include "registertree/RegisterFiles.h"
+#include "registertree/tests/RegisterFixture.h"
+#include "tests/support/FakeTransfer.h"
+#include "tests/support/FreshHome.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace talvix::test {
+
+class ExerciseTexts : public ITexts {
+public:
+    QString tx(int n) override {
+        if (n == 3211) return QStringLiteral("Sending specification for the exercise");
+        return QStringLiteral("T%1").arg(n);
+    }
+    bool LoadLanguage(const QString&) override { return true; }
+};
+
+struct SameScreen : IBookScreen {
+    void SetScreenScale(float, float) override {}
+};
+
+class ExerciseTest : public FreshHome {
+protected:
+    void SetUp() override {
+        FreshHome::SetUp();
+        the::setTexts(&texts);
+        the::bookParts().screen.connect(screen);
+        net.make = [] { return nullptr; }; // no server unless a test makes one
+        net.connect();
+        throwOnExit(true);
+    }
+
+    QString folder(const QString& name) const { return home.path() + "verbs/" + name + "/"; }
+    QString listFile(int32_t regNr) const {
+        return folder("cont") + platform::vb::Hex(regNr) + ".Tvx";
+    }
+    static FixtureItem verbs(const QString& exerciseName = "Ex 1") {
+        return {0,
+                "Verbs",
+                {{1,
+                  "Present tense",
+                  {{0x101,
+                    "Regular",
+                    {{0x10101, exerciseName, {}, 0, 250, 45000.25}, {0x10102, "Ex 2"}}}}}}};
+    }
+    // The book's section with its folders (extra keys after them), its
+    // register and exercise folders; the book opened.
+    void openBook(const QString& extraKeys = {}, bool samePrefixes = false,
+                  const FixtureItem& tree = verbs()) {
+        const QString work = samePrefixes ? folder("ex") : folder("work");
+        QString ini = QString("[SYSTEM]\r\nlanguage=English\r\n\r\n[Verbs]\r\nTitle=Verbs\r\n"
+                              "XDir1=%1\r\nXDir2=%2\r\nExercisedir=%3\r\n")
+                          .arg(work, folder("ex"), folder("cont"));
+        for (const QString& line : extraKeys.split('\n', Qt::SkipEmptyParts))
+            ini += line + "\r\n";
+        home.write("talvix.ini", ini.toLatin1());
+        platform::ini::clearCache();
+        writeRegister(folder("cont"), ".Tvx", tree);
+        for (int32_t n : {0x10101, 0x10102})
+            QDir().mkpath(folder("ex") + platform::vb::Hex(n));
+        ASSERT_TRUE(the::book().SetSection("Verbs"));
+    }
+    // The exercise made current with its register path, its work folder made.
+    void choose(int32_t regNr) {
+        RegisterContext& book = the::registers().BookRegister;
+        int32_t n = regNr;
+        for (int level = 3; level >= 1; --level, n /= 256)
+            book.Path[level] = readListFileRecord(FileName(book, n), 1);
+        book.Path[0] = readListFileRecord(FileName(book, 0), 1);
+        exercise().SetupNewRegNr(regNr);
+        QDir().mkpath(exercise().Workdir());
+    }
+
+    ExerciseTexts texts;
+    SameScreen screen;
+    TestNetServices net;
+    ScriptedDialogs dialogs;
+    TestClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 30))};
+    // Made anew by each test's fresh start.
+    static clsExercise& exercise() { return the::exercise(); }
+};
+
+} // namespace talvix::test
