@@ -11,8 +11,20 @@ namespace {
 
 constexpr int MaxArguments = 10; // what QMetaMethod::invoke can pass
 
+// Member names in the code are ASCII (moc takes no others), so a caller's
+// "OrdFöljd" is the member OrdFoljd: letters with marks count as the letter
+// without them.
+QString withoutMarks(const QString& name) {
+    QString plain;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) plain += c;
+    return plain;
+}
+
 bool sameName(const char* utf8, const QString& name) {
-    return QString::fromUtf8(utf8).compare(name, Qt::CaseInsensitive) == 0;
+    const QString member = QString::fromUtf8(utf8);
+    if (member.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return member.compare(withoutMarks(name), Qt::CaseInsensitive) == 0;
 }
 
 void setOk(bool* ok, bool value) {

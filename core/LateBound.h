@@ -1,7 +1,9 @@
 #pragma once
 // Late, by-name calls into QObjects: how the program calls the members of the
 // components it creates and how the components call back into the objects
-// handed to them. Member names are matched without regard to letter case.
+// handed to them. Member names are matched without regard to letter case,
+// and a letter with marks in the name asked for matches the plain letter
+// ("OrdFöljd" finds the member OrdFoljd).
 //
 // Methods are the object's public Q_INVOKABLE methods and slots; properties
 // are its Q_PROPERTYs, and, failing those, its dynamic properties.

@@ -57,6 +57,12 @@ TEST(LateBound, CallsIgnoringCaseAndConvertingArguments) {
     EXPECT_TRUE(ok);
     EXPECT_FALSE(none.isValid()); // a void method gives nothing back
     EXPECT_EQ(p.pokes, 1);
+
+    // The designer's names with marked letters reach the plain-letter members.
+    EXPECT_EQ(callByName(&p, QStringLiteral("Ädd"), {1, 1}, &ok), 2);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(callByName(&p, QStringLiteral("tWÏCE"), {2.0}, &ok).toDouble(), 4.0);
+    EXPECT_TRUE(ok);
 }
 
 TEST(LateBound, OverloadsByArgumentCountAndObjectArguments) {
