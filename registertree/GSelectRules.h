@@ -197,6 +197,8 @@ public:
 
 private:
     RegisterContext& reg() const;
+    // The window installs the printers of the printed table of contents
+    // (exporting().printer).
     void setDesignedControls();
     void place(gselect::Ctl ctl, gselect::Container in, double left, double top, double width,
                double height, bool visible = true);

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "registertree/RegisterNodes.h"
+#include "registertree/windows/QtLinePrinter.h"
 #include "registertree/windows/frmelev.h"
 
 #include <QAction>
@@ -198,6 +199,9 @@ GSelect::GSelect(QWidget* parent) : QDialog(parent) {
     ItemInfo& info = rules_.itemInfo();
     info.pupilDialog = [] { return std::unique_ptr<IPupilDialog>(new frmelev); };
     info.designer = [] { return Main20::objects().designer; };
+    rules_.exporting().printer = [](const QString& name) {
+        return QtLinePrinter::forPrinter(name);
+    };
 }
 
 GSelect::~GSelect() = default;
