@@ -788,6 +788,14 @@ void GSelectRules::mnuAddClick() {
     add_.add();
 }
 
+void GSelectRules::showNode(int index) {
+    ensureVisible(index);
+}
+
+QString GSelectRules::properLevelNoun(int level) const {
+    return properCase(levelNoun(level, 0, 0));
+}
+
 void GSelectRules::SkrivutClick() {
     export_.Skrivut();
 }

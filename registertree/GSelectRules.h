@@ -187,6 +187,12 @@ public:
     void mnuAddClick();
     RegisterAdd& adding() { return add_; }
 
+    // Opens the nodes above node index, so that the tree shows it.
+    void showNode(int index);
+    // The noun of the level below level (1 root to 3) without a
+    // determiner, every word with a capital letter: how the designer's
+    // new items are named.
+    QString properLevelNoun(int level) const;
     // ---- import, export, print -------------------------------------------
     // Skrivut: the table of contents or the pupil-list file.
     void SkrivutClick();

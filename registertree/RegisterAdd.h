@@ -2,6 +2,26 @@
 // Adding items to a register tree window: a chapter, topic or exercise of a
 // book's contents, a class, group or pupil of a pupil register, and the new
 // exercise the outside designer asks for (CreateNewItem).
+//
+// A new item takes the number after its parent's last listed child (parent
+// * 256 + 1 for a first child), so a gap left in the numbering is not
+// filled. A parent whose last child has place 255 takes no more: the
+// addition is refused with a message before anything is written.
+//
+// The new record: the name cut or blank-padded to 60 characters, the
+// creation moment on the program's clock as its StatID, no children, dates,
+// personal code, bookmark, hidden flag, version or extra values. Its
+// switches (SaveSound, SaveText, prov and FlagsMark), start-up exercise and
+// Reserved1 are its previous sibling's; a first child has them blank and 0.
+//
+// Writes, in this order: the parent's record 1 with one more child, the new
+// record at its place in the parent's list, record 1 of the new item's own
+// list file. An own file that is already there and carries the new number
+// is offered for use as it is; one that carries another number is
+// overwritten. The tree is then rebuilt from the local files, the changed
+// files of an internet register are queued for its server, and the parent
+// of the new item (the root, for the first chapter or class) stays
+// selected.
 
 #include <QString>
 #include <cstdint>
@@ -10,20 +30,40 @@
 namespace talvix {
 
 class GSelectRules;
+struct RegisterListRecord;
 
 class RegisterAdd {
 public:
     explicit RegisterAdd(GSelectRules& window);
 
     // Adds an item under the selected one; without a name the user is
-    // asked for it.
+    // asked for it. An empty book whose exercise folders exist is first
+    // offered the rebuild of its list from them, an empty pupil register
+    // the import of a pupil list.
     void add(const std::optional<QString>& name = std::nullopt);
     // The designer's new exercise. nullopt (Empty) when changes are not
     // allowed or first is given; true when an item was made; false when
-    // the user declined.
+    // the user declined or it could not be made. Afterwards the new
+    // exercise (or, after a decline, the one loaded before) is opened.
     std::optional<bool> CreateNewItem(const std::optional<QString>& first = std::nullopt);
 
+    // The number of the next child of parent, from the child count of the
+    // parent's own record and, when it has children, its last listed
+    // child; nothing when there is no free place after that child (it has
+    // place 255, the list is full or the child does not lie under parent).
+    static std::optional<int32_t> numberAfter(int32_t parent, int childCount,
+                                              const RegisterListRecord* lastChild);
+
 private:
+    // add, telling whether an item was listed under its parent.
+    bool addItem(const std::optional<QString>& name);
+    bool offerRebuild();
+    bool offerImport();
+    // The name of a designer's new item under an item of level: the noun
+    // of the level below it and text 430 with the moment.
+    QString createdName(int level) const;
+    void told(const QString& text, int number) const;
+
     GSelectRules& window_;
 };
 

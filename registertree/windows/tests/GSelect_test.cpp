@@ -394,5 +394,54 @@ TEST_F(WindowTest, TheInstancesLoadOnceAndBuildAnewAfterUnload) {
     EXPECT_EQ(GSelectInstance::pupils().LoadedSection(), "");
 }
 
+// --- adding -------------------------------------------------------------------------------
+
+TEST_F(WindowTest, TheAddButtonAddsUnderTheClickedTopic) {
+    useContents(smallBook(), true);
+    EXPECT_TRUE(whileShown(GSelectInstance::contents(), [&](GSelect& w) {
+        clickNode(w, "102X");
+        ASSERT_TRUE(shown(w, Ctl::CmdAdd));
+        dialogs.clear();
+        dialogs.answer("Ex D");
+        button(w, Ctl::CmdAdd)->click();
+        const RegisterNodes& nodes = w.rules().model().nodes;
+        const int made = nodes.indexOf("10202X");
+        ASSERT_GT(made, 0);
+        EXPECT_EQ(w.item(made)->text(0), "Ex D");
+        EXPECT_EQ(w.item(made)->parent(), w.item(nodes.indexOf("102X")));
+        EXPECT_EQ(w.tree()->currentItem(), w.item(nodes.indexOf("102X")));
+    }));
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown()[0].text, "A new exercise Give the name!");
+    EXPECT_EQ(test::readListFileRecord(listFile(0x10202), 1).nameText(), "Ex D");
+}
+
+TEST_F(WindowTest, TheDesignersNewItemsAreNamedInTheLanguage) {
+    clock.set(QDateTime(QDate(2004, 3, 1), QTime(18, 0)));
+    the::user().Designer = true;
+    the::registers().BookRegister.ChangesAllowed = true;
+    useContents({0, ""}, true);
+    EXPECT_EQ(GSelectInstance::contents().CreateNewItem(), true);
+    EXPECT_EQ(test::readListFileRecord(listFile(0), 1).nameText(), "New Talvix-book");
+    const QStringList made = {test::readListFileRecord(listFile(0), 2).nameText(),
+                              test::readListFileRecord(listFile(1), 2).nameText(),
+                              test::readListFileRecord(listFile(0x101), 2).nameText()};
+    EXPECT_EQ(made, (QStringList{"Chapter created 04-03-01 18:00", "Topic created 04-03-01 18:00",
+                                 "Exercise created 04-03-01 18:00"}));
+    EXPECT_EQ(working().Path[3].RegNr, 0x10101);
+
+    // With that exercise loaded, the next goes after it (a minute later: a
+    // StatID of its own).
+    clock.advance(60);
+    exercise.lastLoaded = 0x10101;
+    dialogs.answer(platform::mb::OK);
+    EXPECT_EQ(GSelectInstance::contents().CreateNewItem(), true);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Create new exercise under the theme " + made[1]);
+    EXPECT_EQ(test::readListFileRecord(listFile(0x101), 3).nameText(),
+              "Exercise created 04-03-01, 18 01");
+    EXPECT_EQ(working().Path[3].RegNr, 0x10102);
+}
+
 } // namespace
 } // namespace talvix
