@@ -800,6 +800,10 @@ void GSelectRules::SkrivutClick() {
     export_.Skrivut();
 }
 
+void GSelectRules::cmdSkrivalltClick() {
+    printAll_.cmdSkrivallt();
+}
+
 void GSelectRules::nodeRenamed(int index) {
     move_.sourceRenamed(model_.nodes.key(index), model_.nodes.text(index));
 }

@@ -30,6 +30,7 @@
 
 #include "registertree/GSelectView.h"
 #include "registertree/ItemInfo.h"
+#include "registertree/PrintAll.h"
 #include "registertree/RegisterAdd.h"
 #include "registertree/RegisterDelete.h"
 #include "registertree/RegisterExport.h"
@@ -186,25 +187,30 @@ public:
     void CmdAddClick();
     void mnuAddClick();
     RegisterAdd& adding() { return add_; }
-
     // Opens the nodes above node index, so that the tree shows it.
     void showNode(int index);
     // The noun of the level below level (1 root to 3) without a
     // determiner, every word with a capital letter: how the designer's
     // new items are named.
     QString properLevelNoun(int level) const;
+
     // ---- import, export, print -------------------------------------------
     // Skrivut: the table of contents or the pupil-list file.
     void SkrivutClick();
+    // The window installs the printers of the printed table of contents
+    // (exporting().printer).
     RegisterExport& exporting() { return export_; }
+
+    // ---- print all -------------------------------------------------------
+    // cmdSkrivallt: documents every exercise of the book (PrintAll.h).
+    void cmdSkrivalltClick();
+    PrintAll& printingAll() { return printAll_; }
 
     // The level (1 root to 4 leaf) of the item of Label2Tag.
     int selectedLevel() const;
 
 private:
     RegisterContext& reg() const;
-    // The window installs the printers of the printed table of contents
-    // (exporting().printer).
     void setDesignedControls();
     void place(gselect::Ctl ctl, gselect::Container in, double left, double top, double width,
                double height, bool visible = true);
@@ -230,6 +236,7 @@ private:
     RegisterDelete delete_{*this};
     RegisterAdd add_{*this};
     RegisterExport export_{*this};
+    PrintAll printAll_{*this};
 };
 
 } // namespace talvix

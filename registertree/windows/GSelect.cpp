@@ -600,6 +600,10 @@ void GSelect::Skrivut_Click() {
     forward([this] { rules_.SkrivutClick(); });
 }
 
+void GSelect::cmdSkrivallt_Click() {
+    forward([this] { rules_.cmdSkrivalltClick(); });
+}
+
 // ---- Moving, renaming, item information -------------------------------------------
 
 void GSelect::Cmdflytta_Click() {

@@ -26,8 +26,6 @@
 // close box leave without a choice (Cancelled True). The window's
 // activation runs when it is shown modally; the mini pictures are drawn on
 // the right-hand panel, below the go-on button.
-//
-// The print-all handler of later work is an empty slot.
 
 // moc reads no further than it must: the rules' names are not all ASCII.
 #ifndef Q_MOC_RUN
@@ -100,7 +98,8 @@ public slots:
     void cmdGranska_Click();
     // Import, export and print (the rules' handler).
     void Skrivut_Click();
-    void cmdSkrivallt_Click() {}
+    // Print all (the rules' handler).
+    void cmdSkrivallt_Click();
     void cmdInfo_Click(int index);
     void mnuName_Click();
     void mnuProv_Click();
