@@ -1,6 +1,7 @@
 #include "books/Library.h"
 
 #include "books/BookFolders.h"
+#include "books/LibraryHelpers.h"
 #include "books/clsBook.h"
 #include "core/GenPurp.h"
 #include "core/Globals.h"
@@ -46,36 +47,10 @@ constexpr int TextClickToSelect = 256;      // "Click to select"
 const QString TeacherScreen = QStringLiteral("SYSBOOKS");
 const QString OffsetHeader = QStringLiteral("Offset");
 
-void log(const QString& line) {
-    logging::log(QStringLiteral("Library: ") + line);
-}
-
-ITexts& texts() {
-    return the::texts();
-}
+using namespace library::detail;
 
 bool teacherMode() {
     return the::user().TeacherMenus;
-}
-
-void lineMessage(const QString& text = QString()) {
-    if (IMessageDisplay* display = the::display()) display->Message(text);
-}
-
-// The pupil register and the pupil, when the program has them.
-IPupilRegister* pupils() {
-    auto& link = the::parts().pupils;
-    return link.connected() ? &link.get() : nullptr;
-}
-
-IStudent* student() {
-    auto& link = the::parts().student;
-    return link.connected() ? &link.get() : nullptr;
-}
-
-IRegisterTreeWindow* contentsWindow() {
-    auto& link = the::registerTreeWindows().contents;
-    return link.connected() ? &link.get() : nullptr;
 }
 
 bool hasPortfolio() {
@@ -118,14 +93,14 @@ QStringList headerNames(const QString& path) {
     return names;
 }
 
-// The path of the system INI file as the file system spells it.
-QString iniPath() {
-    return platform::paths::resolve(the::system().Ini());
-}
-
 } // namespace
 
 // ---- the list ------------------------------------------------------------
+
+const LibraryItem* Library::selectedItem() const {
+    if (view_.selected < 0 || view_.selected >= static_cast<int>(items_.size())) return nullptr;
+    return &items_[static_cast<size_t>(view_.selected)];
+}
 
 int Library::indexOf(const QString& section) const {
     const QString key = section.toLower();

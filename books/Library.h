@@ -28,12 +28,34 @@
 // The rules keep what the window shows in view(); the window renders it
 // after each event it forwards. Hiding the window (view().visible false)
 // ends its modal show.
+//
+// Changing the library (books/LibraryManage.cpp; teacher mode, CanChange):
+// creating a book (skapa: a new section and its folder with "tvxfiler"),
+// registering a book folder that holds "tvxfiler" (Sök, with "resource"
+// and "korrekt" when there), renaming, checking, the setup dialog, hiding
+// and removing. The keys go into the book's section one at a time; the
+// folder keys through the book object's setters in Linux form (drive keys
+// empty, folder keys as "/a/b"), with the working folder the book's default
+// (the home folder's "Talvix"). Section names for new books follow
+// library::nameProblem: no blank, at most 9 characters, and the book
+// object's rule for a section name (books/BookFolders.h).
+//
+// The menus and buttons (books/LibraryMenus.cpp): the Files and Info menus'
+// enabling for the selected book, book work (opening a book as author
+// after its code word, an earlier work copy "talvtemp" kept as
+// "Recover<n>"), extended rights and the administrator's authority (its
+// code the SYSTEM key AdminKod, default "547"; never logged), the
+// instruction entries, the system INI file shown with code words and
+// passwords masked, the system window, and the portfolio and statistics
+// buttons.
 
 #include "core/Wiring.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QObject;
@@ -74,6 +96,29 @@ constexpr int ListColour = 0xE0FFFF;
 constexpr double DoubleClickSeconds = 0.5;
 // Pupil mode switches to the list view above this many books.
 constexpr int MostBooksAsIcons = 6;
+// A new book's section name has at most this many characters.
+constexpr int LongestNewName = 9;
+// The administrator's code when the SYSTEM key AdminKod does not give one.
+inline const char* const DefaultAdminCode = "547";
+
+// Why a typed name cannot be a new book's section: the number of the text
+// that says so (264 a blank, 265 too long, 4690 refused by the book's name
+// rule), 0 when it can. An empty name gives 0 (nothing was typed).
+int nameProblem(const QString& name);
+// Whether a key of the system INI file holds a secret the INI viewer masks:
+// Kod, AdminKod, and any key whose name holds "password", "passwd" or "pwd".
+bool isSecretKey(const QString& key);
+// The text of an INI file with the values of its secret keys shown as
+// "***" (every other byte as in the file, Windows-1252).
+QString maskedIniText(const QByteArray& bytes);
+
+// What the drive and folder chooser is asked to show.
+struct FolderChoice {
+    QString caption;              // the window's caption
+    QString label;                // its instruction line
+    bool newFolderButton = false; // cmdSkapa shown
+    QString infoRtf;              // its instruction text
+};
 
 } // namespace library
 
@@ -106,6 +151,34 @@ struct LibraryView {
     bool checkIcons = false, checkList = false, checkReport = false;
     // Counts the list's fillings, so the window knows when to fill anew.
     int listFillings = 0;
+    // The selected item's title is to be edited in place; the window
+    // starts the edit and clears the flag.
+    bool editSelected = false;
+
+    // The Files menu as its opening left it.
+    QString itemCaption;     // mnuItem
+    QString bookWorkCaption; // mnuBookWork
+    bool bookWorkEnabled = false, checkEnabled = false, setupEnabled = false, renameEnabled = false,
+         invisibleEnabled = false, deleteEnabled = false;
+    bool invisibleChecked = false;
+    bool createEnabled = false, findEnabled = false;
+    // The Info menu's extended-rights entry.
+    QString rightsCaption;
+    bool rightsEnabled = false;
+};
+
+// What the rules ask of the windows around the library (the library window
+// sets them; unset ones: the folder chooser falls back to the user dialogs'
+// folder chooser, the others log that they were not shown).
+struct LibraryWindows {
+    // The drive and folder chooser: the chosen folder, nullopt when the
+    // user went back.
+    std::function<std::optional<QString>(const library::FolderChoice&)> chooseFolder;
+    // The rich-text viewer: caption, plain text, back colour, font size;
+    // returns when it is closed.
+    std::function<void(const QString&, const QString&, int, int)> showText;
+    // The system information window, modal.
+    std::function<void()> showSystem;
 };
 
 class Library {
@@ -116,6 +189,11 @@ public:
     static constexpr int TextPathMissing = 116;    // "The path for ] is missing"
     static constexpr int TextPathsMissing = 404;   // "Paths are missing. Check the settings."
     static constexpr int TextLeaveQuestion = 171;  // "Do you want to leave ]?"
+    static constexpr int TextNoSpaces = 264;       // "The name must not contain spaces"
+    static constexpr int TextTooLong = 265;        // "The name is too long"
+    static constexpr int TextExists = 266;         // "Exists already, no action is taken"
+    static constexpr int TextHiddenExists = 267;   // "An invisible section by this name ..."
+    static constexpr int TextNameRefused = 4690;   // "The name ] cannot be used for a book."
 
     // ---- window state (reset by Load) ----
     QString OsynligCaption;
@@ -123,6 +201,8 @@ public:
     bool CanChange = false;
     double LastItemClick = -1;          // the clock's timer() at the last item click; -1 none
     std::array<QString, 2> Instruction; // text ("*" and plain text, or RTF), title
+    // The sections granted extended rights in this run, each after a "\" (\a\b).
+    QString RightsSections;
     int marginWidth = 0, marginHeight = 0;
     bool marginsKnown = false;
 
@@ -173,11 +253,60 @@ public:
     void mnuExitTalvix_Click();
     void cmdExitTalvix_Click();
 
+    // ---- changing the library (LibraryManage.cpp) ----
+    // Asks for a new book's section name until one is accepted; "" when
+    // none is (cancelled, in use, or a hidden section made visible).
+    QString GetNewSectionName();
+    // An item of the list has the key (case ignored); the INI file is not read.
+    bool exist_section(const QString& name) const;
+    void skapa(); // mnuCreate
+    void Sök();   // the search of mnuFind
+    void mnuFind_Click();
+    void mnuEigenNamn_Click();
+    void Checkpaths(); // mnuItemCheck
+    void mnuItemSetup_Click();
+    void mnuItemInvisible_Click();
+    void mnuItemDelete_Click();
+
+    // ---- the menus and buttons (LibraryMenus.cpp) ----
+    void mnuActions_Click();
+    void mnuInfo_Click();
+    void mnuBookWork_Click();
+    void mnuInfoSysRights_Click();
+    void mnuInfoElev_Click();
+    void mnuInfoSysUser_Click();
+    void mnuInfoSysIni_Click();
+    void mnyInfoSysInst_Click();
+    // The portfolio buttons (cmdicFavourites, cmdicHistory, cmdicPortfolio,
+    // cmdIcRecomm) and the statistics button.
+    void portfolio_Click(library::Button button);
+    void cmdicStatistik_Click();
+    // The book has extended rights in this run.
+    bool hasRights(const QString& key) const;
+
+    LibraryWindows windows;
+
 private:
     int indexOf(const QString& section) const;
     void addSiteBooks();
     void addIniBooks();
     void leave();
+    // The selected item; nullptr when none is.
+    const LibraryItem* selectedItem() const;
+    // Adds a visible book of that section, selected, and writes its
+    // Invisible=False; false when the key could not be written.
+    bool addNewItem(const QString& name);
+    // Writes one key of a book's section; false (text 117) when it cannot.
+    bool writeBookKey(const QString& section, const QString& key, const QString& value);
+    // The book's folder keys for the folder (Linux, ending with "/").
+    bool writeFolderKeys(const QString& name, const QString& folder);
+    std::optional<QString> chooseFolder(const library::FolderChoice& choice);
+    void iniUpdated();
+    // Keeps an earlier work copy "talvtemp" of the working folder when the
+    // author asks for it.
+    void rescueWorkCopy();
+    // The typed code word; "" when the entry was left with Esc.
+    QString askCodeWord(const QString& code, int textNumber, const QString& suffix);
 
     std::vector<LibraryItem> items_;
     LibraryView view_;
@@ -204,6 +333,10 @@ struct LibraryParts {
     // The outside exercise designer made at start-up; nullptr when there is
     // none (outside teacher mode, or it could not be made).
     std::function<QObject*()> designer;
+    // The logged-in pupil's portfolio object (Folvane.clsPortfolio) and a
+    // new word-list window for it; nullptr (or unset) when there is none.
+    std::function<QObject*()> portfolio;
+    std::function<QObject*()> newWordList;
 };
 
 namespace the {

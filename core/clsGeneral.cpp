@@ -149,27 +149,13 @@ QStringList clsGeneral::ReadLinesFromFile(const QString& name) const {
     return lines.mid(0, keep + 1);
 }
 
-namespace {
+InstructionsAside::InstructionsAside() {
+    if (IMessageDisplay* d = the::display()) hidden_ = d->HideRTF(false);
+}
 
-// Keeps the message display's instruction window out of the way of a box:
-// hidden (its place and content kept) while the box is open, shown again
-// afterwards when it was up.
-class InstructionsAside {
-public:
-    InstructionsAside() {
-        if (IMessageDisplay* d = the::display()) hidden_ = d->HideRTF(false);
-    }
-    ~InstructionsAside() {
-        if (IMessageDisplay* d = the::display(); d && hidden_) d->ShowAgainRTF();
-    }
-    InstructionsAside(const InstructionsAside&) = delete;
-    InstructionsAside& operator=(const InstructionsAside&) = delete;
-
-private:
-    bool hidden_ = false;
-};
-
-} // namespace
+InstructionsAside::~InstructionsAside() {
+    if (IMessageDisplay* d = the::display(); d && hidden_) d->ShowAgainRTF();
+}
 
 int clsGeneral::MyMsgBox(const platform::Prompt& prompt, int buttons, const QString& title) const {
     InstructionsAside aside;

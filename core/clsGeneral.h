@@ -119,4 +119,18 @@ public:
 // Appends suffix to text unless it already ends with it (case ignored).
 void EnsureEnding(QString& text, const QString& suffix);
 
+// Keeps the message display's instruction window out of the way while it
+// lives: hidden (its place and content kept), shown again at the end when
+// it was up.
+class InstructionsAside {
+public:
+    InstructionsAside();
+    ~InstructionsAside();
+    InstructionsAside(const InstructionsAside&) = delete;
+    InstructionsAside& operator=(const InstructionsAside&) = delete;
+
+private:
+    bool hidden_ = false;
+};
+
 } // namespace talvix

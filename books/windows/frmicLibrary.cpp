@@ -3,15 +3,20 @@
 #include "books/clsBook.h"
 #include "core/Globals.h"
 #include "core/Hourglass.h"
+#include "core/IMessageDisplay.h"
 #include "core/ITexts.h"
 #include "core/Logging.h"
 #include "core/clsGeneral.h"
+#include "core/windows/frmDrivedir.h"
+#include "core/windows/frmRichText.h"
+#include "core/windows/frmSystem.h"
 #include "platform/Dialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTextEdit>
 #include <QTreeView>
 
 namespace talvix {
@@ -117,7 +123,38 @@ frmicLibrary::frmicLibrary(Library& rules, QWidget* parent) : QDialog(parent), r
     makeImages();
     makeControls();
     makeMenus();
+    offerWindows();
     resize(640, 480);
+}
+
+void frmicLibrary::offerWindows() {
+    LibraryWindows& w = rules_.windows;
+    w.chooseFolder = [](const library::FolderChoice& choice) -> std::optional<QString> {
+        frmDrivedir& form = frmDrivedir::instance();
+        form.setCaption(choice.caption);
+        form.Label1()->setText(choice.label);
+        form.cmdSkapa()->setVisible(choice.newFolderButton);
+        form.setInfoRTF(choice.infoRtf);
+        form.showInfo = [caption = choice.caption](const QString& rtf) {
+            if (IMessageDisplay* display = the::display())
+                display->ShowRTF(rtf, caption, library::ListColour, true);
+        };
+        form.Show();
+        if (form.Tag().compare(QLatin1String("OK"), Qt::CaseInsensitive) != 0) return std::nullopt;
+        return form.Path();
+    };
+    w.showText = [](const QString& caption, const QString& text, int colour, int fontSize) {
+        frmRichText& viewer = frmRichText::instance();
+        viewer.setCaption(caption);
+        viewer.setBackColor(basicColour(colour));
+        viewer.setFontSize(fontSize);
+        viewer.RichTextBox1()->setPlainText(text);
+        viewer.Show();
+    };
+    w.showSystem = [this] {
+        frmSystem system(this);
+        system.Show();
+    };
 }
 
 frmicLibrary::~frmicLibrary() = default;
@@ -327,7 +364,93 @@ void frmicLibrary::placeControls() {
     report_->setGeometry(Gap, listTop, w, h);
 }
 
+// ---- the Files and Info entries and the shortcut buttons ------------------------
+
+void frmicLibrary::mnuActions_Click() {
+    forward([this] { rules_.mnuActions_Click(); });
+}
+void frmicLibrary::mnuBookWork_Click() {
+    forward([this] { rules_.mnuBookWork_Click(); });
+}
+void frmicLibrary::mnuItemCheck_Click() {
+    forward([this] { rules_.Checkpaths(); });
+}
+void frmicLibrary::mnuItemSetup_Click() {
+    forward([this] { rules_.mnuItemSetup_Click(); });
+}
+void frmicLibrary::mnuEigenNamn_Click() {
+    forward([this] { rules_.mnuEigenNamn_Click(); });
+}
+void frmicLibrary::mnuItemInvisible_Click() {
+    forward([this] { rules_.mnuItemInvisible_Click(); });
+}
+void frmicLibrary::mnuItemDelete_Click() {
+    forward([this] { rules_.mnuItemDelete_Click(); });
+}
+void frmicLibrary::mnuFind_Click() {
+    forward([this] { rules_.mnuFind_Click(); });
+}
+void frmicLibrary::mnuCreate_Click() {
+    forward([this] { rules_.skapa(); });
+}
+void frmicLibrary::mnuInfo_Click() {
+    forward([this] { rules_.mnuInfo_Click(); });
+}
+void frmicLibrary::mnuInfoElev_Click() {
+    forward([this] { rules_.mnuInfoElev_Click(); });
+}
+void frmicLibrary::mnuInfoSysUser_Click() {
+    forward([this] { rules_.mnuInfoSysUser_Click(); });
+}
+void frmicLibrary::mnuInfoSysIni_Click() {
+    forward([this] { rules_.mnuInfoSysIni_Click(); });
+}
+void frmicLibrary::mnyInfoSysInst_Click() {
+    forward([this] { rules_.mnyInfoSysInst_Click(); });
+}
+void frmicLibrary::mnuInfoSysRights_Click() {
+    forward([this] { rules_.mnuInfoSysRights_Click(); });
+}
+void frmicLibrary::cmdicStatistik_Click() {
+    forward([this] { rules_.cmdicStatistik_Click(); });
+}
+void frmicLibrary::cmdicFavourites_Click() {
+    forward([this] { rules_.portfolio_Click(Button::cmdicFavourites); });
+}
+void frmicLibrary::cmdicHistory_Click() {
+    forward([this] { rules_.portfolio_Click(Button::cmdicHistory); });
+}
+void frmicLibrary::cmdicPortfolio_Click() {
+    forward([this] { rules_.portfolio_Click(Button::cmdicPortfolio); });
+}
+void frmicLibrary::cmdIcRecomm_Click() {
+    forward([this] { rules_.portfolio_Click(Button::cmdIcRecomm); });
+}
+
 // ---- Rendering -----------------------------------------------------------------
+
+void frmicLibrary::renderMenus() {
+    const LibraryView& v = rules_.view();
+    mnuItem_->setTitle(v.itemCaption);
+    const auto set = [this](const char* name, bool enabled) {
+        action(QString::fromLatin1(name))->setEnabled(enabled);
+    };
+    action(QStringLiteral("mnuBookWork"))->setText(v.bookWorkCaption);
+    set("mnuBookWork", v.bookWorkEnabled);
+    set("mnuItemCheck", v.checkEnabled);
+    set("mnuItemSetup", v.setupEnabled);
+    set("mnuEigenNamn", v.renameEnabled);
+    set("mnuItemInvisible", v.invisibleEnabled);
+    set("mnuItemDelete", v.deleteEnabled);
+    set("mnuCreate", v.createEnabled);
+    set("mnuFind", v.findEnabled);
+    QAction* invisible = action(QStringLiteral("mnuItemInvisible"));
+    invisible->setCheckable(true);
+    invisible->setChecked(v.invisibleChecked);
+    QAction* rights = action(QStringLiteral("mnuInfoSysRights"));
+    if (!v.rightsCaption.isEmpty()) rights->setText(v.rightsCaption);
+    rights->setEnabled(v.rightsEnabled);
+}
 
 void frmicLibrary::fillList() {
     filling_ = true;
@@ -417,6 +540,15 @@ void frmicLibrary::render() {
          {std::pair{"mnuVisaBig", v.checkIcons}, std::pair{"mnuVisaLista", v.checkList},
           std::pair{"mnuVisaReport", v.checkReport}})
         action(QString::fromLatin1(name))->setChecked(checked);
+    renderMenus();
+    if (v.editSelected) {
+        v.editSelected = false;
+        if (v.selected >= 0 && v.selected < model_->rowCount()) {
+            const QModelIndex index = model_->index(v.selected, 0);
+            shown->setCurrentIndex(index);
+            shown->edit(index);
+        }
+    }
     if (v.popupItemMenu) {
         v.popupItemMenu = false;
         mnuActions_Click(); // prepares the item menu for the selected book

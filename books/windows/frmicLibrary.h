@@ -22,8 +22,10 @@
 // object's caption translation runs on the window at load. The book
 // pictures are imlIcons2 (large) and ImageList2 (small), drawn here.
 //
-// The handlers of the Files and Info entries and of the shortcut buttons
-// other than the start and exit buttons are empty slots for later work.
+// The Files and Info entries and the shortcut buttons forward to the rules;
+// the window offers the rules its chooser (frmDrivedir), viewer
+// (frmRichText) and system window (frmSystem). The item menu's
+// mnuEigenoffset has no action.
 
 #include "books/Library.h"
 #include "core/ProgramParts.h"
@@ -76,28 +78,27 @@ public:
 
 public slots:
     void reject() override;
-    // Later work: the Files and Info entries and the shortcut buttons.
-    void mnuActions_Click() {}
-    void mnuBookWork_Click() {}
-    void mnuItemCheck_Click() {}
-    void mnuItemSetup_Click() {}
-    void mnuEigenNamn_Click() {}
+    void mnuActions_Click();
+    void mnuBookWork_Click();
+    void mnuItemCheck_Click();
+    void mnuItemSetup_Click();
+    void mnuEigenNamn_Click();
     void mnuEigenoffset_Click() {}
-    void mnuItemInvisible_Click() {}
-    void mnuItemDelete_Click() {}
-    void mnuFind_Click() {}
-    void mnuCreate_Click() {}
-    void mnuInfo_Click() {}
-    void mnuInfoElev_Click() {}
-    void mnuInfoSysUser_Click() {}
-    void mnuInfoSysIni_Click() {}
-    void mnyInfoSysInst_Click() {}
-    void mnuInfoSysRights_Click() {}
-    void cmdicStatistik_Click() {}
-    void cmdicFavourites_Click() {}
-    void cmdicHistory_Click() {}
-    void cmdicPortfolio_Click() {}
-    void cmdIcRecomm_Click() {}
+    void mnuItemInvisible_Click();
+    void mnuItemDelete_Click();
+    void mnuFind_Click();
+    void mnuCreate_Click();
+    void mnuInfo_Click();
+    void mnuInfoElev_Click();
+    void mnuInfoSysUser_Click();
+    void mnuInfoSysIni_Click();
+    void mnyInfoSysInst_Click();
+    void mnuInfoSysRights_Click();
+    void cmdicStatistik_Click();
+    void cmdicFavourites_Click();
+    void cmdicHistory_Click();
+    void cmdicPortfolio_Click();
+    void cmdIcRecomm_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,6 +112,9 @@ private:
     void fillList();
     void titleEdited(QStandardItem* item);
     void placeControls();
+    void offerWindows();
+    // Shows the menus' state as the rules left it.
+    void renderMenus();
     // Runs a rules handler and shows what it left.
     template <typename F> void forward(F&& handler) {
         handler();

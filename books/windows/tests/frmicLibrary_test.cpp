@@ -2,19 +2,27 @@
 // view, title editing, the shortcut buttons), the view switch by the
 // number of books, a pupil's one book started at once and the question on
 // coming back, the Show menu's checks, a title edited in the list, and the
-// start of a book through the window.
+// start of a book through the window; the Files menu's entries for the
+// selected book, a book created from it through the drive and folder
+// chooser, and the system INI file in the viewer with code words masked.
 #include "books/windows/frmicLibrary.h"
 
 #include "books/tests/BookFixture.h"
 #include "core/clsUser.h"
+#include "core/windows/frmDrivedir.h"
+#include "core/windows/frmRichText.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
 
@@ -37,6 +45,12 @@ protected:
         for (int i = 1; i <= n; ++i)
             ini += book(QString("Book%1").arg(i), QString("Title=Title %1\n").arg(i));
         writeIni(ini);
+    }
+    // English1 with code words of its own and of the system, in teacher mode.
+    void writeCodedBook() {
+        writeIni("[SYSTEM]\nlanguage=English\nKod=sesam\n" +
+                 book("English1", "Title=English one\nKod=bookword\n"));
+        the::user().TeacherMenus = true;
     }
     frmicLibrary* window() {
         frmicLibraryInstance::instance().Load();
@@ -206,6 +220,88 @@ TEST_F(LibraryWindowTest, TheCloseBoxLeavesAndUnloads) {
     EXPECT_FALSE(start([](frmicLibrary* w) { w->close(); }));
     EXPECT_TRUE(the::book().ExitRequest());
     EXPECT_FALSE(frmicLibraryInstance::instance().isLoaded());
+}
+
+TEST_F(LibraryWindowTest, TheFilesMenuFollowsTheSelection) {
+    writeCodedBook();
+    frmicLibrary* w = window();
+    emit w->menu("mnuActions")->aboutToShow();
+    EXPECT_EQ(w->menu("mnuItem")->title(), "T271 ]");
+    EXPECT_FALSE(w->action("mnuBookWork")->isEnabled());
+    EXPECT_TRUE(w->action("mnuCreate")->isEnabled());
+
+    w->rules().ItemClick(0);
+    emit w->menu("mnuActions")->aboutToShow();
+    emit w->menu("mnuInfo")->aboutToShow();
+    EXPECT_EQ(w->menu("mnuItem")->title(), "English one");
+    EXPECT_EQ(w->action("mnuBookWork")->text(), "T269 English one");
+    for (const char* name :
+         {"mnuBookWork", "mnuItemCheck", "mnuItemSetup", "mnuItemInvisible", "mnuItemDelete"})
+        EXPECT_TRUE(w->action(name)->isEnabled()) << name;
+    EXPECT_FALSE(w->action("mnuItemInvisible")->isChecked());
+    EXPECT_EQ(w->action("mnuInfoSysRights")->text(), "T230 ] English one");
+}
+
+TEST_F(LibraryWindowTest, ABookCreatedFromTheFilesMenuAppearsInTheList) {
+    writeCodedBook();
+    const QString parent = home.path() + "books";
+    QDir().mkpath(parent);
+    dialogs.answer("Verbs").answer(platform::mb::OK);
+    int rows = 0;
+    bool editing = false;
+    QString label;
+    bool newFolderButton = false;
+    start([&](frmicLibrary* w) {
+        // The chooser: the folder chosen and its go-on button pressed.
+        QTimer::singleShot(0, [&] {
+            frmDrivedir& chooser = frmDrivedir::instance();
+            label = chooser.Label1()->text();
+            newFolderButton = chooser.cmdSkapa()->isVisible();
+            chooser.setPath(parent);
+            chooser.cmdOK()->click();
+        });
+        emit w->menu("mnuActions")->aboutToShow();
+        w->action("mnuCreate")->trigger();
+        rows = w->model()->rowCount();
+        // The title typed into the in-place editor and confirmed.
+        auto* editor = w->reportView()->viewport()->findChild<QLineEdit*>();
+        editing = editor && editor->text() == "Verbs";
+        if (!editor) return w->action("mnuExitTalvix")->trigger();
+        editor->setText("Verbs in use");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        QApplication::processEvents(); // the editor's data is committed queued
+        w->action("mnuExitTalvix")->trigger();
+    });
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(editing);
+    EXPECT_EQ(label, "T258 Verbs T259 ]");
+    EXPECT_TRUE(newFolderButton);
+    EXPECT_TRUE(QDir(parent + "/Verbs/tvxfiler").exists());
+    EXPECT_EQ(platform::ini::read(iniPath(), "Verbs", "Title"), "Verbs in use");
+    EXPECT_EQ(platform::ini::read(iniPath(), "Verbs", "XDir2"), parent + "/Verbs");
+    frmDrivedir::unload();
+}
+
+TEST_F(LibraryWindowTest, TheIniViewerShowsCodeWordsMasked) {
+    writeCodedBook();
+    QString shown, caption;
+    start([&](frmicLibrary* w) {
+        QTimer::singleShot(0, [&] {
+            frmRichText& viewer = frmRichText::instance();
+            shown = viewer.RichTextBox1()->toPlainText();
+            caption = viewer.Caption();
+            viewer.close();
+        });
+        w->action("mnuInfoSysIni")->trigger();
+        w->action("mnuExitTalvix")->trigger();
+    });
+    EXPECT_EQ(caption, "T232 ]" + the::system().Ini());
+    EXPECT_TRUE(shown.contains("Kod=***"));
+    EXPECT_TRUE(shown.contains("Title=English one"));
+    EXPECT_FALSE(shown.contains("sesam"));
+    EXPECT_FALSE(shown.contains("bookword"));
+    frmRichText::unload();
 }
 
 } // namespace
