@@ -123,8 +123,9 @@ private:
 
 namespace background {
 
-// This screen's layout size over a saving screen's; 1 for a saved size of 0
-// or below, which cannot be divided by.
+// This screen's layout size over a saving screen's, for the background and
+// the buttons alike; 1 for a saved size of 0 or below, which cannot be
+// divided by.
 float ratio(int16_t layout, int16_t saved);
 // v times the factor in single precision, rounded halves to even; nothing
 // when the result leaves 16 bits.

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/clsBasicData.h"
 #include "core/clsSystem.h"
+#include "exercise/BackgroundRecords.h"
 #include "platform/Vb.h"
 #include "registertree/RegisterFiles.h"
 
@@ -32,17 +33,8 @@ std::optional<QString> readText(const QByteArray& file, qsizetype& pos, int32_t 
     return text;
 }
 
-// v times the factor in single precision, rounded halves to even; nothing
-// when the result leaves 16 bits.
-std::optional<int16_t> scaled(int16_t v, float factor) {
-    return vb::toInteger(static_cast<double>(static_cast<float>(v) * factor));
-}
-
-// The layout size over the saving screen's; 1 for a saved size that cannot
-// be divided by.
-float ratio(int16_t layout, int16_t saved) {
-    return saved > 0 ? static_cast<float>(static_cast<double>(layout) / saved) : 1.0f;
-}
+using background::ratio;
+using background::scaled;
 
 // Scales the record's two layouts and font sizes by its factors; false (the
 // record half changed) when a value leaves 16 bits.
