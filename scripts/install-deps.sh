@@ -20,6 +20,8 @@ packages=(
   dbus dbus-bin
   # FTP client library and the loopback FTP server used by the tests
   libcurl4-openssl-dev python3-pyftpdlib
+  # MP3 decoding and encoding of the exercises' sounds
+  libmpg123-dev libmp3lame-dev
   # fonts the windows and print-outs use
   fonts-liberation
   # PDF text extraction for the print-out tests
