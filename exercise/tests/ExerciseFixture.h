@@ -11,8 +11,10 @@
 #include "core/Exit.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
+#include "core/SiteConfig.h"
 #include "core/clsBasicData.h"
 #include "exercise/clsExercise.h"
+#include "platform/Component.h"
 #include "platform/FileOps.h"
 #include "platform/Ini.h"
 #include "platform/Paths.h"
@@ -22,9 +24,12 @@
 #include "registertree/tests/RegisterFixture.h"
 #include "tests/support/FakeTransfer.h"
 #include "tests/support/FreshHome.h"
+#include "tests/support/FtpServer.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPluginLoader>
 #include <gtest/gtest.h>
 
 namespace talvix::test {
@@ -41,6 +46,26 @@ public:
 struct SameScreen : IBookScreen {
     void SetScreenScale(float, float) override {}
 };
+
+// The transfer library as the program loads it.
+inline QObject* makeFarlinkObject() {
+    static QPluginLoader loader(QCoreApplication::applicationDirPath() +
+                                "/../lib/talvix/libfarlink.so");
+    auto* factory = qobject_cast<platform::IComponentFactory*>(loader.instance());
+    return factory ? factory->create("Farlink32.clsFarlink") : nullptr;
+}
+
+// The site's book server is the loopback server (base folder "/books"), and
+// the book's transfer objects are the transfer library's.
+inline void useBookServer(const FtpServer& server, TestNetServices& net) {
+    clsServer& site = the::siteConfig().farlinkserver;
+    site.Hostname = server.hostname();
+    site.UserID = server.user();
+    site.Password = server.password();
+    site.Path = "/books";
+    site.Putfile = "putlist.dat";
+    net.make = [] { return std::unique_ptr<QObject>(makeFarlinkObject()); };
+}
 
 class ExerciseTest : public FreshHome {
 protected:

@@ -1,0 +1,123 @@
+// Preparing the work folder of a large exercise: 300 files of 40 MB in all
+// in the storage folder, the work folder holding the previous copy (so every
+// run clears 300 files and copies 300), beside a plain copy of the same
+// bytes into an empty folder (std::filesystem::copy_file) as the yardstick.
+#include "bench/NoQuestions.h"
+#include "books/BookIni.h"
+#include "books/clsBook.h"
+#include "core/Globals.h"
+#include "core/clsSystem.h"
+#include "exercise/WorkFolder.h"
+#include "exercise/WorkFolderParts.h"
+#include "exercise/clsExercise.h"
+#include "platform/Ini.h"
+#include "registertree/tests/RegisterFixture.h"
+#include "tests/support/ExerciseWindowDouble.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+namespace {
+
+using namespace talvix;
+
+constexpr int Files = 300;
+constexpr qint64 TotalBytes = 40LL * 1024 * 1024;
+
+struct SameScreen : IBookScreen {
+    void SetScreenScale(float, float) override {}
+};
+struct NoLabels : IWordLabels {
+    int count() const override { return 0; }
+    void hide(int) override {}
+};
+struct NoPupil : IPupilWorkFolder {
+    QString Workdir() const override { return QString(); }
+};
+struct NoSound : ISound {
+    void MMControl1(const QString&, const QString&, const QString&) override {}
+    void sClose(int) override {}
+    void StartPlaying(const QString&) override {}
+    void StopPlaying() override {}
+};
+
+// The book "Bench" with exercise 10101 of 300 files in its storage folder.
+struct LargeExercise {
+    LargeExercise() {
+        platform::UserDialogs::install(&dialogs);
+        the::bookParts().screen.connect(screen);
+        home = dir.path() + "/";
+        the::system().Init({"Homedir=" + home});
+        QFile ini(home + "talvix.ini");
+        ini.open(QIODevice::WriteOnly);
+        ini.write(QString("[Bench]\r\nXDir1=%1work/\r\nXDir2=%1ex/\r\nExercisedir=%1cont/\r\n")
+                      .arg(home)
+                      .toLatin1());
+        ini.close();
+        platform::ini::clearCache();
+        test::writeRegister(
+            home + "cont/", ".Tvx",
+            {0, "Bench", {{1, "Chapter", {{0x101, "Theme", {{0x10101, "Large"}}}}}}});
+        storage = home + "ex/10101/";
+        QDir().mkpath(storage);
+        const QByteArray bytes(static_cast<qsizetype>(TotalBytes / Files), 'w');
+        for (int i = 0; i < Files; ++i) {
+            QFile f(storage + QString("%1.wav").arg(i));
+            f.open(QIODevice::WriteOnly);
+            f.write(bytes);
+        }
+        the::book().SetSection("Bench");
+        the::parts().sound.connect(sound);
+        the::parts().exerciseWindow.connect(window);
+        the::workFolderParts().labels.connect(labels);
+        the::workFolderParts().pupil.connect(pupil);
+    }
+    ~LargeExercise() {
+        the::reset();
+        platform::UserDialogs::install(nullptr);
+    }
+    bench::NoQuestions dialogs;
+    SameScreen screen;
+    NoLabels labels;
+    NoPupil pupil;
+    NoSound sound;
+    test::ExerciseWindowDouble window;
+    QTemporaryDir dir;
+    QString home;
+    QString storage;
+};
+
+void BM_SetNewDir(benchmark::State& state) {
+    LargeExercise exercise;
+    WorkFolder folder(the::exercise());
+    for (auto _ : state)
+        if (!folder.SetNewDir(0x10101)) state.SkipWithError("SetNewDir failed");
+    state.counters["files"] = static_cast<double>(QDir(the::exercise().Workdir()).count() - 2);
+    state.SetBytesProcessed(state.iterations() * TotalBytes);
+}
+BENCHMARK(BM_SetNewDir)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same bytes copied into a folder emptied the same way.
+void BM_PlainCopy(benchmark::State& state) {
+    LargeExercise exercise;
+    namespace fs = std::filesystem;
+    const fs::path from = exercise.storage.toStdString();
+    const fs::path to = (exercise.home + "plain").toStdString();
+    fs::create_directories(to);
+    for (auto _ : state) {
+        for (const auto& entry : fs::directory_iterator(to))
+            fs::remove(entry.path());
+        for (const auto& entry : fs::directory_iterator(from))
+            fs::copy_file(entry.path(), to / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+    }
+    state.SetBytesProcessed(state.iterations() * TotalBytes);
+}
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
