@@ -9,8 +9,13 @@
 #include "core/clsGeneral.h"
 #include "core/clsNet.h"
 #include "core/clsSystem.h"
+#include "exercise/ExerciseUpgrade.h"
+#include "exercise/ReScale.h"
+#include "exercise/ReadDataParts.h"
+#include "exercise/clsIntroAv.h"
 #include "exercise/clsRattning.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -21,6 +26,7 @@
 #include "registertree/RegisterTreeModel.h"
 #include "registertree/RegisterTreeWindow.h"
 
+#include <QFileInfo>
 #include <limits>
 
 namespace talvix {
@@ -41,6 +47,31 @@ const RegisterListRecord& pathRecord(int index) {
 
 QString trimmedName(int index) {
     return trimBlanks(pathRecord(index).nameText());
+}
+
+RegisterListRecord& titleRecord() {
+    return the::registers().BookRegister.Path[static_cast<size_t>(TitleRecord)];
+}
+
+const QString DataFileName = QStringLiteral("data.tqx");
+
+ReadDataParts links;
+
+void tell(int number, const QString& path) {
+    the::general().MyMsgBox({the::texts().FyllI(number, path), number});
+}
+
+// A text file read whole; "" when it is missing or cannot be read.
+QString wholeText(const QString& path) {
+    const QString file = paths::resolve(path);
+    QByteArray bytes;
+    if (!platform::fileExists(file) || !platform::readWholeFile(file, bytes)) return {};
+    return platform::fromCp1252(bytes);
+}
+
+double fileTimeOf(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() ? vb::toDateSerial(info.lastModified()) : 0.0;
 }
 
 } // namespace
@@ -74,7 +105,141 @@ void clsExercise::SetupNewRegNr(int regNr) {
 }
 
 QString clsExercise::dataFile() const {
-    return paths::resolve(workdir_ + QStringLiteral("data.tqx"));
+    return paths::resolve(workdir_ + DataFileName);
+}
+
+QString clsExercise::markingOrWorkFile(const QString& name) const {
+    if (!korrDir_.isEmpty()) {
+        const QString marking = paths::resolve(korrDir_ + name);
+        if (platform::fileExists(marking)) return marking;
+    }
+    return paths::resolve(workdir_ + name);
+}
+
+// The marking folder's copy counts only while the exercise works in its own
+// folder.
+QString clsExercise::dataFileToRead() const {
+    if (xdir1_.compare(xdir2_, Qt::CaseInsensitive) == 0) return markingOrWorkFile(DataFileName);
+    return dataFile();
+}
+
+bool clsExercise::ReadData() {
+    const QString path = dataFileToRead();
+    QByteArray bytes;
+    if (platform::fileExists(path)) {
+        if (!platform::readWholeFile(path, bytes)) {
+            tell(TextCannotRead, path);
+            return false;
+        }
+    } else if (!platform::writeWholeFile(path, {})) {
+        logging::log(QStringLiteral("ReadData: cannot make ") + path);
+    }
+    if (bytes.isEmpty())
+        makeNew();
+    else if (!readExisting(path, bytes))
+        return false;
+    upDated_ = false;
+    readPageParts();
+    SetLastLoaded();
+    return true;
+}
+
+void clsExercise::makeNew() {
+    fileTime_ = 0;
+    fileExisted_ = false;
+    setNewExercise(header_, Rättning(), titleRecord(), the::basicData(), the::system().Version,
+                   loadedX_ == 0);
+    ReadDataParts& parts = the::readDataParts();
+    parts.page->backgroundReset();
+    parts.page->buttonsReset();
+    words_->read(QByteArray(), header_); // no words
+}
+
+bool clsExercise::readExisting(const QString& path, const QByteArray& bytes) {
+    const std::optional<ExerciseHeaderRecord> read = ExerciseHeaderRecord::fromBytes(bytes);
+    if (!read) {
+        tell(TextFileDamaged, path);
+        return false;
+    }
+    // What a damaged file must leave as it was.
+    const ExerciseHeaderRecord before = header_;
+    RegisterListRecord& title = titleRecord();
+    const RegisterListRecord titleBefore = title;
+    clsBasicData& screen = the::basicData();
+    const float factorX = screen.FactorX;
+    const float factorY = screen.FactorY;
+
+    header_ = *read;
+    upgradeRead();
+    if (!ReScale() || !words_->read(bytes, header_)) {
+        header_ = before;
+        title = titleBefore;
+        screen.setFactors(factorX, factorY);
+        tell(TextFileDamaged, path);
+        return false;
+    }
+    fileTime_ = fileTimeOf(dataFile());
+    fileExisted_ = true;
+    return true;
+}
+
+// The upgrade of a read header, the marking word and the book's NoPoints.
+void clsExercise::upgradeRead() {
+    const int16_t version = header_.Version;
+    if (version >= LowestDataVersion && version <= HighestDataVersion) {
+        if (version > the::system().Version) {
+            ITexts& texts = the::texts();
+            platform::UserDialogs::current().message(
+                platform::Prompt(texts.tx(TextNewerExercise), TextNewerExercise),
+                {texts.caption(QStringLiteral("OK"))});
+        }
+        upgradeHeader(header_, Rättning());
+        upgradeMarking(header_, Rättning(), titleRecord());
+    } else {
+        header_.RamBak = -1;
+        header_.OldPictureMask1 = 0;
+    }
+    if (the::book().NoPoints()) header_.NoPoints = true;
+}
+
+// Every other part of the page, in its fixed order.
+void clsExercise::readPageParts() {
+    if (header_.OrdFöljd) Rättning().setHjälp(false);
+    if (!IsDiktut()) header_.UnderTyp = 0;
+    ReadDataParts& parts = the::readDataParts();
+    parts.sound->panRedim();
+    parts.sound->KaraokeRead();
+    IntroAv().ReadData();
+    parts.page->backgroundReadData(false);
+    ReadAnvisning();
+    parts.links->KerrowinSetup();
+    parts.links->OxmereSetup();
+    parts.links->BrowserSetup();
+    parts.links->MediaPlayerSetup();
+    pageLabel_ = quotedFileText(markingOrWorkFile(QStringLiteral("Copy.tvx")));
+    parts.page->buttonsReadData();
+    parts.controls->SetKontroll();
+    parts.sound->InitExc();
+    parts.controls->setFacit(false);
+    setOldIntroLook(header_);
+}
+
+bool clsExercise::ReScale() {
+    return rescaleHeader(header_, the::basicData());
+}
+
+void clsExercise::ReadAnvisning() {
+    instructionText_ = wholeText(workdir_ + QStringLiteral("instruct.tvx"));
+    const QString pronunciation = paths::resolve(workdir_ + QStringLiteral("instructU.tvx"));
+    if (platform::fileExists(pronunciation))
+        instructionTextU_ = wholeText(pronunciation);
+    else
+        instructionTextU_ = SubUt() ? instructionText_ : QString();
+}
+
+clsIntroAv& clsExercise::IntroAv() {
+    if (!introAv_) introAv_ = std::make_unique<clsIntroAv>(*this);
+    return *introAv_;
 }
 
 // The file's bytes with the header (and the words block when it is written)
@@ -215,6 +380,10 @@ double clsExercise::SaveDate() const {
 clsExercise& the::exercise() {
     static std::unique_ptr<clsExercise> exercise;
     return single(exercise);
+}
+
+ReadDataParts& the::readDataParts() {
+    return links;
 }
 
 ExerciseValues& the::exerciseValues() {

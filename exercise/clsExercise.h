@@ -34,9 +34,27 @@
 // declared that way, so by name they go without them: OrdFoljd for
 // OrdFöljd. Rättning (Checking) is no QObject and is not reached by name.
 //
+// Reading. ReadData loads the exercise from its data file (the marking
+// folder's copy when the exercise works in its own folder and has one, else
+// the work folder's "data.tqx", made empty when missing). An empty file is a
+// new exercise: the first of a run gets every default, a later one keeps
+// the look of the exercise open before it. A file of another version is
+// upgraded (exercise/ExerciseUpgrade.h), a newer one read after text 3200;
+// the header is rescaled to this screen (ReScale, exercise/ReScale.h), the
+// words read, and then every other part of the page reads its own files in
+// a fixed order (exercise/ReadDataParts.h): the intro and closing pages
+// (IntroAv), the instruction texts ("instruct.tvx", "instructU.tvx", read
+// whole) and the page label ("Copy.tvx", one quoted line, the marking
+// folder's when it is there).
+//
 // Failures: SaveData and UpDateTvxFile return false when the file could not
 // be opened or written; the shared data-file routine has shown its message
 // for the list file. A failed save leaves the old data file as it was.
+// ReadData returns false after text 4700 with the file's path when the data
+// file is shorter than its header, its words block is cut short or its
+// counts run past its end, or its header cannot be scaled to this screen;
+// after text 4740 when it cannot be read. The exercise is then as it was
+// (header, title record, words, screen factors) and nothing is written.
 
 #include "exercise/ExerciseHeaderRecord.h"
 #include "exercise/Words.h"
@@ -51,6 +69,7 @@
 namespace talvix {
 
 class clsRättning;
+class clsIntroAv;
 
 // Program-wide values of the running exercise.
 struct ExerciseValues {
@@ -114,6 +133,9 @@ public:
     static constexpr int TitleRoom = 55;                // characters of Title below the root
     static constexpr int TitleRootLength = 30;          // characters of the root's name
     static constexpr int TextSendingSpecification = 3211;
+    static constexpr int TextNewerExercise = 3200;
+    static constexpr int TextFileDamaged = 4700;
+    static constexpr int TextCannotRead = 4740;
 
     clsExercise();
     ~clsExercise() override;
@@ -154,6 +176,11 @@ public:
     int32_t RegNr() const { return regNr_; }
     QString KORRDIR() const { return korrDir_; }
     void setKORRDIR(const QString& folder) { korrDir_ = folder; }
+
+    // Loads the exercise from its data file and has the page's parts read
+    // theirs (see above); records it as the exercise loaded last. False,
+    // the exercise as it was, when the file is damaged or unreadable.
+    Q_INVOKABLE bool ReadData();
 
     // Writes the header record (and with withText, or while the layout
     // factor FactorY is not 1, the words block) into the work folder's data
@@ -204,8 +231,9 @@ public:
     bool IsKombi() const { return header_.Typ == 6; }
     // 2 for a dictation and pronunciation exercise, else 1.
     int NrOfModes() const { return IsDiktut() && SubDiUt() ? 2 : 1; }
-    // Background, IntroAv, MainTx, Knappar and Typdata come with their
-    // classes.
+    // The intro and closing pages, made on first use. (Background, MainTx,
+    // Knappar and Typdata come with their classes.)
+    clsIntroAv& IntroAv();
 
     QString Workdir() const { return workdir_; }
     void setWorkdir(const QString& folder) { workdir_ = folder; }
@@ -252,6 +280,15 @@ public:
     // without regard to case).
     Q_INVOKABLE bool LastLoaded(int regNr, const QString& section);
     int32_t LoadedX() const { return loadedX_; }
+    // Scales the header in memory from its design size to this screen's
+    // layout and makes the exercise's factors the program's
+    // (exercise/ReScale.h); false, nothing changed, when the header cannot
+    // be scaled.
+    Q_INVOKABLE bool ReScale();
+    // The instruction texts from the work folder: "instruct.tvx" whole, and
+    // "instructU.tvx" whole or, for a pronunciation-only exercise without
+    // one, the general text; "" for a missing file.
+    Q_INVOKABLE void ReadAnvisning();
 
     // The data file's date-time when it was read (a date serial), 0 for a
     // new exercise.
@@ -273,15 +310,24 @@ public:
     // The data file of the work folder: Workdir & "data.tqx" as it is
     // spelled on disk, else in lower case.
     QString dataFile() const;
+    // The marking folder's file of that name when the exercise has one and
+    // the file is there, else the work folder's.
+    QString markingOrWorkFile(const QString& name) const;
 
 private:
     static bool set16(int16_t& field, int64_t value);
     QByteArray savedBytes() const;
+    QString dataFileToRead() const;
+    void makeNew();
+    bool readExisting(const QString& path, const QByteArray& bytes);
+    void upgradeRead();
+    void readPageParts();
 
     ExerciseHeaderRecord header_;
     std::optional<ExerciseHeaderRecord> headerCopy_;
     std::unique_ptr<IWords> words_;
     std::unique_ptr<clsRättning> rättning_;
+    std::unique_ptr<clsIntroAv> introAv_;
     bool fileExisted_ = false;
     QString instructionText_;
     QString instructionTextU_;
