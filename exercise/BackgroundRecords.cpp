@@ -254,14 +254,6 @@ void SequentialFields::skipSeparator() {
     if (pos_ < bytes_.size()) ++pos_;
 }
 
-float background::ratio(int16_t layout, int16_t saved) {
-    return saved > 0 ? static_cast<float>(static_cast<double>(layout) / saved) : 1.0f;
-}
-
-std::optional<int16_t> background::scaled(int16_t v, float factor) {
-    return platform::vb::toInteger(static_cast<double>(static_cast<float>(v) * factor));
-}
-
 bool background::scaleAll(std::initializer_list<ScaledField> fields) {
     std::vector<int16_t> results;
     results.reserve(fields.size());

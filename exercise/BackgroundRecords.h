@@ -15,6 +15,7 @@
 // The scaling helpers below are the ones every background element uses
 // when it is read on another screen.
 
+#include "exercise/ReScale.h"
 #include "platform/RecordFile.h"
 
 #include <QByteArray>
@@ -123,13 +124,9 @@ private:
 
 namespace background {
 
-// This screen's layout size over a saving screen's, for the background and
-// the buttons alike; 1 for a saved size of 0 or below, which cannot be
-// divided by.
-float ratio(int16_t layout, int16_t saved);
-// v times the factor in single precision, rounded halves to even; nothing
-// when the result leaves 16 bits.
-std::optional<int16_t> scaled(int16_t v, float factor);
+// Ratios and scaled values as the main text's rescaling takes them.
+using rescale::ratio;
+using rescale::scaled;
 // Scales each field by its factor; false, and every field as it was, when
 // one result leaves 16 bits.
 struct ScaledField {

@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "core/clsBasicData.h"
 #include "core/clsSystem.h"
-#include "exercise/BackgroundRecords.h"
+#include "exercise/ReScale.h"
 #include "platform/Vb.h"
 #include "registertree/RegisterFiles.h"
 
@@ -33,8 +33,8 @@ std::optional<QString> readText(const QByteArray& file, qsizetype& pos, int32_t 
     return text;
 }
 
-using background::ratio;
-using background::scaled;
+using rescale::ratio;
+using rescale::scaled;
 
 // Scales the record's two layouts and font sizes by its factors; false (the
 // record half changed) when a value leaves 16 bits.

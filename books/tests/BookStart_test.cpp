@@ -8,6 +8,7 @@
 #include "core/clsNet.h"
 #include "core/clsUser.h"
 #include "platform/Component.h"
+#include "tests/support/FarlinkObject.h"
 #include "tests/support/FtpServer.h"
 
 #include <QCoreApplication>
@@ -16,12 +17,7 @@
 namespace talvix {
 namespace {
 
-QObject* makeFarlink() {
-    static QPluginLoader loader(QCoreApplication::applicationDirPath() +
-                                "/../lib/talvix/libfarlink.so");
-    auto* factory = qobject_cast<platform::IComponentFactory*>(loader.instance());
-    return factory ? factory->create("Farlink32.clsFarlink") : nullptr;
-}
+using test::makeFarlink;
 
 struct StartTexts : test::FewTexts {
     QString tx(int n) override {

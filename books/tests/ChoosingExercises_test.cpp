@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/Vb.h"
 #include "registertree/RegisterContext.h"
+#include "tests/support/FarlinkObject.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/TestSupport.h"
 
@@ -376,13 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- an internet book on the book server -------------------------------------
 
-// The transfer library as the program loads it.
-QObject* makeFarlink() {
-    static QPluginLoader loader(QCoreApplication::applicationDirPath() +
-                                "/../lib/talvix/libfarlink.so");
-    auto* factory = qobject_cast<platform::IComponentFactory*>(loader.instance());
-    return factory ? factory->create("Farlink32.clsFarlink") : nullptr;
-}
+using test::makeFarlink;
 
 class InternetBook : public ChoosingTest {
 protected:

@@ -23,6 +23,7 @@
 #include "registertree/RegisterFiles.h"
 #include "registertree/tests/RegisterFixture.h"
 #include "tests/support/FakeTransfer.h"
+#include "tests/support/FarlinkObject.h"
 #include "tests/support/FreshHome.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/TestSupport.h"
@@ -47,14 +48,6 @@ struct SameScreen : IBookScreen {
     void SetScreenScale(float, float) override {}
 };
 
-// The transfer library as the program loads it.
-inline QObject* makeFarlinkObject() {
-    static QPluginLoader loader(QCoreApplication::applicationDirPath() +
-                                "/../lib/talvix/libfarlink.so");
-    auto* factory = qobject_cast<platform::IComponentFactory*>(loader.instance());
-    return factory ? factory->create("Farlink32.clsFarlink") : nullptr;
-}
-
 // The site's book server is the loopback server (base folder "/books"), and
 // the book's transfer objects are the transfer library's.
 inline void useBookServer(const FtpServer& server, TestNetServices& net) {
@@ -64,7 +57,7 @@ inline void useBookServer(const FtpServer& server, TestNetServices& net) {
     site.Password = server.password();
     site.Path = "/books";
     site.Putfile = "putlist.dat";
-    net.make = [] { return std::unique_ptr<QObject>(makeFarlinkObject()); };
+    net.make = [] { return std::unique_ptr<QObject>(makeFarlink()); };
 }
 
 class ExerciseTest : public FreshHome {

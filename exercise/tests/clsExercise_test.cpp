@@ -11,6 +11,7 @@
 #include "platform/Component.h"
 #include "registertree/RegisterTreeModel.h"
 #include "registertree/RegisterTreeWindow.h"
+#include "tests/support/FarlinkObject.h"
 #include "tests/support/FtpServer.h"
 
 #include <QCoreApplication>
@@ -352,13 +353,7 @@ TEST_F(ExerciseTest, UpDateTvxFileFailsWhenTheListFileCannotBeWritten) {
     EXPECT_EQ(dialogs.textNumbers(), std::vector<int>{2708});
 }
 
-// The transfer library as the program loads it.
-QObject* makeFarlink() {
-    static QPluginLoader loader(QCoreApplication::applicationDirPath() +
-                                "/../lib/talvix/libfarlink.so");
-    auto* factory = qobject_cast<platform::IComponentFactory*>(loader.instance());
-    return factory ? factory->create("Farlink32.clsFarlink") : nullptr;
-}
+using test::makeFarlink;
 
 class ServerBook : public ExerciseTest {
 protected:

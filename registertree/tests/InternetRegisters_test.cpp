@@ -20,6 +20,7 @@
 #include "registertree/RegisterFiles.h"
 #include "registertree/tests/RegisterFixture.h"
 #include "tests/support/FakeTransfer.h"
+#include "tests/support/FarlinkObject.h"
 #include "tests/support/FreshHome.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/TestSupport.h"
@@ -221,14 +222,7 @@ TEST_F(InternetTest, ServerNamesAreInLowerCase) {
 
 // --- an internet book on a real FTP server ----------------------------------------
 
-// The transfer library as the program loads it: the component from the
-// build's component folder.
-QObject* makeFarlink() {
-    static QPluginLoader loader(QCoreApplication::applicationDirPath() +
-                                "/../lib/talvix/libfarlink.so");
-    auto* factory = qobject_cast<platform::IComponentFactory*>(loader.instance());
-    return factory ? factory->create("Farlink32.clsFarlink") : nullptr;
-}
+using test::makeFarlink;
 
 class LoopbackTest : public test::FreshHome {
 protected:
