@@ -12,7 +12,11 @@
 #include "exercise/ExerciseUpgrade.h"
 #include "exercise/ReScale.h"
 #include "exercise/ReadDataParts.h"
+#include "exercise/WebPackage.h"
+#include "exercise/WorkFolder.h"
+#include "exercise/clsBackGround.h"
 #include "exercise/clsIntroAv.h"
+#include "exercise/clsKnappar.h"
 #include "exercise/clsRattning.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -76,10 +80,35 @@ double fileTimeOf(const QString& path) {
 
 } // namespace
 
-clsExercise::clsExercise() : words_(std::make_unique<WordsBlock>()) {
+namespace {
+
+// The exercise's own buttons and background behind the interface ReadData
+// calls them through.
+class OwnPageParts : public IPageParts {
+public:
+    explicit OwnPageParts(clsExercise& exercise) : exercise_(exercise) {}
+    bool buttonsReadData() override { return exercise_.Knappar().ReadData(); }
+    void buttonsReset() override { exercise_.Knappar().Reset(); }
+    bool backgroundReadData(bool keepPictures) override {
+        return exercise_.Background().ReadData(keepPictures);
+    }
+    void backgroundReset() override { exercise_.Background().Reset(); }
+
+private:
+    clsExercise& exercise_;
+};
+
+} // namespace
+
+clsExercise::clsExercise()
+    : words_(std::make_unique<WordsBlock>()), knappar_(std::make_unique<clsKnappar>()),
+      background_(std::make_unique<clsBackGround>()),
+      pageParts_(std::make_unique<OwnPageParts>(*this)) {
     // The register path outlives the marking options that keep a reference
     // to its title record: made first, it is dropped last.
     the::registers();
+    knappar_->setEx(this);
+    background_->setEx(this);
 }
 
 clsExercise::~clsExercise() = default;
@@ -240,6 +269,47 @@ void clsExercise::ReadAnvisning() {
 clsIntroAv& clsExercise::IntroAv() {
     if (!introAv_) introAv_ = std::make_unique<clsIntroAv>(*this);
     return *introAv_;
+}
+
+clsKnappar& clsExercise::Knappar() {
+    return *knappar_;
+}
+
+clsBackGround& clsExercise::Background() {
+    return *background_;
+}
+
+IPageParts& clsExercise::pageParts() {
+    return *pageParts_;
+}
+
+bool clsExercise::SetNewDir(int regNr, bool create) {
+    WorkFolder folder(*this, [this](const QString& f) { setXdir1(f); });
+    return folder.SetNewDir(regNr, create ? std::optional<bool>(true) : std::nullopt);
+}
+
+void clsExercise::RemoveWorkdir() {
+    WorkFolder(*this).RemoveWorkdir();
+}
+
+void clsExercise::Cleanupworkfiles() {
+    WorkFolder(*this).Cleanupworkfiles();
+}
+
+bool clsExercise::RemoveTempFiles() {
+    return WorkFolder(*this).RemoveTempFiles();
+}
+
+bool clsExercise::RemoveTempScopeFiles() {
+    return WorkFolder(*this).RemoveTempScopeFiles();
+}
+
+bool clsExercise::SaveWebFile(const QString& fileName) {
+    return webpackage::SaveWebFile(*this, fileName);
+}
+
+bool clsExercise::OpenWebFile() {
+    return webpackage::OpenWebFile(*this);
 }
 
 // The file's bytes with the header (and the words block when it is written)

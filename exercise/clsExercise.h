@@ -70,6 +70,9 @@ namespace talvix {
 
 class clsRättning;
 class clsIntroAv;
+class clsKnappar;
+class clsBackGround;
+class IPageParts;
 
 // Program-wide values of the running exercise.
 struct ExerciseValues {
@@ -231,9 +234,16 @@ public:
     bool IsKombi() const { return header_.Typ == 6; }
     // 2 for a dictation and pronunciation exercise, else 1.
     int NrOfModes() const { return IsDiktut() && SubDiUt() ? 2 : 1; }
-    // The intro and closing pages, made on first use. (Background, MainTx,
-    // Knappar and Typdata come with their classes.)
+    // The intro and closing pages, made on first use. (MainTx and Typdata
+    // come with their classes.)
     clsIntroAv& IntroAv();
+    // The page's buttons and background, made with the exercise (buttons
+    // first) and owned by it.
+    clsKnappar& Knappar();
+    clsBackGround& Background();
+    // The buttons and background as ReadData reaches them
+    // (the::readDataParts().page, which the program connects to this).
+    IPageParts& pageParts();
 
     QString Workdir() const { return workdir_; }
     void setWorkdir(const QString& folder) { workdir_ = folder; }
@@ -302,6 +312,30 @@ public:
     bool IsLuckFlytt() const { return IsLuck() && header_.IsLuckFlytt; }
     void setIsLuckFlytt(bool on) { header_.IsLuckFlytt = on; }
 
+    // ---- the work folder (exercise/WorkFolder.h) ----------------------------
+    // Prepares the work folder of exercise regNr; create makes a missing
+    // exercise without asking (false: an author is asked). False when it
+    // cannot be prepared, the previous exercise still current.
+    Q_INVOKABLE bool SetNewDir(int regNr, bool create = false);
+    // Closes the sound, deletes the work folder (never a storage folder it
+    // is) and forgets the exercise loaded last.
+    Q_INVOKABLE void RemoveWorkdir();
+    // Deletes the pupil's work files of the running exercise.
+    Q_INVOKABLE void Cleanupworkfiles();
+    // The work folder's temporary files, and its sound-scope files; false
+    // at the first that cannot be deleted.
+    Q_INVOKABLE bool RemoveTempFiles();
+    Q_INVOKABLE bool RemoveTempScopeFiles();
+    // The working folder (Xdir1); the clearing moves it to a fresh folder
+    // when a file of the old one cannot be deleted.
+    void setXdir1(const QString& folder) { xdir1_ = folder; }
+
+    // ---- the web package (exercise/WebPackage.h) ----------------------------
+    // Packs the work folder's files with the title record into fileName.
+    Q_INVOKABLE bool SaveWebFile(const QString& fileName);
+    // Unpacks the package named on the command line and makes it current.
+    Q_INVOKABLE bool OpenWebFile();
+
     // ---- connections --------------------------------------------------------
     // The contents window's rename of the loaded exercise (GSelect.Rename);
     // the program connects it. Without it Rename only logs.
@@ -328,6 +362,9 @@ private:
     std::unique_ptr<IWords> words_;
     std::unique_ptr<clsRättning> rättning_;
     std::unique_ptr<clsIntroAv> introAv_;
+    std::unique_ptr<clsKnappar> knappar_;
+    std::unique_ptr<clsBackGround> background_;
+    std::unique_ptr<IPageParts> pageParts_;
     bool fileExisted_ = false;
     QString instructionText_;
     QString instructionTextU_;
