@@ -11,6 +11,7 @@
 // program with a message naming it. Tests connect doubles.
 
 #include "core/Wiring.h"
+#include "exercise/CollectedSoundPrep.h"
 
 #include <QString>
 #include <functional>
@@ -42,8 +43,9 @@ struct WorkFolderParts {
     // Turns the work folder's collected sound (assembly.mp3 with its list)
     // into the exercise's wave files; given the work folder (ending with
     // "/"). False after it showed why it could not: the preparation then
-    // fails. Empty: nothing is done.
-    std::function<bool(const QString& workdir)> prepareCollectedSound;
+    // fails. Empty: nothing is done. Tests may put another in its place.
+    std::function<bool(const QString& workdir)> prepareCollectedSound =
+        talvix::prepareCollectedSound;
 };
 
 namespace the {
