@@ -21,6 +21,8 @@
 #include "platform/Vb.h"
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterFiles.h"
+#include "registertree/RegisterTreeModel.h"
+#include "registertree/RegisterTreeWindow.h"
 #include "registertree/tests/RegisterFixture.h"
 #include "tests/support/FakeTransfer.h"
 #include "tests/support/FarlinkObject.h"
@@ -119,6 +121,31 @@ protected:
     TestClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 30))};
     // Made anew by each test's fresh start.
     static clsExercise& exercise() { return the::exercise(); }
+};
+
+// The contents window as far as its StatID index goes: stamp() enters an
+// exercise's StatID, and connect() makes it the program's contents window.
+class IndexContents : public IRegisterTreeWindow {
+public:
+    void Load() override {}
+    void Unload() override {}
+    bool isLoaded() const override { return true; }
+    void ShowModal() override {}
+    bool Cancelled() const override { return false; }
+    QString LoadedSection() const override { return "Verbs"; }
+    RegisterTreeModel& model() override { return model_; }
+    clsNet* RegisterNet() override { return nullptr; }
+    std::optional<bool> CreateNewItem() override { return std::nullopt; }
+    void ImportElevfil() override {}
+    void Exportera(int) override {}
+
+    void stamp(int32_t regNr, double statId) {
+        model_.statIds.add(StatIdIndex::keyOf(statId), platform::vb::Hex(regNr) + "X");
+    }
+    void connect() { the::registerTreeWindows().contents.connect(*this); }
+
+private:
+    RegisterTreeModel model_;
 };
 
 } // namespace talvix::test
