@@ -60,28 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NamesRow{"MarkingFolder", false, true, "work/talvtemp", "corr/k10A0F/"}),
     test::RowName());
 
-// The contents window as far as the StatID look-up goes.
-class StampContents : public IRegisterTreeWindow {
-public:
-    void Load() override {}
-    void Unload() override {}
-    bool isLoaded() const override { return true; }
-    void ShowModal() override {}
-    bool Cancelled() const override { return false; }
-    QString LoadedSection() const override { return "Verbs"; }
-    RegisterTreeModel& model() override { return model_; }
-    clsNet* RegisterNet() override { return nullptr; }
-    std::optional<bool> CreateNewItem() override { return std::nullopt; }
-    void ImportElevfil() override {}
-    void Exportera(int) override {}
-    RegisterTreeModel model_;
-};
-
 TEST_F(ExerciseTest, TheStatIDComesFromTheContentsIndexWhileItIsValid) {
     openBook();
-    StampContents contents;
-    contents.model_.statIds.add(StatIdIndex::keyOf(46000.5), "10101X");
-    the::registerTreeWindows().contents.connect(contents);
+    test::IndexContents contents;
+    contents.stamp(0x10101, 46000.5);
+    contents.connect();
     the::book().setUseID(true);
     exercise().SetupNewRegNr(0x10101);
     EXPECT_DOUBLE_EQ(exercise().StatID(), 46000.5);
