@@ -1,0 +1,77 @@
+#pragma once
+// One control of the exercise window (IRecordControl) over its widget: a
+// label (QLabel), a button (QPushButton), a text box (QTextEdit) or a
+// picture box or panel (QLabel, QFrame). Places convert between twips and
+// the widget's pixels (platform/Twips.h); a place set in twips reads back
+// exactly while the widget keeps the pixels it gave. The Tag is also the
+// widget's property "Tag".
+
+#include "exercise/RecordWindow.h"
+#include "exercisewindow/RecordLayout.h"
+
+#include <QColor>
+
+class QWidget;
+
+namespace talvix {
+
+namespace recordwindow {
+// Colours between 0x00BBGGRR and Qt.
+QColor toQColor(int32_t colour);
+int32_t fromQColor(const QColor& colour);
+} // namespace recordwindow
+
+class RecordControl : public IRecordControl {
+public:
+    // The widget is not owned.
+    explicit RecordControl(QWidget* widget);
+
+    QWidget* widget() const { return widget_; }
+
+    bool Visible() const override;
+    void setVisible(bool visible) override;
+    bool Enabled() const override;
+    void setEnabled(bool enabled) override;
+    int Left() const override;
+    int Top() const override;
+    int Width() const override;
+    int Height() const override;
+    void setLeft(int twips) override;
+    void setTop(int twips) override;
+    void setWidth(int twips) override;
+    void setHeight(int twips) override;
+    QString Caption() const override;
+    void setCaption(const QString& caption) override;
+    QString Tag() const override;
+    void setTag(const QString& tag) override;
+    QString ToolTip() const override;
+    void setToolTip(const QString& tip) override;
+    recordwindow::ControlFont Font() const override;
+    void setFont(const recordwindow::ControlFont& font) override;
+    int32_t ForeColor() const override;
+    void setForeColor(int32_t colour) override;
+    int32_t BackColor() const override;
+    void setBackColor(int32_t colour) override;
+    recordwindow::BackStyle BackStyle() const override;
+    void setBackStyle(recordwindow::BackStyle style) override;
+    recordwindow::BorderStyle BorderStyle() const override;
+    void setBorderStyle(recordwindow::BorderStyle style) override;
+    bool AutoSize() const override { return autoSize_; }
+    void setAutoSize(bool on) override;
+    bool WordWrap() const override;
+    void setWordWrap(bool on) override;
+    QByteArray TextRTF() const override;
+    void setTextRTF(const QByteArray& rtf) override;
+    QTextDocument* document() override;
+
+private:
+    // The role of the foreground colour in the widget's palette.
+    int foreRole() const;
+    void fitToCaption();
+
+    QWidget* widget_;
+    recordlayout::KeptTwips left_, top_, width_, height_;
+    bool autoSize_ = false;
+};
+
+} // namespace talvix

@@ -1,0 +1,431 @@
+#include "exercisewindow/windows/frmRecord.h"
+
+#include "core/Globals.h"
+#include "core/ITexts.h"
+#include "core/clsBasicData.h"
+#include "core/clsGeneral.h"
+#include "exercisewindow/RecordLayout.h"
+#include "exercisewindow/windows/PageCanvas.h"
+#include "exercisewindow/windows/RecordControl.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace talvix {
+
+using recordwindow::Ctl;
+namespace twips = platform::twips;
+
+namespace {
+
+constexpr int TextGoOn = 2700; // "Go on"
+const QString StartTag = QStringLiteral("START");
+const QString WordSoundTag = QStringLiteral("blu"); // a word-sound button's Tag begins so
+const QString WindowCaption = QStringLiteral("Talvix");
+
+bool isButton(Ctl ctl) {
+    return ctl == Ctl::cmdIntro || ctl == Ctl::cmdGoOn || ctl == Ctl::PlayB ||
+           ctl == Ctl::cmdLink || ctl == Ctl::cmdaux;
+}
+
+bool isTextBox(Ctl ctl) {
+    return ctl == Ctl::Text1 || ctl == Ctl::RtfBox1 || ctl == Ctl::rtfBox2;
+}
+
+} // namespace
+
+// The control panel's placeholder: its leave state, its button states and
+// the book's default word, kept until the panel itself is built.
+class frmRecord::Panel : public QFrame, public IRecordControlPanel {
+public:
+    explicit Panel(QWidget* parent) : QFrame(parent) {
+        setFrameShape(QFrame::Box);
+        setAutoFillBackground(true);
+    }
+    int avsluta() const override { return avsluta_; }
+    void setAvsluta(int value) override { avsluta_ = value; }
+    void SetKontroll() override {}
+    int isPrevious() const override { return previous_; }
+    void setIsPrevious(int state) override { previous_ = state; }
+    int isNext() const override { return next_; }
+    void setIsNext(int state) override { next_ = state; }
+    int IsMultimode() const override { return mode_; }
+    void setIsMultimode(int state) override { mode_ = state; }
+    int IsLink() const override { return link_; }
+    void setIsLink(int state) override { link_ = state; }
+
+    int32_t bookDefault = 0;
+
+private:
+    int avsluta_ = 0;
+    int previous_ = 1, next_ = 1, mode_ = 1, link_ = 1;
+};
+
+class frmRecord::Labels : public IWordLabels {
+public:
+    explicit Labels(frmRecord& window) : window_(window) {}
+    int count() const override { return window_.count(Ctl::Label1); }
+    void hide(int index) override {
+        if (index >= 0 && index < count()) window_.control(Ctl::Label1, index).setVisible(false);
+    }
+
+private:
+    frmRecord& window_;
+};
+
+frmRecord::frmRecord() : labels_(std::make_unique<Labels>(*this)) {
+    setObjectName(QStringLiteral("frmRecord"));
+    canvas_ = new PageCanvas(this);
+    canvas_->resize(canvas_->sizePixels());
+    panel_ = new Panel(this);
+    soundPanel_ = new QFrame(this);
+    soundPanel_->setObjectName(QStringLiteral("Ljudpanel_0"));
+    const recordlayout::Place sound = recordlayout::soundPanelPlace();
+    soundPanel_->setGeometry(twips::toPixels(sound.left), twips::toPixels(sound.top),
+                             twips::toPixels(sound.width), twips::toPixels(sound.height));
+    soundPanel_->hide();
+    for (int c = 0; c < recordwindow::CtlCount; ++c)
+        control(static_cast<Ctl>(c), 0);
+}
+
+frmRecord::~frmRecord() {
+    forget(this);
+}
+
+IWordLabels& frmRecord::wordLabels() {
+    return *labels_;
+}
+
+QWidget* frmRecord::widget(Ctl ctl, int index) const {
+    const auto& elements = elements_[static_cast<size_t>(ctl)];
+    if (index < 0 || index >= static_cast<int>(elements.size())) return nullptr;
+    return elements[static_cast<size_t>(index)].control->widget();
+}
+
+QWidget* frmRecord::makeWidget(Ctl ctl, int index) {
+    QWidget* widget = nullptr;
+    if (ctl == Ctl::ControlPanel1)
+        widget = panel_;
+    else if (isButton(ctl))
+        widget = new QPushButton(this);
+    else if (isTextBox(ctl)) {
+        auto* box = new QTextEdit(this);
+        box->setAcceptRichText(true);
+        if (ctl == Ctl::Text1) {
+            box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        widget = box;
+    } else
+        widget = new QLabel(this);
+    widget->setObjectName(recordwindow::objectName(ctl, index));
+    wire(ctl, index, widget);
+    return widget;
+}
+
+void frmRecord::wire(Ctl ctl, int index, QWidget* widget) {
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        if (ctl == Ctl::cmdIntro)
+            connect(button, &QPushButton::released, this, [this] { introReleased(); });
+        else
+            connect(button, &QPushButton::clicked, this,
+                    [this, ctl, index] { clicked(ctl, index); });
+    } else if (ctl == Ctl::KnappPict) {
+        widget->installEventFilter(this);
+    }
+}
+
+IRecordControl& frmRecord::control(Ctl ctl, int index) {
+    auto& elements = elements_[static_cast<size_t>(ctl)];
+    if (!recordwindow::isArray(ctl) || index < 0) index = 0;
+    while (static_cast<int>(elements.size()) <= index) {
+        const int made = static_cast<int>(elements.size());
+        QWidget* widget = makeWidget(ctl, made);
+        auto control = std::make_unique<RecordControl>(widget);
+        if (made == 0) {
+            const recordlayout::Place place = recordlayout::designedPlace(ctl);
+            control->Move(place.left, place.top, place.width, place.height);
+            control->setVisible(recordlayout::shownAtLoad(ctl));
+        } else {
+            // A loaded element starts hidden where element 0 is.
+            const RecordControl& first = *elements.front().control;
+            control->Move(first.Left(), first.Top(), first.Width(), first.Height());
+            control->setVisible(false);
+        }
+        elements.push_back({std::move(control)});
+    }
+    return *elements[static_cast<size_t>(index)].control;
+}
+
+int frmRecord::count(Ctl ctl) const {
+    return static_cast<int>(elements_[static_cast<size_t>(ctl)].size());
+}
+
+void frmRecord::Unload(Ctl ctl, int fromIndex) {
+    auto& elements = elements_[static_cast<size_t>(ctl)];
+    const size_t keep = static_cast<size_t>(std::max(1, fromIndex));
+    while (elements.size() > keep) {
+        delete elements.back().control->widget();
+        elements.pop_back();
+    }
+}
+
+void frmRecord::setButtonTextBox(Ctl box) {
+    if (box == Ctl::RtfBox1 || box == Ctl::rtfBox2) buttonTextBox_ = box;
+}
+
+IRecordControlPanel& frmRecord::ControlPanel() {
+    return *panel_;
+}
+
+QString frmRecord::Caption() const {
+    return windowTitle();
+}
+
+void frmRecord::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+recordwindow::WindowState frmRecord::WindowState() const {
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowMinimized) return recordwindow::WindowState::Minimized;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return recordwindow::WindowState::Maximized;
+    return recordwindow::WindowState::Normal;
+}
+
+void frmRecord::setWindowState(recordwindow::WindowState state) {
+    switch (state) {
+    case recordwindow::WindowState::Normal:
+        QWidget::setWindowState(Qt::WindowNoState);
+        break;
+    case recordwindow::WindowState::Minimized:
+        QWidget::setWindowState(Qt::WindowMinimized);
+        break;
+    case recordwindow::WindowState::Maximized:
+        QWidget::setWindowState(Qt::WindowMaximized);
+        break;
+    }
+}
+
+int frmRecord::Width() const {
+    return twips::fromPixels(width());
+}
+
+int frmRecord::Height() const {
+    return twips::fromPixels(height());
+}
+
+void frmRecord::SetFocus() {
+    activateWindow();
+    setFocus();
+}
+
+bool frmRecord::Enabled() const {
+    return isEnabled();
+}
+
+void frmRecord::setEnabled(bool enabled) {
+    QWidget::setEnabled(enabled);
+}
+
+IPageSurface& frmRecord::surface() {
+    return *canvas_;
+}
+
+void frmRecord::Refresh() {
+    canvas_->Refresh();
+}
+
+void frmRecord::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    Maximize();
+    InitFrmRecord();
+    buttonTextBox_ = Ctl::rtfBox2;
+    Reset();
+}
+
+void frmRecord::Reset() {
+    const clsBasicData& screen = the::basicData();
+    canvas_->setBackColor(recordlayout::ResetColour);
+    canvas_->Cls();
+    int16_t width = 0;
+    int16_t height = 0;
+    canvas_->DrawTransparent(recordlayout::ResetPicture, recordlayout::ResetPictureAt,
+                             recordlayout::ResetPictureAt, recordlayout::White, screen.wspix / 2,
+                             screen.hspix / 2, true, false, width, height);
+    Refresh();
+}
+
+int frmRecord::avsluta() const {
+    return panel_->avsluta();
+}
+
+void frmRecord::setAvsluta(int value) {
+    panel_->setAvsluta(value);
+}
+
+void frmRecord::Show() {
+    if (isMaximized())
+        showMaximized();
+    else
+        show();
+}
+
+void frmRecord::Hide() {
+    hide();
+}
+
+void frmRecord::InitFrmRecord() {
+    setWindowTitle(WindowCaption);
+    control(Ctl::cmdGoOn).setCaption(the::texts().tx(TextGoOn));
+}
+
+void frmRecord::HideSoundPanels() {
+    soundPanel_->hide();
+}
+
+void frmRecord::setControlPanelVisible(bool visible) {
+    control(Ctl::ControlPanel1).setVisible(visible);
+}
+
+void frmRecord::BookDefault(int32_t word, bool infoFlag) {
+    constexpr int32_t InfoBit = 16;
+    panel_->bookDefault = infoFlag ? (word | InfoBit) : (word & ~InfoBit);
+}
+
+void frmRecord::Maximize() {
+    QWidget::setWindowState(Qt::WindowMaximized);
+}
+
+void frmRecord::setBackColor(int32_t colour) {
+    canvas_->setBackColor(colour);
+}
+
+void frmRecord::Cls() {
+    canvas_->Cls();
+}
+
+bool frmRecord::DrawTransparent(const QString& picture, int x, int y, float scaleX, float scaleY,
+                                bool transparent) {
+    int16_t width = 0;
+    int16_t height = 0;
+    return canvas_->DrawTransparent(picture, x, y, recordlayout::White, scaleX, scaleY, transparent,
+                                    false, width, height);
+}
+
+float frmRecord::ScreenColourCount() const {
+    return canvas_->ScreenColourCount();
+}
+
+void frmRecord::setupCmdaux0(const QString& tag, const QString& caption, const QString& icon,
+                             int leftTwips, int topTwips) {
+    IRecordControl& aux = control(Ctl::cmdaux);
+    aux.setTag(tag);
+    aux.setCaption(caption);
+    auto* button = static_cast<QPushButton*>(widget(Ctl::cmdaux));
+    button->setIcon(icon.isEmpty() ? QIcon() : the::texts().GetIcon(icon));
+    aux.setLeft(leftTwips);
+    aux.setTop(topTwips);
+}
+
+IRecordControl& frmRecord::buttonControl(Button button) {
+    return control(button == Button::cmdaux0 ? Ctl::cmdaux : Ctl::PlayB);
+}
+
+void frmRecord::setButtonTag(Button button, const QString& tag) {
+    buttonControl(button).setTag(tag);
+}
+
+void frmRecord::setButtonVisible(Button button, bool visible) {
+    buttonControl(button).setVisible(visible);
+}
+
+bool frmRecord::buttonVisible(Button button) const {
+    const Ctl ctl = button == Button::cmdaux0 ? Ctl::cmdaux : Ctl::PlayB;
+    return !widget(ctl)->isHidden();
+}
+
+void frmRecord::clicked(Ctl ctl, int index) {
+    IRecordWindowEvents* events = the::recordWindowParts().events;
+    IRecordControl& pressed = control(ctl, index);
+    switch (ctl) {
+    case Ctl::cmdGoOn:
+        control(Ctl::lblIntro).setVisible(false);
+        pressed.setVisible(false);
+        return;
+    case Ctl::cmdaux:
+        if (pressed.Tag() == StartTag) pressed.setVisible(false);
+        return;
+    case Ctl::PlayB:
+        if (pressed.Tag() == StartTag) {
+            pressed.setVisible(false);
+            return;
+        }
+        // Word-sound buttons belong to the sound panel.
+        if (pressed.Tag().startsWith(WordSoundTag)) return;
+        [[fallthrough]];
+    case Ctl::KnappPict:
+        if (events) events->pageButtonClicked(index + 1);
+        return;
+    case Ctl::cmdLink:
+        if (events) events->linkButtonClicked(index);
+        return;
+    default:
+        return;
+    }
+}
+
+void frmRecord::introReleased() {
+    IRecordControl& intro = control(Ctl::cmdIntro);
+    const recordlayout::IntroPress press = recordlayout::pressIntro(intro.Tag(), intro.Font().bold);
+    if (IRecordWindowEvents* events = the::recordWindowParts().events) {
+        using Action = recordlayout::IntroPress::Action;
+        if (press.action == Action::PlayIntro || press.action == Action::PlayClosing)
+            events->playPageSound(press.action == Action::PlayClosing);
+        else if (press.action == Action::Stop)
+            events->stopPageSound();
+    }
+    intro.setTag(press.tag);
+}
+
+bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto& pictures = elements_[static_cast<size_t>(Ctl::KnappPict)];
+        for (size_t i = 0; i < pictures.size(); ++i)
+            if (pictures[i].control->widget() == watched) {
+                clicked(Ctl::KnappPict, static_cast<int>(i));
+                return true;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmRecord::closeEvent(QCloseEvent* event) {
+    // The window stays; leaving it is leaving the program.
+    event->ignore();
+    the::general().ExitTalvix();
+}
+
+void frmRecord::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (WindowState() == recordwindow::WindowState::Normal) Maximize();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void frmRecord::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    canvas_->resize(canvas_->size().expandedTo(size()));
+    IRecordControl& panel = control(Ctl::ControlPanel1);
+    const recordlayout::Place now{panel.Left(), panel.Top(), panel.Width(), panel.Height()};
+    if (const auto moved =
+            recordlayout::controlPanelOnResize(WindowState(), Width(), Height(), now))
+        panel.Move(moved->left, moved->top);
+}
+
+} // namespace talvix

@@ -1,0 +1,135 @@
+#pragma once
+// frmRecord: the exercise window, in which every exercise runs. One
+// instance (instance()), loaded once at start-up, maximised, and kept for
+// the whole run: its close box never unloads it. It is what the start
+// procedure and the title screen use (IExerciseWindow) and what the
+// exercise model uses (IRecordWindow, exercise/RecordWindow.h), and it
+// gives the exercise model its word labels (wordLabels()).
+//
+// Controls by object name (recordwindow::objectName): Label1_0, Text1,
+// cmdIntro, cmdGoOn, lblIntro, lblCopy, PlayB_0, KnappPict_0, RtfBox1,
+// rtfBox2, Picture3, Picture4, cmdLink_0, cmdaux_0, SSPanel1,
+// ControlPanel1, further array elements as they are loaded, the sound
+// panel Ljudpanel_0 and the drawing surface PageCanvas under them all. The
+// control panel and the sound panel are placeholders: the panel keeps its
+// leave state and button states and takes no input.
+//
+// What the window does itself: cmdGoOn's click hides lblIntro and cmdGoOn;
+// a cmdaux or PlayB button whose Tag is "START" hides itself when clicked;
+// cmdIntro's release steps its Tag (recordlayout::pressIntro) and asks the
+// events object (the::recordWindowParts().events) to play or stop the
+// page's sound; the other clicks on PlayB, KnappPict and cmdLink go to the
+// events object. A double click in the normal state maximises the window;
+// a resize in the normal state moves the control panel
+// (recordlayout::controlPanelOnResize); the close box leaves the program
+// through the exit routine.
+
+// moc reads no further than it must: the program's names are not all ASCII.
+#ifndef Q_MOC_RUN
+#include "core/ProgramParts.h"
+#include "core/windows/SingleForm.h"
+#include "exercise/RecordWindow.h"
+#include "exercise/WorkFolderParts.h"
+#endif
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace talvix {
+
+class PageCanvas;
+class RecordControl;
+
+class frmRecord : public QWidget,
+                  public SingleForm<frmRecord>,
+                  public IRecordWindow,
+                  public IExerciseWindow {
+    Q_OBJECT
+
+public:
+    ~frmRecord() override;
+
+    // The word labels (Label1) for the work folder's preparation.
+    IWordLabels& wordLabels();
+    PageCanvas& canvas() const { return *canvas_; }
+    // The widget of a control element; nullptr when it is not loaded.
+    QWidget* widget(recordwindow::Ctl ctl, int index = 0) const;
+    QWidget* soundPanel() const { return soundPanel_; }
+
+    // IRecordWindow
+    QString Caption() const override;
+    void setCaption(const QString& caption) override;
+    recordwindow::WindowState WindowState() const override;
+    void setWindowState(recordwindow::WindowState state) override;
+    int Width() const override;
+    int Height() const override;
+    void SetFocus() override;
+    bool Enabled() const override;
+    void setEnabled(bool enabled) override;
+    QString Tag() const override { return tag_; }
+    void setTag(const QString& tag) override { tag_ = tag; }
+    IPageSurface& surface() override;
+    void Refresh() override;
+    IRecordControl& control(recordwindow::Ctl ctl, int index = 0) override;
+    int count(recordwindow::Ctl ctl) const override;
+    void Unload(recordwindow::Ctl ctl, int fromIndex) override;
+    recordwindow::Ctl ButtonTextBox() const override { return buttonTextBox_; }
+    void setButtonTextBox(recordwindow::Ctl box) override;
+    IRecordControlPanel& ControlPanel() override;
+
+    // IExerciseWindow
+    void Load() override;
+    void Reset() override;
+    int avsluta() const override;
+    void setAvsluta(int value) override;
+    void Show() override;
+    void Hide() override;
+    void InitFrmRecord() override;
+    void HideSoundPanels() override;
+    void setControlPanelVisible(bool visible) override;
+    void BookDefault(int32_t word, bool infoFlag) override;
+    void Maximize() override;
+    void setBackColor(int32_t colour) override;
+    void Cls() override;
+    bool DrawTransparent(const QString& picture, int x, int y, float scaleX, float scaleY,
+                         bool transparent) override;
+    float ScreenColourCount() const override;
+    void setupCmdaux0(const QString& tag, const QString& caption, const QString& icon,
+                      int leftTwips, int topTwips) override;
+    void setButtonTag(Button button, const QString& tag) override;
+    void setButtonVisible(Button button, bool visible) override;
+    bool buttonVisible(Button button) const override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class SingleForm<frmRecord>;
+    class Panel;
+    class Labels;
+    struct Element {
+        std::unique_ptr<RecordControl> control;
+    };
+    frmRecord();
+    QWidget* makeWidget(recordwindow::Ctl ctl, int index);
+    void wire(recordwindow::Ctl ctl, int index, QWidget* widget);
+    void clicked(recordwindow::Ctl ctl, int index);
+    void introReleased();
+    IRecordControl& buttonControl(Button button);
+
+    PageCanvas* canvas_ = nullptr;
+    Panel* panel_ = nullptr;
+    QWidget* soundPanel_ = nullptr;
+    std::array<std::vector<Element>, recordwindow::CtlCount> elements_;
+    std::unique_ptr<Labels> labels_;
+    recordwindow::Ctl buttonTextBox_ = recordwindow::Ctl::rtfBox2;
+    QString tag_;
+    bool loaded_ = false;
+};
+
+} // namespace talvix
