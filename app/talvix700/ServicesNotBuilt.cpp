@@ -8,16 +8,7 @@
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
 
-#include <QCloseEvent>
-#include <QWidget>
-
 namespace talvix::app {
-
-namespace {
-
-const QColor PageColour(0x7f, 0x9f, 0xff); // the program's page colour
-
-} // namespace
 
 bool BookNotBuilt::Init() {
     const bool started = the::book().Init();
@@ -62,55 +53,6 @@ void LogInNotBuilt::anmälan2() {
     logging::log(QStringLiteral("Log-in (not built yet): guest"));
     the::state().LoggedIn = true;
     window_.Show();
-}
-
-ExerciseWindowNotBuilt::ExerciseWindowNotBuilt() = default;
-
-ExerciseWindowNotBuilt::~ExerciseWindowNotBuilt() = default;
-
-namespace {
-// The program's full-screen window: closing it leaves the program through
-// the exit routine, as every other way out does.
-class PageWindow : public QWidget {
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        the::general().ExitTalvix();
-    }
-};
-} // namespace
-
-void ExerciseWindowNotBuilt::Load() {
-    if (window_) return;
-    window_ = std::make_unique<PageWindow>();
-    window_->setObjectName(QStringLiteral("frmRecord"));
-    window_->setWindowState(Qt::WindowMaximized);
-    window_->setAutoFillBackground(true);
-    InitFrmRecord();
-    Reset();
-}
-
-void ExerciseWindowNotBuilt::Reset() {
-    if (!window_) return;
-    QPalette palette = window_->palette();
-    palette.setColor(QPalette::Window, PageColour);
-    window_->setPalette(palette);
-}
-
-void ExerciseWindowNotBuilt::Maximize() {
-    if (window_) window_->setWindowState(Qt::WindowMaximized);
-}
-
-void ExerciseWindowNotBuilt::Show() {
-    if (window_) window_->showMaximized();
-}
-
-void ExerciseWindowNotBuilt::Hide() {
-    if (window_) window_->hide();
-}
-
-void ExerciseWindowNotBuilt::InitFrmRecord() {
-    if (window_) window_->setWindowTitle(QStringLiteral("Talvix"));
 }
 
 } // namespace talvix::app

@@ -8,11 +8,15 @@
 //     choosing, stepping and leaving are then the book's own (clsBook).
 //     In teacher mode, where the log-in would let the user in again at
 //     once, leaving the library ends the program;
-//   - the exercise window is an empty maximised window with the control
-//     panel's leave state; nothing else opens (no exercise, follow-up,
-//     designer or register administration).
+//   - the exercise window is the program's own (frmRecord), but no exercise
+//     opens in it yet; reading an exercise and preparing its folder find no
+//     sound, panes, control panel or pupil folder; nothing else opens (no
+//     follow-up, designer or register administration).
 
 #include "core/ProgramParts.h"
+#include "exercise/ReadDataParts.h"
+#include "exercise/WorkFolderParts.h"
+#include "exercisewindow/windows/frmRecord.h"
 
 #include <QString>
 #include <memory>
@@ -46,38 +50,6 @@ public:
 
 private:
     bool noStat_ = true; // no register, so no statistics
-};
-
-class ExerciseWindowNotBuilt : public IExerciseWindow {
-public:
-    ExerciseWindowNotBuilt();
-    ~ExerciseWindowNotBuilt() override;
-    void Load() override;
-    void Reset() override;
-    int avsluta() const override { return avsluta_; }
-    void setAvsluta(int value) override { avsluta_ = value; }
-    void Show() override;
-    void Hide() override;
-    void InitFrmRecord() override;
-    void HideSoundPanels() override {}
-    void setControlPanelVisible(bool) override {}
-    // No control panel, no drawing surface and no buttons: a title screen
-    // finds every picture unreadable and no button to wait for.
-    void BookDefault(int32_t, bool) override {}
-    void Maximize() override;
-    void SetFocus() override {}
-    void setBackColor(int32_t) override {}
-    void Cls() override {}
-    bool DrawTransparent(const QString&, int, int, float, float, bool) override { return false; }
-    float ScreenColourCount() const override { return 16777216.0f; }
-    void setupCmdaux0(const QString&, const QString&, const QString&, int, int) override {}
-    void setButtonTag(Button, const QString&) override {}
-    void setButtonVisible(Button, bool) override {}
-    bool buttonVisible(Button) const override { return false; }
-
-private:
-    std::unique_ptr<QWidget> window_;
-    int avsluta_ = 0;
 };
 
 class LogInNotBuilt : public IStudent {
@@ -144,15 +116,35 @@ public:
     void StopPlaying() override {}
 };
 
+// What reading an exercise and preparing its work folder ask of the sound,
+// the panes, the control panel and the pupil's files: nothing happens, and
+// no pupil folder is kept.
+class ExercisePartsNotBuilt : public IExerciseSoundSetup,
+                              public IExerciseLinkSetup,
+                              public IExerciseControls,
+                              public IPupilWorkFolder {
+public:
+    void panRedim() override {}
+    void KaraokeRead() override {}
+    void InitExc() override {}
+    void KerrowinSetup() override {}
+    void OxmereSetup() override {}
+    void BrowserSetup() override {}
+    void MediaPlayerSetup() override {}
+    void SetKontroll() override {}
+    void setFacit(bool) override {}
+    QString Workdir() const override { return {}; }
+};
+
 struct ServicesNotBuilt {
     BookNotBuilt book;
     PupilRegisterNotBuilt pupils;
-    ExerciseWindowNotBuilt exerciseWindow;
-    LogInNotBuilt student{exerciseWindow};
+    LogInNotBuilt student{frmRecord::instance()};
     ScoresNotBuilt scores;
     ExerciseNotBuilt exercise;
     RegisterAdminNotBuilt registerAdmin;
     SoundNotBuilt sound;
+    ExercisePartsNotBuilt exerciseParts;
 };
 
 } // namespace talvix::app

@@ -20,6 +20,11 @@
 #include "core/displayproxy/MessageDisplayProxy.h"
 #include "core/windows/Main20.h"
 #include "core/windows/QtDialogs.h"
+#include "exercise/ReadDataParts.h"
+#include "exercise/RecordWindow.h"
+#include "exercise/WorkFolderParts.h"
+#include "exercise/clsExercise.h"
+#include "exercisewindow/windows/frmRecord.h"
 #include "platform/Dialogs.h"
 #include "registertree/BuildRegisterTree.h"
 #include "registertree/RegisterTreeWindow.h"
@@ -90,7 +95,16 @@ void connect(Program& program) {
     parts.student.connect(s.student);
     parts.scores.connect(s.scores);
     parts.exercise.connect(s.exercise);
-    parts.exerciseWindow.connect(s.exerciseWindow);
+    frmRecord& record = frmRecord::instance();
+    parts.exerciseWindow.connect(record);
+    the::recordWindowParts().window.connect(record);
+    the::workFolderParts().labels.connect(record.wordLabels());
+    the::workFolderParts().pupil.connect(s.exerciseParts);
+    ReadDataParts& reading = the::readDataParts();
+    reading.sound.connect(s.exerciseParts);
+    reading.links.connect(s.exerciseParts);
+    reading.controls.connect(s.exerciseParts);
+    reading.page.connect(the::exercise().pageParts());
     frmicLibraryInstance& library = frmicLibraryInstance::instance();
     parts.library.connect(library);
     the::libraryParts().window.connect(library);
