@@ -98,8 +98,9 @@ bool deleteFile(const QFileInfo& fi, bool force, QString* why = nullptr) {
     return false;
 }
 
-// Copies the bytes, replacing a file of that name.
-bool copyFile(const QString& from, const QString& to) {
+} // namespace
+
+bool WorkFolder::copyFile(const QString& from, const QString& to) {
     QFile in(from);
     QFile out(to);
     if (!platform::openFile(in, QIODevice::ReadOnly)) return false;
@@ -108,10 +109,12 @@ bool copyFile(const QString& from, const QString& to) {
     QByteArray chunk;
     while (!(chunk = in.read(CopyChunk)).isEmpty())
         if (out.write(chunk) != chunk.size()) return false;
-    return in.error() == QFileDevice::NoError && out.flush();
+    if (in.error() != QFileDevice::NoError || !out.flush()) return false;
+    // A copy keeps the time of its original, so that a copy and its
+    // original compare as the same file.
+    return out.setFileTime(in.fileTime(QFileDevice::FileModificationTime),
+                           QFileDevice::FileModificationTime);
 }
-
-} // namespace
 
 WorkFolder::WorkFolder(clsExercise& exercise, std::function<void(const QString&)> setXdir1)
     : exercise_(exercise), setXdir1_(std::move(setXdir1)) {}

@@ -9,10 +9,11 @@
 // Preparing (SetNewDir): the exercise is made current, its folders made,
 // the players closed, the work folder cleared, the exercise fetched from
 // the book server when the book asks for it, the storage folder's plain
-// files copied in (hidden files and sub-folders are not), the marking
-// folder's data.tqx, bakgrund.tvx, intro.tvx and avslut.tvx laid over them
-// as a set (a file the marking folder lacks is missing afterwards) and its
-// copy.tvx over the work copy, then the collected sound prepared. A busy
+// files copied in with their times (hidden files and sub-folders are
+// not), the marking folder's data.tqx, bakgrund.tvx, intro.tvx and
+// avslut.tvx laid over them as a set (a file the marking folder lacks is
+// missing afterwards) and its copy.tvx over the work copy, then the
+// collected sound prepared. A busy
 // pointer and the loading notice (the book's loading picture, else text
 // 3406) are shown meanwhile.
 //
@@ -88,6 +89,10 @@ public:
     void ClearWorkdir();
     // True when the work folder is the exercise's storage folder.
     bool SharesStorage() const;
+
+    // Copies a file's bytes and its modification time, replacing a file of
+    // that name. False when it could not be read or written.
+    static bool copyFile(const QString& from, const QString& to);
 
     // The names the intonation display gives its files (RemoveTempScopeFiles).
     static bool isScopeFile(const QString& name);

@@ -9,7 +9,9 @@
 #include "core/clsGeneral.h"
 #include "core/clsNet.h"
 #include "core/clsSystem.h"
+#include "exercise/ExerciseImport.h"
 #include "exercise/ExerciseUpgrade.h"
+#include "exercise/MasterCopy.h"
 #include "exercise/ReScale.h"
 #include "exercise/ReadDataParts.h"
 #include "exercise/WebPackage.h"
@@ -445,6 +447,14 @@ bool clsExercise::LastLoaded(int regNr, const QString& section) {
 
 double clsExercise::SaveDate() const {
     return pathRecord(TitleRecord).StatID;
+}
+
+bool clsExercise::Importera(int what, const QString& title) {
+    return ExerciseImport(*this).Importera(what, title);
+}
+
+bool clsExercise::UpDateMaster() {
+    return MasterCopy(*this).UpDateMaster();
 }
 
 clsExercise& the::exercise() {

@@ -348,6 +348,16 @@ public:
     // the file is there, else the work folder's.
     QString markingOrWorkFile(const QString& name) const;
 
+    // ---- import and master copy ----------------------------------------------
+    // Imports every file (what -1), the buttons (1) or the background (2)
+    // of another exercise from a folder the author picks, title the
+    // chooser's caption (exercise/ExerciseImport.h). True when it ran to its
+    // end.
+    Q_INVOKABLE bool Importera(int what, const QString& title);
+    // Brings the marking folder or the master copy up to date with the work
+    // folder (exercise/MasterCopy.h); false after a Cancel or a failure.
+    Q_INVOKABLE bool UpDateMaster();
+
 private:
     static bool set16(int16_t& field, int64_t value);
     QByteArray savedBytes() const;

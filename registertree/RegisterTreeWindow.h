@@ -11,6 +11,7 @@
 #include "core/Wiring.h"
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace talvix {
@@ -48,6 +49,11 @@ public:
     // one (mode 4) or as a table of contents (1 printer, 2 text file).
     virtual void ImportElevfil() = 0;
     virtual void Exportera(int mode) = 0;
+    // Gives the node of regNr (key Hex(regNr) & "X") that image (1 to 5 of
+    // the window's image list) and shows it. Nothing while the instance is
+    // not loaded (its next build sets the images itself) or when the tree
+    // has no such node.
+    virtual void setNodeImage(int32_t regNr, int image);
 };
 
 struct RegisterTreeWindows {

@@ -789,4 +789,16 @@ void GSelectInstance::Exportera(int mode) {
     window_->forward([&] { window_->rules().exporting().Exportera(mode); });
 }
 
+void GSelectInstance::setNodeImage(int32_t regNr, int image) {
+    if (!window_) return;
+    window_->forward([&] {
+        GSelectRules& rules = window_->rules();
+        RegisterNodes& nodes = rules.model().nodes;
+        const int index = GetIndex(nodes, regNr);
+        if (index < 1) return;
+        nodes.setImage(index, image);
+        ++rules.view().nodeTextChanges;
+    });
+}
+
 } // namespace talvix
