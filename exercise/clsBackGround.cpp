@@ -31,7 +31,7 @@ int used(int16_t count, int room) {
     return std::clamp(static_cast<int>(count), 0, room);
 }
 
-template <typename T> T* slot(std::shared_ptr<T>& s, const clsExercise* exercise) {
+template <typename T> T* slot(std::shared_ptr<T>& s, clsExercise* exercise) {
     if (!s) {
         s = std::make_shared<T>();
         s->setEx(exercise);

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/clsBasicData.h"
 #include "core/clsSystem.h"
+#include "exercise/PrintSurface.h"
 #include "exercise/clsExercise.h"
 #include "platform/Rtf.h"
 #include "platform/Vb.h"
@@ -26,13 +27,6 @@ int16_t rounded(double v) {
     return platform::vb::toInteger(v).value_or(int16_t{0});
 }
 
-// A colour stored with red in the low byte.
-QColor storedColour(int32_t c) {
-    const auto u = static_cast<uint32_t>(c);
-    return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF),
-                  static_cast<int>((u >> 16) & 0xFF));
-}
-
 bool isOldIndex(int index) {
     return index >= 1 && index <= clsText::OldTexts;
 }
@@ -40,6 +34,10 @@ bool isOldIndex(int index) {
 } // namespace
 
 const ExerciseHeaderRecord& clsText::header() const {
+    return ex_ ? ex_->header() : the::exercise().header();
+}
+
+ExerciseHeaderRecord& clsText::header() {
     return ex_ ? ex_->header() : the::exercise().header();
 }
 

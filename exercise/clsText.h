@@ -37,6 +37,7 @@ class QObject;
 namespace talvix {
 
 class clsExercise;
+class PrintSurface;
 struct ExerciseHeaderRecord;
 
 class clsText {
@@ -46,7 +47,7 @@ public:
 
     // The exercise whose header the element reads; nullptr for the
     // program's current exercise.
-    void setEx(const clsExercise* exercise) { ex_ = exercise; }
+    void setEx(clsExercise* exercise) { ex_ = exercise; }
 
     QString tx() const { return tx_; }
     void setTx(const QString& text) { tx_ = text; }
@@ -124,8 +125,32 @@ public:
 
     bool operator==(const clsText&) const = default;
 
+    // Prints an old-format element (exercise header's BackgroundVersion
+    // below 199) on surface: convert(index) first, then tx word by word
+    // from (xpos, ypos) with its inline markup, wrapped at xpos + Width +
+    // 100, then the back box (the text printed again over it) and the frame.
+    // Changes FontName (to OldFallbackFont when the surface has no such
+    // font), FontSize (above 50 is 12, below 1 is 2), ForeColor (negative
+    // is black) and backstyle; the header is as it was afterwards. The
+    // surface keeps the font and colour the markup left.
+    //
+    // Markup: "@" bold on/off ("@@" an "@"), "#" underline on/off, a "¬" the
+    // next of tab stops 1 to 4 (a fifth moves nothing), "{{" and a letter a
+    // font (GenPurp FontFromCode), "[[" and a letter a colour
+    // (ColourFromCode), "{x" / "{y" and up to three digits a position in
+    // thousandths of the layout width or height (no digits move nothing),
+    // "]]" and two digits a size (times RatioY and 0.97), "{ " and "[ " the
+    // brace or bracket, "]" and any character a "]" alone. A carriage return
+    // ends the line and takes the character after it.
+    void DisplayOld(int index, PrintSurface& surface);
+
+    static inline const QString OldFallbackFont = QStringLiteral("MS Sans Serif");
+    // Old-format sizes below 8 points print in this font at 1.1 times.
+    static inline const QString OldSmallFont = QStringLiteral("Small fonts");
+
 private:
     const ExerciseHeaderRecord& header() const;
+    ExerciseHeaderRecord& header();
 
     TextElementRecord e_;
     TextFormatRecord f_;
@@ -137,7 +162,7 @@ private:
     float fontSize_ = 0;
     QString fontName_;
     bool fontBold_ = false;
-    const clsExercise* ex_ = nullptr;
+    clsExercise* ex_ = nullptr;
 };
 
 } // namespace talvix
