@@ -1,6 +1,7 @@
 #include "books/clsBook.h"
 
 #include "books/BookFolders.h"
+#include "books/BookServer.h"
 #include "books/BookStart.h"
 #include "books/Library.h"
 #include "books/TitleScreen.h"
@@ -841,6 +842,28 @@ void clsBook::init0() {
     books.IsContents = kind.IsContents;
     books.Depth = kind.Depth;
     books.HideHidden = kind.HideHidden;
+}
+
+// ---- book server ----------------------------------------------------------
+
+void clsBook::IntGet() {
+    BookServer(*this).IntGet();
+}
+
+void clsBook::IntPut() {
+    BookServer(*this).IntPut();
+}
+
+void clsBook::IntSpecGet() {
+    BookServer(*this).IntSpecGet();
+}
+
+void clsBook::IntSpecPut() {
+    BookServer(*this).IntSpecPut();
+}
+
+void clsBook::MakeLocalLogFiles() {
+    BookServer(*this).MakeLocalLogFiles();
 }
 
 // ---- the program's instance ----------------------------------------------

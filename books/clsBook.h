@@ -332,6 +332,16 @@ public:
     // folders. Book.Ini is not read again here.
     void ChangeSetup();
 
+    // ---- book server ----
+    // Fetching and publishing the book on the book server, for the exercise
+    // designer (books/BookServer.h): the whole book, its register list
+    // files, and fresh list files for its local folders.
+    void IntGet();
+    void IntPut();
+    void IntSpecGet();
+    void IntSpecPut();
+    void MakeLocalLogFiles();
+
 private:
     enum FolderId { Work, Exercises, ExerciseFiles, Resources, Marking, FolderCount };
     struct Folder {

@@ -7,6 +7,7 @@
 #include "core/Logging.h"
 #include "core/ProgramParts.h"
 #include "core/SiteConfig.h"
+#include "core/clsDLLObject.h"
 #include "core/clsGeneral.h"
 #include "core/clsSystem.h"
 #include "platform/Dialogs.h"
@@ -42,6 +43,15 @@ private:
 QString putListName(QString name) {
     name = name.trimmed().replace(u'\\', u'/');
     return name.section(u'/', -1);
+}
+
+// A transfer object of the row that the loader does not keep, when its
+// Version is one the row accepts.
+std::unique_ptr<QObject> acceptedTransfer(clsDLLObject& loader, int row) {
+    std::unique_ptr<QObject> made = loader.createUnregistered(row);
+    auto* transfer = qobject_cast<ITransfer*>(made.get());
+    if (!transfer || transfer->Version() < loader.table()[size_t(row)].minVersion) return nullptr;
+    return made;
 }
 
 } // namespace
@@ -219,6 +229,13 @@ QString clsNet::shownInfo() const {
     for (const QString& h : hidden)
         if (!h.trimmed().isEmpty()) info.replace(h, QStringLiteral("***"), Qt::CaseInsensitive);
     return info;
+}
+
+std::unique_ptr<QObject> clsNet::transferOf(clsDLLObject& loader, int row) {
+    if (row < 0 || row >= int(loader.table().size())) return nullptr;
+    if (std::unique_ptr<QObject> made = acceptedTransfer(loader, row)) return made;
+    if (!loader.MyObj(row)) return nullptr;
+    return acceptedTransfer(loader, row);
 }
 
 QList<clsNet*> clsNet::netObjects() {

@@ -14,10 +14,11 @@
 // Every wrapper that was bound is on the program's list of net objects,
 // which the exit routine closes. The transfer object is made on first use
 // by the program's FTP services (the::parts().net, core/ProgramParts.h),
-// which hand it the message display object as Mess; when they make nothing
-// usable, NetCreated() stays false and every operation fails (false)
-// without a question. "Continue without Internet" asks the same services to
-// switch internet working off.
+// and the wrapper hands it the message display object as Mess; when they
+// make nothing usable, NetCreated() stays false and every operation fails
+// (false) without a question. Each wrapper owns its transfer object alone
+// (transferOf makes them so for the program). "Continue without Internet"
+// asks the same services to switch internet working off.
 //
 // Local paths are Linux paths, remote paths use "/". Failures are reported
 // to the user here; nothing throws.
@@ -34,6 +35,8 @@
 class QObject;
 
 namespace talvix {
+
+class clsDLLObject;
 
 class clsNet {
 public:
@@ -97,6 +100,16 @@ public:
     const clsServer& site() const { return site_; }
     // The transfer object, nullptr before the first SetNet.
     ITransfer* transfer() const { return transfer_; }
+
+    // A new transfer object of the loader's row for one wrapper, which owns
+    // it alone: made from the row's installed library and never kept by the
+    // loader (which deletes what it keeps when it is dropped, so a kept one
+    // would be deleted twice). Only when none can be made that way (the
+    // library missing, not usable or too old) does the loader's own
+    // creation run, for its registration question or the message that ends
+    // the program; the object that makes stays the loader's. nullptr when
+    // nothing usable comes of it.
+    static std::unique_ptr<QObject> transferOf(clsDLLObject& loader, int row);
 
     // The program's net objects, in the order they were bound.
     static QList<clsNet*> netObjects();

@@ -17,6 +17,7 @@
 #include "core/ProgramParts.h"
 #include "core/StartupTexts.h"
 #include "core/clsDLLObject.h"
+#include "core/clsNet.h"
 #include "core/displayproxy/MessageDisplayProxy.h"
 #include "core/windows/Main20.h"
 #include "core/windows/QtDialogs.h"
@@ -40,13 +41,13 @@ namespace {
 
 constexpr int TransferRow = 2; // the component loader's row of the transfer library
 
-// The FTP wrappers' transfer objects come from the transfer library;
-// "Continue without Internet" switches the book's internet working off.
+// Each FTP wrapper gets a transfer object of its own from the transfer
+// library, never one the loader keeps; "Continue without Internet" switches
+// the book's internet working off.
 class NetServices : public INetServices {
 public:
     std::unique_ptr<QObject> createTransfer() override {
-        // The loader keeps only a guarded pointer: the wrapper owns it.
-        return std::unique_ptr<QObject>(the::componentLoader().MyObj(TransferRow));
+        return clsNet::transferOf(the::componentLoader(), TransferRow);
     }
     void switchInternetOff() override { the::book().setINTERNET(false); }
 };
