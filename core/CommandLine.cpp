@@ -1,5 +1,7 @@
 #include "core/CommandLine.h"
 
+#include <cstdio>
+
 #include <QFileInfo>
 
 namespace talvix {
@@ -114,6 +116,19 @@ bool CommandLine::hasOption(const QString& name) const {
 
 bool CommandLine::hasSwitch(const QString& name) const {
     return switches_.contains(name.toLower());
+}
+
+std::optional<int> CommandLine::answerBeforeStart() const {
+    if (wantsHelp()) {
+        std::fputs(qPrintable(usage()), stdout);
+        return 0;
+    }
+    if (const QStringList unknown = unknownArguments(); !unknown.isEmpty()) {
+        std::fprintf(stderr, "talvix700: unknown option: %s\n%s",
+                     qPrintable(unknown.join(QStringLiteral(", "))), qPrintable(usage()));
+        return 2;
+    }
+    return std::nullopt;
 }
 
 } // namespace talvix

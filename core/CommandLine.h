@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     QStringList unknownArguments() const;
     // The options the program takes, as "--help" prints them.
     static QString usage();
+    // What the program answers before it starts at all: the options on
+    // stdout for help (0), or the unknown arguments and the options on
+    // stderr (2); nothing for a command line it runs with.
+    std::optional<int> answerBeforeStart() const;
 
 private:
     QStringList args_;

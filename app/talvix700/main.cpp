@@ -21,6 +21,7 @@
 #include "core/displayproxy/MessageDisplayProxy.h"
 #include "core/windows/Main20.h"
 #include "core/windows/QtDialogs.h"
+#include "exercise/ExerciseDocumentationModel.h"
 #include "exercise/ReadDataParts.h"
 #include "exercise/RecordWindow.h"
 #include "exercise/WorkFolderParts.h"
@@ -28,12 +29,13 @@
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Dialogs.h"
 #include "registertree/BuildRegisterTree.h"
+#include "registertree/ExerciseDocumentation.h"
 #include "registertree/RegisterTreeWindow.h"
 #include "registertree/windows/GSelect.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <cstdio>
+#include <optional>
 
 namespace talvix::app {
 
@@ -71,6 +73,7 @@ struct Program {
     BookScreen bookScreen;
     BookSetupWindow bookSetup;
     TitleWindow titleWindow;
+    ExerciseDocumentationModel documentation{the::exercise()};
 };
 
 void connect(Program& program) {
@@ -106,6 +109,7 @@ void connect(Program& program) {
     reading.links.connect(s.exerciseParts);
     reading.controls.connect(s.exerciseParts);
     reading.page.connect(the::exercise().pageParts());
+    the::printAllParts().exercise.connect(program.documentation);
     frmicLibraryInstance& library = frmicLibraryInstance::instance();
     parts.library.connect(library);
     the::libraryParts().window.connect(library);
@@ -126,14 +130,13 @@ void connect(Program& program) {
 } // namespace talvix::app
 
 int main(int argc, char** argv) {
-    // Help needs no display: it is printed before Qt looks for one.
+    // Help and unknown options need no display: they are answered before Qt
+    // looks for one.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (talvix::CommandLine(arguments).wantsHelp()) {
-        std::fputs(qPrintable(talvix::CommandLine::usage()), stdout);
-        return 0;
-    }
+    if (const std::optional<int> code = talvix::CommandLine(arguments).answerBeforeStart())
+        return *code;
     QApplication app(argc, argv);
     talvix::app::Program program; // lives until the exit routine ends the process
     talvix::app::connect(program);

@@ -532,14 +532,8 @@ void RunLoops() {
 }
 
 void Main(const QStringList& arguments) {
-    const CommandLine line(arguments);
-    // Help is printed by the program's main() before Qt looks for a display.
-    if (const QStringList unknown = line.unknownArguments(); !unknown.isEmpty()) {
-        std::fprintf(stderr, "talvix700: unknown option: %s\n%s",
-                     qPrintable(unknown.join(QStringLiteral(", "))),
-                     qPrintable(CommandLine::usage()));
-        exitProgram(2);
-    }
+    // Help and unknown options are answered by the program's main() before
+    // Qt looks for a display (CommandLine::answerBeforeStart).
     InitProgram(arguments);
     step(QStringLiteral("title"));
     if (qEnvironmentVariable("TALVIX_STARTUP_PROBE") == QLatin1String("1")) {

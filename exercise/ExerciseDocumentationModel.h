@@ -1,0 +1,48 @@
+#pragma once
+// The current exercise (clsExercise) as the documentation of all exercises
+// of a book reads it (registertree/ExerciseDocumentation.h).
+//
+// Until the main text splits its words' markup, the key of a word is the
+// word as stored; until the type names and the print routine of an
+// exercise exist, excnamn is "" and Skrivutövning prints nothing (it says
+// so in the log).
+
+#include "registertree/ExerciseDocumentation.h"
+
+namespace talvix {
+
+class clsExercise;
+
+class ExerciseDocumentationModel : public IExerciseDocumentation {
+public:
+    explicit ExerciseDocumentationModel(clsExercise& exercise) : exercise_(exercise) {}
+
+    QByteArray headerCopy() const override;
+    void restoreHeader(const QByteArray& copy) override;
+    QString Workdir() const override;
+    void setWorkdir(const QString& folder) override;
+    int16_t markingOptions() const override;
+    void setMarkingOptions(int16_t word) override;
+    bool ReadData() override;
+    void SplitW() override {}
+    int Typ() const override;
+    bool IsDiktut() const override;
+    bool SubLuck() const override;
+    bool IsFlytt() const override;
+    QString excnamn() const override { return {}; }
+    QString Intro() const override;
+    QString Avslut() const override;
+    int AntalOrd() const override;
+    QString kOrd(int n) const override;
+    std::optional<int> FirstOrd(int i) const override;
+    int backgroundTexts() const override;
+    QString btx(int k) const override;
+    int antalknappar() const override;
+    DocumentedButton PKnapp(int k) const override;
+    void Skrivutövning(const QString& printer, bool& removeFormatting) override;
+
+private:
+    clsExercise& exercise_;
+};
+
+} // namespace talvix

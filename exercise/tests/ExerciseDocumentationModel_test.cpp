@@ -1,0 +1,48 @@
+// The current exercise as the documentation of all exercises reads it.
+
+#include "exercise/ExerciseDocumentationModel.h"
+#include "exercise/tests/ButtonFixture.h"
+#include "exercise/tests/ReadDataFixture.h"
+
+namespace talvix::test {
+namespace {
+
+class DocumentationModelTest : public ReadDataTest {
+protected:
+    void SetUp() override {
+        ReadDataTest::SetUp();
+        the::readDataParts().page.connect(exercise().pageParts());
+    }
+};
+
+TEST_F(DocumentationModelTest, ReadsWhatTheLoadedExerciseHolds) {
+    start();
+    ExerciseDocumentationModel model(exercise());
+    ExerciseHeaderRecord h = current();
+    h.antalknappar = 1;
+    h.RadStart[1] = 3;
+    writeData(h, {"Hello", "big\\large", "world"});
+    write(work("Buttons.tvx"), RawButton(235, "Play").bytes());
+
+    ASSERT_TRUE(model.ReadData());
+    EXPECT_EQ(model.AntalOrd(), 3);
+    EXPECT_EQ(model.kOrd(2), "big\\large");
+    EXPECT_EQ(model.kOrd(4), "");
+    EXPECT_EQ(model.FirstOrd(1), 3);
+    EXPECT_EQ(model.FirstOrd(122), std::nullopt);
+    EXPECT_EQ(model.antalknappar(), 1);
+    EXPECT_EQ(model.PKnapp(1).Caption, "Play");
+    EXPECT_EQ(model.PKnapp(2).Caption, "");
+    model.setMarkingOptions(49);
+    EXPECT_EQ(exercise().header().Kontroll, 49);
+
+    // The run keeps the header and puts it back whole.
+    const QByteArray kept = model.headerCopy();
+    model.setMarkingOptions(0);
+    exercise().header().AntalOrd = 0;
+    model.restoreHeader(kept);
+    EXPECT_EQ(exercise().header().toBytes(), kept);
+}
+
+} // namespace
+} // namespace talvix::test
