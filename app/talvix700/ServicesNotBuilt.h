@@ -14,6 +14,7 @@
 //     follow-up, designer or register administration).
 
 #include "core/ProgramParts.h"
+#include "exercise/IntroPagesParts.h"
 #include "exercise/ReadDataParts.h"
 #include "exercise/WorkFolderParts.h"
 #include "exercisewindow/windows/frmRecord.h"
@@ -136,6 +137,12 @@ public:
     QString Workdir() const override { return {}; }
 };
 
+// The player of the intro and closing pages' sounds: it never plays.
+class PageSoundPlayerNotBuilt : public IPageSoundPlayer {
+public:
+    int Mode() const override { return 0; }
+};
+
 struct ServicesNotBuilt {
     BookNotBuilt book;
     PupilRegisterNotBuilt pupils;
@@ -145,6 +152,7 @@ struct ServicesNotBuilt {
     RegisterAdminNotBuilt registerAdmin;
     SoundNotBuilt sound;
     ExercisePartsNotBuilt exerciseParts;
+    PageSoundPlayerNotBuilt pageSoundPlayer;
 };
 
 } // namespace talvix::app

@@ -22,6 +22,7 @@
 #include "core/windows/Main20.h"
 #include "core/windows/QtDialogs.h"
 #include "exercise/ExerciseDocumentationModel.h"
+#include "exercise/IntroPagesParts.h"
 #include "exercise/ReadDataParts.h"
 #include "exercise/RecordWindow.h"
 #include "exercise/WorkFolderParts.h"
@@ -110,6 +111,7 @@ void connect(Program& program) {
     reading.controls.connect(s.exerciseParts);
     reading.page.connect(the::exercise().pageParts());
     the::printAllParts().exercise.connect(program.documentation);
+    the::introPagesParts().player.connect(s.pageSoundPlayer);
     frmicLibraryInstance& library = frmicLibraryInstance::instance();
     parts.library.connect(library);
     the::libraryParts().window.connect(library);
