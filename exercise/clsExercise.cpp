@@ -10,10 +10,12 @@
 #include "core/clsNet.h"
 #include "core/clsSystem.h"
 #include "exercise/ExerciseImport.h"
+#include "exercise/ExerciseStartup.h"
 #include "exercise/ExerciseUpgrade.h"
 #include "exercise/MasterCopy.h"
 #include "exercise/ReScale.h"
 #include "exercise/ReadDataParts.h"
+#include "exercise/SetupControls.h"
 #include "exercise/WebPackage.h"
 #include "exercise/WorkFolder.h"
 #include "exercise/clsBackGround.h"
@@ -447,6 +449,14 @@ bool clsExercise::LastLoaded(int regNr, const QString& section) {
 
 double clsExercise::SaveDate() const {
     return pathRecord(TitleRecord).StatID;
+}
+
+void clsExercise::SetupControls() {
+    talvix::SetupControls(*this).run();
+}
+
+bool clsExercise::startup(int mode) {
+    return ExerciseStartup(*this).startup(mode);
 }
 
 bool clsExercise::Importera(int what, const QString& title) {

@@ -348,6 +348,14 @@ public:
     // the file is there, else the work folder's.
     QString markingOrWorkFile(const QString& name) const;
 
+    // ---- running ------------------------------------------------------------
+    // The window's caption and the control panel's states for the opened
+    // exercise (exercise/SetupControls.h).
+    Q_INVOKABLE void SetupControls();
+    // Starts the opened exercise in mode (exercise/ExerciseStartup.h); false
+    // when it cannot be started now.
+    Q_INVOKABLE bool startup(int mode);
+
     // ---- import and master copy ----------------------------------------------
     // Imports every file (what -1), the buttons (1) or the background (2)
     // of another exercise from a folder the author picks, title the

@@ -14,8 +14,10 @@
 //     follow-up, designer or register administration).
 
 #include "core/ProgramParts.h"
+#include "exercise/ExerciseStartupParts.h"
 #include "exercise/IntroPagesParts.h"
 #include "exercise/ReadDataParts.h"
+#include "exercise/SetupControlsParts.h"
 #include "exercise/WorkFolderParts.h"
 #include "exercisewindow/windows/frmRecord.h"
 
@@ -137,6 +139,29 @@ public:
     QString Workdir() const override { return {}; }
 };
 
+// What starting an exercise and setting up its window ask of the result
+// counters, the sounds, the score display, the main text and the followed
+// links: no attempts, no sounds, nothing shown, no links.
+class ExerciseStartPartsNotBuilt : public IResultCounters,
+                                   public IStartupSound,
+                                   public IScoreDisplay,
+                                   public IMainTextLayout,
+                                   public IFollowedLinks {
+public:
+    void Reset() override {}
+    void read(bool) override {}
+    int16_t AntalFörsök() const override { return 0; }
+    double datum() const override { return 0; }
+    bool klar(int) const override { return false; }
+    QString Intro() const override { return {}; }
+    bool FinnsOrd() const override { return false; }
+    QString SecondPlayerFile() const override { return {}; }
+    void setUpDateMode(bool) override {}
+    void setPrintmode(int) override {}
+    void PrintText() override {}
+    int Count() const override { return 0; }
+};
+
 // The player of the intro and closing pages' sounds: it never plays.
 class PageSoundPlayerNotBuilt : public IPageSoundPlayer {
 public:
@@ -153,6 +178,7 @@ struct ServicesNotBuilt {
     SoundNotBuilt sound;
     ExercisePartsNotBuilt exerciseParts;
     PageSoundPlayerNotBuilt pageSoundPlayer;
+    ExerciseStartPartsNotBuilt exerciseStart;
 };
 
 } // namespace talvix::app

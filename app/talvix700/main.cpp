@@ -22,9 +22,11 @@
 #include "core/windows/Main20.h"
 #include "core/windows/QtDialogs.h"
 #include "exercise/ExerciseDocumentationModel.h"
+#include "exercise/ExerciseStartupParts.h"
 #include "exercise/IntroPagesParts.h"
 #include "exercise/ReadDataParts.h"
 #include "exercise/RecordWindow.h"
+#include "exercise/SetupControlsParts.h"
 #include "exercise/WorkFolderParts.h"
 #include "exercise/clsExercise.h"
 #include "exercisewindow/windows/frmRecord.h"
@@ -112,6 +114,12 @@ void connect(Program& program) {
     reading.page.connect(the::exercise().pageParts());
     the::printAllParts().exercise.connect(program.documentation);
     the::introPagesParts().player.connect(s.pageSoundPlayer);
+    ExerciseStartupParts& starting = the::exerciseStartupParts();
+    starting.scores.connect(s.exerciseStart);
+    starting.sound.connect(s.exerciseStart);
+    starting.display.connect(s.exerciseStart);
+    the::setupControlsParts().mainText.connect(s.exerciseStart);
+    the::setupControlsParts().links.connect(s.exerciseStart);
     frmicLibraryInstance& library = frmicLibraryInstance::instance();
     parts.library.connect(library);
     the::libraryParts().window.connect(library);
