@@ -10,6 +10,7 @@
 #include "books/tests/BookFixture.h"
 #include "core/clsDLLObject.h"
 #include "core/clsNet.h"
+#include "tests/support/FarlinkObject.h"
 #include "tests/support/FtpServer.h"
 
 #include <QFile>
@@ -57,12 +58,7 @@ protected:
     void SetUp() override {
         ChoosingTest::SetUp();
         ASSERT_TRUE(server.start()) << server.error();
-        clsServer& site = the::siteConfig().farlinkserver;
-        site.Hostname = server.hostname();
-        site.UserID = server.user();
-        site.Password = server.password();
-        site.Path = "/books";
-        site.Putfile = "putlist.dat";
+        test::useLoopbackBookServer(server);
         the::parts().net.connect(programNet);
         workExercise.folder = home.path() + "exwork/";
         the::parts().exercise.connect(workExercise);

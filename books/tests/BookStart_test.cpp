@@ -83,12 +83,7 @@ protected:
     // The book Verbs on the server (its exercise folder and its list files
     // below "tvxfiler/"), uploaded the way an author publishes it.
     void publish(test::FtpServer& server) {
-        clsServer& site = the::siteConfig().farlinkserver;
-        site.Hostname = server.hostname();
-        site.UserID = server.user();
-        site.Password = server.password();
-        site.Path = "/books";
-        site.Putfile = "putlist.dat";
+        clsServer& site = test::useLoopbackBookServer(server);
         net.make = [] { return std::unique_ptr<QObject>(makeFarlink()); };
         author.write("10101/data.tqx", "exercise 1");
         author.write("tvxfiler/10101.tvx", "list 10101");

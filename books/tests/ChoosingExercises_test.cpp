@@ -385,12 +385,7 @@ protected:
     void SetUp() override {
         ChoosingTest::SetUp();
         ASSERT_TRUE(server.start()) << server.error();
-        clsServer& site = the::siteConfig().farlinkserver;
-        site.Hostname = server.hostname();
-        site.UserID = server.user();
-        site.Password = server.password();
-        site.Path = "/books";
-        site.Putfile = "putlist.dat";
+        clsServer& site = test::useLoopbackBookServer(server);
         net.make = [] { return std::unique_ptr<QObject>(makeFarlink()); };
         // The author's register goes up as a book's folder does.
         test::writeRegister(author.path(), ".Tvx", verbs());

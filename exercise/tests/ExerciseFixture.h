@@ -50,15 +50,10 @@ struct SameScreen : IBookScreen {
     void SetScreenScale(float, float) override {}
 };
 
-// The site's book server is the loopback server (base folder "/books"), and
-// the book's transfer objects are the transfer library's.
+// The site's book server is the loopback server, and the book's transfer
+// objects are the transfer library's.
 inline void useBookServer(const FtpServer& server, TestNetServices& net) {
-    clsServer& site = the::siteConfig().farlinkserver;
-    site.Hostname = server.hostname();
-    site.UserID = server.user();
-    site.Password = server.password();
-    site.Path = "/books";
-    site.Putfile = "putlist.dat";
+    test::useLoopbackBookServer(server);
     net.make = [] { return std::unique_ptr<QObject>(makeFarlink()); };
 }
 

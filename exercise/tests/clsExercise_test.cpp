@@ -343,12 +343,7 @@ protected:
     void SetUp() override {
         ExerciseTest::SetUp();
         ASSERT_TRUE(server.start()) << server.error();
-        clsServer& site = the::siteConfig().farlinkserver;
-        site.Hostname = server.hostname();
-        site.UserID = server.user();
-        site.Password = server.password();
-        site.Path = "/books";
-        site.Putfile = "putlist.dat";
+        test::useLoopbackBookServer(server);
         net.make = [] { return std::unique_ptr<QObject>(makeFarlink()); };
     }
     void TearDown() override {
