@@ -10,6 +10,8 @@
 #include "core/clsNet.h"
 #include "core/clsSystem.h"
 #include "exercise/ExerciseImport.h"
+#include "exercise/ExerciseOpen.h"
+#include "exercise/ExerciseOpenParts.h"
 #include "exercise/ExerciseStartup.h"
 #include "exercise/ExerciseUpgrade.h"
 #include "exercise/MasterCopy.h"
@@ -457,6 +459,31 @@ void clsExercise::SetupControls() {
 
 bool clsExercise::startup(int mode) {
     return ExerciseStartup(*this).startup(mode);
+}
+
+bool clsExercise::BytNSetup() {
+    return ExerciseOpen(*this).BytNSetup();
+}
+
+QString clsExercise::pOrd(int n) const {
+    const auto* block = dynamic_cast<const WordsBlock*>(words_.get());
+    return block ? block->word(n - 1) : QString();
+}
+
+void clsExercise::DrawPictures() {
+    logging::log(QStringLiteral("DrawPictures: the page drawing is not built yet"));
+}
+
+void clsExercise::PrintButtons() {
+    logging::log(QStringLiteral("PrintButtons: the page drawing is not built yet"));
+}
+
+void clsExercise::ShowFilledIn() {
+    logging::log(QStringLiteral("ShowFilledIn: the page drawing is not built yet"));
+}
+
+void clsExercise::ClearLinks() {
+    the::exerciseOpenParts().links->Clear();
 }
 
 bool clsExercise::Importera(int what, const QString& title) {

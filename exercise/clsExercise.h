@@ -56,6 +56,7 @@
 // after text 4740 when it cannot be read. The exercise is then as it was
 // (header, title record, words, screen factors) and nothing is written.
 
+#include "core/ProgramParts.h"
 #include "exercise/ExerciseHeaderRecord.h"
 #include "exercise/Words.h"
 
@@ -86,7 +87,7 @@ struct ExerciseValues {
     bool ClosingExercise = false;
 };
 
-class clsExercise : public QObject {
+class clsExercise : public QObject, public IExercise {
     Q_OBJECT
     Q_PROPERTY(bool FileExisted READ FileExisted WRITE setFileExisted)
     Q_PROPERTY(QString InstructionText READ InstructionText WRITE setInstructionText)
@@ -170,20 +171,20 @@ public:
     double StatID() const { return statId_; }
     void setStatID(double id) { statId_ = id; }
     // The book section the exercise was made current in.
-    QString section() const { return section_; }
+    QString section() const override { return section_; }
     void setSection(const QString& name) { section_ = name; }
 
     // Makes regNr current: its StatID from the contents window's index when
     // the book's index is valid, and its names (see above).
-    Q_INVOKABLE void SetupNewRegNr(int regNr);
-    int32_t RegNr() const { return regNr_; }
+    Q_INVOKABLE void SetupNewRegNr(int regNr) override;
+    int32_t RegNr() const override { return regNr_; }
     QString KORRDIR() const { return korrDir_; }
     void setKORRDIR(const QString& folder) { korrDir_ = folder; }
 
     // Loads the exercise from its data file and has the page's parts read
     // theirs (see above); records it as the exercise loaded last. False,
     // the exercise as it was, when the file is damaged or unreadable.
-    Q_INVOKABLE bool ReadData();
+    Q_INVOKABLE bool ReadData() override;
 
     // Writes the header record (and with withText, or while the layout
     // factor FactorY is not 1, the words block) into the work folder's data
@@ -245,8 +246,8 @@ public:
     // (the::readDataParts().page, which the program connects to this).
     IPageParts& pageParts();
 
-    QString Workdir() const { return workdir_; }
-    void setWorkdir(const QString& folder) { workdir_ = folder; }
+    QString Workdir() const override { return workdir_; }
+    void setWorkdir(const QString& folder) override { workdir_ = folder; }
     // Changed since it was read or since its master copy was updated.
     bool UpDated() const { return upDated_; }
     void setUpDated(bool on) { upDated_ = on; }
@@ -259,7 +260,7 @@ public:
     Q_INVOKABLE void RestoreTalv();
 
     // Header fields for the designer.
-    int Version() const { return header_.Version; }
+    int Version() const override { return header_.Version; }
     bool setVersion(int64_t version) { return set16(header_.Version, version); }
     bool OrdFöljd() const { return header_.OrdFöljd; }
     void setOrdFöljd(bool on) { header_.OrdFöljd = on; }
@@ -285,10 +286,10 @@ public:
     // The exercise loaded last, so that opening it again can skip preparing
     // its folder.
     Q_INVOKABLE void SetLastLoaded();
-    Q_INVOKABLE void ResetLastLoaded() { loadedX_ = 0; }
+    Q_INVOKABLE void ResetLastLoaded() override { loadedX_ = 0; }
     // regNr of book section was the one loaded last (section compared
     // without regard to case).
-    Q_INVOKABLE bool LastLoaded(int regNr, const QString& section);
+    Q_INVOKABLE bool LastLoaded(int regNr, const QString& section) override;
     int32_t LoadedX() const { return loadedX_; }
     // Scales the header in memory from its design size to this screen's
     // layout and makes the exercise's factors the program's
@@ -316,10 +317,10 @@ public:
     // Prepares the work folder of exercise regNr; create makes a missing
     // exercise without asking (false: an author is asked). False when it
     // cannot be prepared, the previous exercise still current.
-    Q_INVOKABLE bool SetNewDir(int regNr, bool create = false);
+    Q_INVOKABLE bool SetNewDir(int regNr, bool create = false) override;
     // Closes the sound, deletes the work folder (never a storage folder it
     // is) and forgets the exercise loaded last.
-    Q_INVOKABLE void RemoveWorkdir();
+    Q_INVOKABLE void RemoveWorkdir() override;
     // Deletes the pupil's work files of the running exercise.
     Q_INVOKABLE void Cleanupworkfiles();
     // The work folder's temporary files, and its sound-scope files; false
@@ -334,7 +335,7 @@ public:
     // Packs the work folder's files with the title record into fileName.
     Q_INVOKABLE bool SaveWebFile(const QString& fileName);
     // Unpacks the package named on the command line and makes it current.
-    Q_INVOKABLE bool OpenWebFile();
+    Q_INVOKABLE bool OpenWebFile() override;
 
     // ---- connections --------------------------------------------------------
     // The contents window's rename of the loaded exercise (GSelect.Rename);
@@ -355,6 +356,26 @@ public:
     // Starts the opened exercise in mode (exercise/ExerciseStartup.h); false
     // when it cannot be started now.
     Q_INVOKABLE bool startup(int mode);
+    // Opens the chosen exercise in the exercise window and starts it
+    // (exercise/ExerciseOpen.h); false when it was not run.
+    Q_INVOKABLE bool BytNSetup() override;
+
+    // ---- the program's exercise ---------------------------------------------
+    // What ReadData read: the header's word and button counts, word n (from
+    // 1) as stored ("" outside the words).
+    int AntalOrd() const override { return header_.AntalOrd; }
+    QString pOrd(int n) const override;
+    int antalknappar() const override { return header_.antalknappar; }
+    // The page drawing comes with the page's drawing code; until then these
+    // log that nothing was drawn.
+    void DrawPictures() override;
+    void PrintButtons() override;
+    void ShowFilledIn() override;
+    // Empties the history of followed links (exercise/ExerciseOpenParts.h).
+    void ClearLinks() override;
+    // The exercise designer's mark that the type has been chosen.
+    bool TypeSelected() const override { return typeSelected_; }
+    void setTypeSelected(bool selected) override { typeSelected_ = selected; }
 
     // ---- import and master copy ----------------------------------------------
     // Imports every file (what -1), the buttons (1) or the background (2)
@@ -400,6 +421,7 @@ private:
     double fileTime_ = 0;
     int32_t loadedX_ = 0;
     QString loadedSection_;
+    bool typeSelected_ = false;
 };
 
 namespace the {

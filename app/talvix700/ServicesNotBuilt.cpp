@@ -7,6 +7,7 @@
 #include "core/clsLink.h"
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
+#include "exercise/RecordWindow.h"
 
 namespace talvix::app {
 
@@ -53,6 +54,18 @@ void LogInNotBuilt::anmälan2() {
     logging::log(QStringLiteral("Log-in (not built yet): guest"));
     the::state().LoggedIn = true;
     window_.Show();
+}
+
+int RecordAnswerLabels::count() const {
+    return window_.count(recordwindow::Ctl::Label1);
+}
+
+QString RecordAnswerLabels::Caption(int index) const {
+    return window_.control(recordwindow::Ctl::Label1, index).Caption();
+}
+
+void RecordAnswerLabels::setCaption(int index, const QString& text) {
+    window_.control(recordwindow::Ctl::Label1, index).setCaption(text);
 }
 
 } // namespace talvix::app

@@ -8,13 +8,16 @@
 //     choosing, stepping and leaving are then the book's own (clsBook).
 //     In teacher mode, where the log-in would let the user in again at
 //     once, leaving the library ends the program;
-//   - the exercise window is the program's own (frmRecord), but no exercise
-//     opens in it yet; reading an exercise and preparing its folder find no
-//     sound, panes, control panel or pupil folder; nothing else opens (no
-//     follow-up, designer or register administration).
+//   - the exercise is the program's own (the::exercise()) and opens in the
+//     program's exercise window (frmRecord); reading, opening and starting
+//     it find no sound, panes, control panel, followed links, pupil files
+//     or statistics server; nothing else opens (no follow-up, designer or
+//     register administration).
 
 #include "core/ProgramParts.h"
+#include "exercise/ExerciseOpenParts.h"
 #include "exercise/ExerciseStartupParts.h"
+#include "exercise/HistoryAndAnswersParts.h"
 #include "exercise/IntroPagesParts.h"
 #include "exercise/ReadDataParts.h"
 #include "exercise/SetupControlsParts.h"
@@ -72,36 +75,6 @@ public:
     void ViewStat() override {}
     bool DoneBefore(const RegisterListRecord&) override { return false; }
     void SetSymbol(RegisterNodes&) override {}
-};
-
-class ExerciseNotBuilt : public IExercise {
-public:
-    bool BytNSetup() override { return false; }
-    void RemoveWorkdir() override {}
-    bool LastLoaded(int32_t, const QString&) override { return false; }
-    int32_t RegNr() const override { return 0; }
-    QString section() const override { return QString(); }
-    void SetupNewRegNr(int32_t) override {}
-    bool SetNewDir(int32_t, bool) override { return false; }
-    bool ReadData() override { return false; }
-    void ShowFilledIn() override {}
-    bool OpenWebFile() override { return false; }
-    QString Workdir() const override { return workdir_; }
-    void setWorkdir(const QString& folder) override { workdir_ = folder; }
-    void ResetLastLoaded() override {}
-    int Version() const override { return 0; }
-    int AntalOrd() const override { return 0; }
-    QString pOrd(int) const override { return QString(); }
-    int antalknappar() const override { return 0; }
-    void DrawPictures() override {}
-    void PrintButtons() override {}
-    void ClearLinks() override {}
-    bool TypeSelected() const override { return typeSelected_; }
-    void setTypeSelected(bool selected) override { typeSelected_ = selected; }
-
-private:
-    QString workdir_;
-    bool typeSelected_ = false;
 };
 
 class RegisterAdminNotBuilt : public IRegisterAdmin {
@@ -168,17 +141,57 @@ public:
     int Mode() const override { return 0; }
 };
 
+// What opening an exercise asks of the sound, the panes and the followed
+// links: nothing plays or shows, and no link was followed.
+class ExerciseOpenPartsNotBuilt : public IOpeningSound, public IOpeningPanes, public ILinkHistory {
+public:
+    void Stopp(int) override {}
+    void openControl1() override {}
+    void showBrowser(bool) override {}
+    void showMediaPlayer(bool) override {}
+    int Count() const override { return 0; }
+    clsLink Last() const override { return {}; }
+    void Clear() override {}
+};
+
+// The pupil's files and the statistics server for the history line and the
+// typed answers: no pupil folder and no server, so nothing is kept.
+class PupilFilesNotBuilt : public IPupilFiles, public IPupilServer {
+public:
+    QString Elevmapp() const override { return {}; }
+    QString Workdir() const override { return {}; }
+    QString ElevReg() const override { return {}; }
+    QString GetSaveFileName(int32_t) const override { return {}; }
+    bool Internet() const override { return false; }
+    QString Interpath() const override { return {}; }
+    clsNet* net() override { return nullptr; }
+};
+
+// The typed answers' word labels: the exercise window's Label1.
+class RecordAnswerLabels : public IAnswerLabels {
+public:
+    explicit RecordAnswerLabels(IRecordWindow& window) : window_(window) {}
+    int count() const override;
+    QString Caption(int index) const override;
+    void setCaption(int index, const QString& text) override;
+
+private:
+    IRecordWindow& window_;
+};
+
 struct ServicesNotBuilt {
     BookNotBuilt book;
     PupilRegisterNotBuilt pupils;
     LogInNotBuilt student{frmRecord::instance()};
     ScoresNotBuilt scores;
-    ExerciseNotBuilt exercise;
     RegisterAdminNotBuilt registerAdmin;
     SoundNotBuilt sound;
     ExercisePartsNotBuilt exerciseParts;
     PageSoundPlayerNotBuilt pageSoundPlayer;
     ExerciseStartPartsNotBuilt exerciseStart;
+    ExerciseOpenPartsNotBuilt exerciseOpen;
+    PupilFilesNotBuilt pupilFiles;
+    RecordAnswerLabels answerLabels{frmRecord::instance()};
 };
 
 } // namespace talvix::app

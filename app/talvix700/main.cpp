@@ -22,7 +22,9 @@
 #include "core/windows/Main20.h"
 #include "core/windows/QtDialogs.h"
 #include "exercise/ExerciseDocumentationModel.h"
+#include "exercise/ExerciseOpenParts.h"
 #include "exercise/ExerciseStartupParts.h"
+#include "exercise/HistoryAndAnswersParts.h"
 #include "exercise/IntroPagesParts.h"
 #include "exercise/ReadDataParts.h"
 #include "exercise/RecordWindow.h"
@@ -101,7 +103,7 @@ void connect(Program& program) {
     parts.pupils.connect(s.pupils);
     parts.student.connect(s.student);
     parts.scores.connect(s.scores);
-    parts.exercise.connect(s.exercise);
+    parts.exercise.connect(the::exercise());
     frmRecord& record = frmRecord::instance();
     parts.exerciseWindow.connect(record);
     the::recordWindowParts().window.connect(record);
@@ -120,6 +122,14 @@ void connect(Program& program) {
     starting.display.connect(s.exerciseStart);
     the::setupControlsParts().mainText.connect(s.exerciseStart);
     the::setupControlsParts().links.connect(s.exerciseStart);
+    ExerciseOpenParts& opening = the::exerciseOpenParts();
+    opening.sound.connect(s.exerciseOpen);
+    opening.panes.connect(s.exerciseOpen);
+    opening.links.connect(s.exerciseOpen);
+    HistoryAndAnswersParts& answers = the::historyAndAnswersParts();
+    answers.pupil.connect(s.pupilFiles);
+    answers.server.connect(s.pupilFiles);
+    answers.labels.connect(s.answerLabels);
     frmicLibraryInstance& library = frmicLibraryInstance::instance();
     parts.library.connect(library);
     the::libraryParts().window.connect(library);

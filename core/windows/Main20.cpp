@@ -389,6 +389,12 @@ void logIn(ProgramParts& parts) {
 
 void runExercise(IExerciseWindow& window) {
     window.setAvsluta(1);
+    // Nobody can press the control panel while the dialogs answer
+    // unattended: the exercise is left at once, and the book with it.
+    if (platform::UserDialogs::answersUnattended()) {
+        the::system().StartLink.section.clear();
+        return;
+    }
     waitWhile([&] { return window.avsluta() == 1; });
 }
 
