@@ -290,6 +290,7 @@ IPageParts& clsExercise::pageParts() {
 }
 
 bool clsExercise::SetNewDir(int regNr, bool create) {
+    if (exercisewait::refuses("prepare an exercise")) return false;
     WorkFolder folder(*this, [this](const QString& f) { setXdir1(f); });
     return folder.SetNewDir(regNr, create ? std::optional<bool>(true) : std::nullopt);
 }

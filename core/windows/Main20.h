@@ -90,7 +90,9 @@
 // start link (false empties the link's section); true: BytNSetup, and when
 // that opened the exercise the control panel's avsluta is set to 1 and
 // window events run (0.05 s slices on the program's clock) while it stays
-// 1; when it failed, GoToNext(False, False) if DontShowStat is not 0, else
+// 1 (while the dialogs answer unattended nobody can change it: the exercise
+// is left at once and the link's section emptied, which ends the exercise
+// loop); when it failed, GoToNext(False, False) if DontShowStat is not 0, else
 // the link's RegNr and StatID become 0. The exercise loop goes on while the
 // link's section is the open book's (case ignored, never when empty). After
 // a book: RemoveWorkdir, and NoOptions leaves the book loop.

@@ -55,5 +55,21 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeRow{"PictureExerciseHasOneMode", 3, 0, -1, 1, 3, 0, Ex1, 0}),
     test::RowName());
 
+// A preparation asked for while an exercise's wait runs events is refused,
+// the exercise that is open kept.
+class Preparing : public test::ExerciseTest {};
+
+TEST_F(Preparing, IsRefusedDuringAnExercisesWait) {
+    openBook();
+    choose(Ex1);
+    const QString work = exercise().Workdir();
+    {
+        exercisewait::Scope wait;
+        EXPECT_FALSE(exercise().SetNewDir(0x10102, false));
+    }
+    EXPECT_EQ(exercise().RegNr(), Ex1);
+    EXPECT_EQ(exercise().Workdir(), work);
+}
+
 } // namespace
 } // namespace talvix
