@@ -25,14 +25,14 @@ namespace mb = platform::mb;
 
 namespace {
 
-constexpr int TextGetExercises = 3422;       // "Getting exercises (]) from"
-constexpr int TextGettingExercises = 3423;   // "Getting exercises"
-constexpr int TextSendExercises = 3424;      // "Send exercises (])to"
-constexpr int TextSendingExercises = 3425;   // "Sending exercises"
-constexpr int TextSendSpecifications = 3426; // "Sending specifications for exercises"
-constexpr int TextSendingSpecifications = 3427;
-constexpr int TextGetSpecifications = 3428; // "Get specifications (tvx-files ]) from"
-constexpr int TextGettingSpecifications = 3429;
+constexpr int TextGetExercises = 3422;     // "Getting exercises (]) from"
+constexpr int TextGettingExercises = 3423; // "Getting exercises"
+constexpr int TextSendExercises = 3424;    // "Send exercises (])to"
+constexpr int TextSendingExercises = 3425; // "Sending exercises"
+constexpr int TextSendListFiles = 3426;    // sending the exercises' list files (tvx-files)
+constexpr int TextSendingListFiles = 3427;
+constexpr int TextGetListFiles = 3428; // getting the list files (tvx-files) of ] from
+constexpr int TextGettingListFiles = 3429;
 constexpr int TextSizeNotANumber = 4670;   // "... gives ] a size limit that is not a number ..."
 constexpr int TextNoExerciseFolder = 4671; // "The exercise folder of ] is missing ..."
 
@@ -178,23 +178,23 @@ void BookServer::IntPut() {
 
 void BookServer::IntSpecGet() {
     const RegisterContext& reg = the::registers().BookRegister;
-    if (!confirmed(TextGetSpecifications, reg.Folder, reg.RemoteFolder)) return;
+    if (!confirmed(TextGetListFiles, reg.Folder, reg.RemoteFolder)) return;
     // Uploads are stored in lower case: the same names are asked for.
     book_.net().ReceiveTree(platform::vb::LCase(reg.RemoteFolder), reg.Folder,
-                            the::texts().tx(TextGettingSpecifications));
+                            the::texts().tx(TextGettingListFiles));
 }
 
 void BookServer::IntSpecPut() {
     const RegisterContext& reg = the::registers().BookRegister;
     ITexts& texts = the::texts();
-    const QString text = texts.FyllI(TextSendSpecifications, reg.Folder) + u' ' + reg.RemoteFolder;
+    const QString text = texts.FyllI(TextSendListFiles, reg.Folder) + u' ' + reg.RemoteFolder;
     const int answer = platform::UserDialogs::current().message(
-        platform::Prompt(text, TextSendSpecifications),
+        platform::Prompt(text, TextSendListFiles),
         {texts.caption(QStringLiteral("OK")), texts.caption(QStringLiteral("avbryt"))});
     if (answer != 1) return;
     clsNet& net = book_.net();
     if (net.SendTree(reg.Folder, reg.RemoteFolder, true))
-        net.PutInternet(texts.tx(TextSendingSpecifications));
+        net.PutInternet(texts.tx(TextSendingListFiles));
 }
 
 void BookServer::MakeLocalLogFiles() {

@@ -483,7 +483,7 @@ constexpr int TestNotToday = 3404;
 constexpr int TestDoneBefore = 3411;
 constexpr int ListFileMissing = 3416;
 constexpr int WrongDisc = 3417;
-constexpr int GettingSpecifications = 3431;
+constexpr int GettingListFile = 3431;
 constexpr int GettingExerciseData = 3432;
 constexpr int GettingTheme = 3433;
 constexpr int GettingChapter = 3434;
@@ -602,8 +602,7 @@ bool clsBook::followLink(const clsLink& link) {
     }
     log(QStringLiteral("following the link to ") + vb::Hex(regNr));
     const QString list = FileName(bookReg, regNr);
-    if (bookReg.IntReceive &&
-        !fetchList(net(), bookReg, vb::Hex(regNr), list, GettingSpecifications))
+    if (bookReg.IntReceive && !fetchList(net(), bookReg, vb::Hex(regNr), list, GettingListFile))
         return false;
     if (noContext_ && startExercise_.RegNr == 0) {
         log(QStringLiteral("no contents view and no start exercise"));

@@ -403,7 +403,7 @@ bool clsExercise::UpDateTvxFile() {
         clsNet& net = open.net();
         net.MkPutList(paths::resolve(tvxFil_),
                       book.RemoteFolder + vb::Hex(regNr_) + QStringLiteral(".tvx"));
-        if (open.IntSendAlways()) net.PutInternet(the::texts().tx(TextSendingSpecification));
+        if (open.IntSendAlways()) net.PutInternet(the::texts().tx(TextSendingListFile));
     }
     return true;
 }

@@ -136,7 +136,7 @@ public:
     static constexpr int32_t FirstSavedRegNr = 0x10100; // below it SaveData writes nothing
     static constexpr int TitleRoom = 55;                // characters of Title below the root
     static constexpr int TitleRootLength = 30;          // characters of the root's name
-    static constexpr int TextSendingSpecification = 3211;
+    static constexpr int TextSendingListFile = 3211;
     static constexpr int TextNewerExercise = 3200;
     static constexpr int TextFileDamaged = 4700;
     static constexpr int TextCannotRead = 4740;

@@ -40,7 +40,7 @@ namespace talvix::test {
 class ExerciseTexts : public ITexts {
 public:
     QString tx(int n) override {
-        if (n == 3211) return QStringLiteral("Sending specification for the exercise");
+        if (n == 3211) return QStringLiteral("Sending the exercise's list file");
         return QStringLiteral("T%1").arg(n);
     }
     bool LoadLanguage(const QString&) override { return true; }
