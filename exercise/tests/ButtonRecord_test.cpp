@@ -1,6 +1,7 @@
 #include "exercise/ButtonRecord.h"
 
 #include "exercise/tests/ButtonFixture.h"
+#include "exercise/tests/RecordFieldCheck.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -33,16 +34,7 @@ constexpr int16_t kI16 = -12345; // the sign and both bytes show
 constexpr int32_t kI32 = static_cast<int32_t>(0x80FF7F01);
 constexpr float kF32 = 1.3333334f;
 
-struct FieldRow {
-    const char* name;
-    int offset;
-    QByteArray bytes; // the value as stored; its size is the field's width
-    void (*set)(R&);
-};
-
-void PrintTo(const FieldRow& row, std::ostream* os) {
-    *os << row.name << " at " << row.offset;
-}
+using FieldRow = test::RecordFieldRow<R>;
 
 #define I16(f)                                                                                     \
     FieldRow {                                                                                     \
@@ -105,26 +97,11 @@ class ButtonFieldTest : public ::testing::TestWithParam<FieldRow> {};
 // Setting one field changes exactly its bytes, and those bytes alone read
 // back as the value.
 TEST_P(ButtonFieldTest, StoredAtItsOffsetAndWidthOnly) {
-    const FieldRow& row = GetParam();
-    const QByteArray blank = R().toBytes();
-    R r;
-    row.set(r);
-    const QByteArray bytes = r.toBytes();
-    ASSERT_EQ(bytes.size(), R::Size);
-    EXPECT_EQ(bytes.mid(row.offset, row.bytes.size()).toHex(' '), row.bytes.toHex(' '));
-    QByteArray rest = bytes;
-    rest.replace(row.offset, row.bytes.size(), blank.mid(row.offset, row.bytes.size()));
-    EXPECT_EQ(rest, blank) << "bytes outside the field changed";
-
-    QByteArray stored = blank;
-    stored.replace(row.offset, row.bytes.size(), row.bytes);
-    const auto read = R::fromBytes(stored);
-    ASSERT_TRUE(read);
-    R expected = r;
-    expected.Fontname = expected.Fontname.leftJustified(R::FontnameLength, u' ');
-    expected.LinkX = expected.LinkX.leftJustified(R::LinkLength, u' ');
-    expected.LinkB = expected.LinkB.leftJustified(R::LinkLength, u' ');
-    EXPECT_TRUE(*read == expected);
+    test::expectStoredAtItsOffsetAndWidthOnly(GetParam(), [](R& expected) {
+        expected.Fontname = expected.Fontname.leftJustified(R::FontnameLength, u' ');
+        expected.LinkX = expected.LinkX.leftJustified(R::LinkLength, u' ');
+        expected.LinkB = expected.LinkB.leftJustified(R::LinkLength, u' ');
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, ButtonFieldTest, ::testing::ValuesIn(fieldRows()),

@@ -1,5 +1,6 @@
 #include "exercise/ExerciseHeaderRecord.h"
 
+#include "exercise/tests/RecordFieldCheck.h"
 #include "platform/RecordFile.h"
 #include "tests/support/TestSupport.h"
 
@@ -46,16 +47,7 @@ QByteArray byte(uint8_t v) {
 
 // One field (or one element of an array): where it lies, what bytes a value
 // gives there, and how to set that value.
-struct FieldRow {
-    const char* name;
-    int offset;
-    QByteArray bytes; // the value as stored; its size is the field's width
-    void (*set)(H&);
-};
-
-void PrintTo(const FieldRow& row, std::ostream* os) {
-    *os << row.name << " at " << row.offset;
-}
+using FieldRow = test::RecordFieldRow<H>;
 
 constexpr int16_t kI16 = -12345; // C7 CF: the sign and both bytes show
 constexpr int32_t kI32 = static_cast<int32_t>(0x80FF7F01);
@@ -253,32 +245,16 @@ class HeaderFieldTest : public ::testing::TestWithParam<FieldRow> {};
 // Setting one field changes exactly its bytes, and reading those bytes gives
 // back the whole record.
 TEST_P(HeaderFieldTest, StoredAtItsOffsetAndWidthOnly) {
-    const FieldRow& row = GetParam();
-    const QByteArray blank = H().toBytes();
-    H h;
-    row.set(h);
-    const QByteArray bytes = h.toBytes();
-    ASSERT_EQ(bytes.size(), H::Size);
-    EXPECT_EQ(bytes.mid(row.offset, row.bytes.size()).toHex(' '), row.bytes.toHex(' '));
-    QByteArray rest = bytes;
-    rest.replace(row.offset, row.bytes.size(), blank.mid(row.offset, row.bytes.size()));
-    EXPECT_EQ(rest, blank) << "bytes outside the field changed";
-
-    // The stored bytes alone, in an otherwise blank record, read as the value.
-    QByteArray stored = blank;
-    stored.replace(row.offset, row.bytes.size(), row.bytes);
-    const auto read = H::fromBytes(stored);
-    ASSERT_TRUE(read);
-    H expected = h;
-    // A cut text reads as the part that was stored.
-    expected.NameStart =
-        expected.NameStart.left(H::NameStartLength).leftJustified(H::NameStartLength, u' ');
-    expected.Titel = expected.Titel.leftJustified(H::TitelLength, u' ');
-    expected.Fontname = expected.Fontname.leftJustified(H::FontnameLength, u' ');
-    expected.OldTextFont = expected.OldTextFont.leftJustified(H::OldTextFontLength, u' ');
-    expected.Intro.IntroFont =
-        expected.Intro.IntroFont.leftJustified(IntroLayout::FontLength, u' ');
-    EXPECT_TRUE(*read == expected);
+    test::expectStoredAtItsOffsetAndWidthOnly(GetParam(), [](H& expected) {
+        // A cut text reads as the part that was stored.
+        expected.NameStart =
+            expected.NameStart.left(H::NameStartLength).leftJustified(H::NameStartLength, u' ');
+        expected.Titel = expected.Titel.leftJustified(H::TitelLength, u' ');
+        expected.Fontname = expected.Fontname.leftJustified(H::FontnameLength, u' ');
+        expected.OldTextFont = expected.OldTextFont.leftJustified(H::OldTextFontLength, u' ');
+        expected.Intro.IntroFont =
+            expected.Intro.IntroFont.leftJustified(IntroLayout::FontLength, u' ');
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, HeaderFieldTest, ::testing::ValuesIn(fieldRows()),
