@@ -69,8 +69,7 @@ int ExerciseDocumentationModel::AntalOrd() const {
 }
 
 QString ExerciseDocumentationModel::kOrd(int n) const {
-    const auto* block = dynamic_cast<const WordsBlock*>(&exercise_.words());
-    return block ? block->word(n - 1) : QString();
+    return exercise_.words().word(n - 1);
 }
 
 std::optional<int> ExerciseDocumentationModel::FirstOrd(int i) const {

@@ -46,6 +46,8 @@ public:
     virtual void save(QByteArray& file) const = 0;
     // The number of words (what the header's AntalOrd must say).
     virtual int count() const = 0;
+    // Word i (from 0) in its printed form; "" outside the words.
+    virtual QString word(int i) const = 0;
 };
 
 class WordsBlock : public IWords {
@@ -57,8 +59,7 @@ public:
     void save(QByteArray& file) const override;
     int count() const override { return static_cast<int>(words_.size()); }
 
-    // Word i (from 0) in its printed form; "" outside the words.
-    QString word(int i) const;
+    QString word(int i) const override;
     // The words; each gets a zero attribute record unless one is given (a
     // record shorter than 108 bytes is padded with zero bytes, a longer one
     // cut).

@@ -467,8 +467,7 @@ bool clsExercise::BytNSetup() {
 }
 
 QString clsExercise::pOrd(int n) const {
-    const auto* block = dynamic_cast<const WordsBlock*>(words_.get());
-    return block ? block->word(n - 1) : QString();
+    return words_->word(n - 1);
 }
 
 void clsExercise::DrawPictures() {
