@@ -53,6 +53,8 @@
 namespace talvix {
 
 class clsExercise;
+class DocumentPrinter;
+class IRecordWindow;
 
 class clsBackGround {
 public:
@@ -118,6 +120,13 @@ public:
     // The background file ReadData reads for the exercise's background
     // version as it stands ("" without an exercise).
     QString fileToRead() const;
+
+    // ---- on the page (exercise/PageDrawing.cpp) -------------------------------
+    // Paints the page on frm: the window's size and colour, the pictures,
+    // the page label and the text elements over them.
+    void DrawPictures(IRecordWindow& frm);
+    // Prints the background's texts, prefix put in front of each heading.
+    void PrintOut(DocumentPrinter& printer, const QString& prefix);
 
 private:
     void normaliseVersion();

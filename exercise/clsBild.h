@@ -86,6 +86,10 @@ public:
 
     bool operator==(const clsBild&) const = default;
 
+    // ---- on the page (exercise/PageDrawing.cpp) -------------------------------
+    // Paints the picture of slot index (1 to 10) on its window.
+    void Display(int index);
+
 private:
     QString workdir() const;
 

@@ -24,6 +24,7 @@
 #include "exercise/clsIntroAv.h"
 #include "exercise/clsKnappar.h"
 #include "exercise/clsRattning.h"
+#include "exercise/clsTypData.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FileOps.h"

@@ -73,6 +73,7 @@ class clsRättning;
 class clsIntroAv;
 class clsKnappar;
 class clsBackGround;
+class clsTypData;
 class IPageParts;
 
 // Program-wide values of the running exercise.
@@ -377,6 +378,16 @@ public:
     bool TypeSelected() const override { return typeSelected_; }
     void setTypeSelected(bool selected) override { typeSelected_ = selected; }
 
+    // ---- leaving (exercise/ExerciseClose.cpp) ----------------------------------
+    // The pupil leaves the running exercise. Stay comes back true when the
+    // exercise stays open and the pupil goes on working, false when it was
+    // closed.
+    void avsluta(bool& Stay);
+
+    // ---- type names and help texts (exercise/clsTypData.h) -------------------
+    // Made on first use and kept with the exercise.
+    clsTypData& Typdata();
+
     // ---- import and master copy ----------------------------------------------
     // Imports every file (what -1), the buttons (1) or the background (2)
     // of another exercise from a folder the author picks, title the
@@ -403,6 +414,7 @@ private:
     std::unique_ptr<clsIntroAv> introAv_;
     std::unique_ptr<clsKnappar> knappar_;
     std::unique_ptr<clsBackGround> background_;
+    std::unique_ptr<clsTypData> typdata_;
     std::unique_ptr<IPageParts> pageParts_;
     bool fileExisted_ = false;
     QString instructionText_;

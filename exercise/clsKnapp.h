@@ -148,6 +148,12 @@ public:
 
     bool operator==(const clsKnapp&) const = default;
 
+    // ---- on the page (exercise/ButtonDisplay.cpp) -----------------------------
+    // Shows this button as button number i (from 1) on the exercise window.
+    void PrintButton1(int i);
+    // Opens this button's text window.
+    void ShowWindow();
+
 private:
     ButtonRecord r_;
     QString caption_;

@@ -33,6 +33,7 @@
 namespace talvix {
 
 class clsExercise;
+class DocumentPrinter;
 
 // What the set needs of its exercise.
 class IButtonsOwner {
@@ -98,6 +99,16 @@ public:
     // The buttons file read: the marking folder's when it has one, else
     // the work folder's ("" without an owner).
     QString fileToRead() const;
+
+    // ---- on the page (exercise/ButtonDisplay.cpp) -----------------------------
+    // Shows every button of the exercise.
+    void PrintButtons();
+    // Hides every button face.
+    void Hide();
+    // Shows every button face again but the hidden ("##") ones.
+    void ShowAgain();
+    // Prints the buttons, indent put in front of each heading line.
+    void PrintOut(DocumentPrinter& printer, const QString& indent);
 
 private:
     bool readFile(const QString& path, const QByteArray& bytes);

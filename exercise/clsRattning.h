@@ -150,6 +150,17 @@ public:
     void setBörjaMedDiktamen(bool on);
     // (The given-item count and the answer-key display come here.)
 
+    // ---- checking and help (exercise/CheckHelp.cpp) --------------------------
+    // What the Check/Help button does (Visa true) and what leaving the
+    // exercise runs one last time (Visa false). Done comes back true only
+    // when the pupil accepted to redo the boxes filled with help.
+    int16_t CheckHelp(bool& Done, bool& Visa);
+    // Word i of the main text counts as given (starred, or a punctuation
+    // word while punctuation is given).
+    bool Givet(int16_t& i);
+    // Shows the answer key of a move, combine or word-order exercise.
+    void ShowFacit();
+
 private:
     bool kontrollBit(int16_t bit, bool inverted) const;
     void setKontrollBit(int16_t bit, bool inverted, bool on);

@@ -148,6 +148,11 @@ public:
     // Old-format sizes below 8 points print in this font at 1.1 times.
     static inline const QString OldSmallFont = QStringLiteral("Small fonts");
 
+    // ---- on the page (exercise/TextDrawing.cpp) -------------------------------
+    // Draws the element of slot index (1 to 10) on its window: the rich
+    // route from background version 199, else DisplayOld.
+    void Display(int index);
+
 private:
     const ExerciseHeaderRecord& header() const;
     ExerciseHeaderRecord& header();

@@ -1,0 +1,9 @@
+#include "exercise/clsExercise.h"
+
+namespace talvix {
+
+void clsExercise::avsluta(bool& Stay) {
+    Stay = false;
+}
+
+} // namespace talvix

@@ -1,0 +1,7 @@
+#include "exercise/clsText.h"
+
+namespace talvix {
+
+void clsText::Display(int) {}
+
+} // namespace talvix
