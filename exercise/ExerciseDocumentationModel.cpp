@@ -8,6 +8,7 @@
 #include "exercise/clsKnapp.h"
 #include "exercise/clsKnappar.h"
 #include "exercise/clsText.h"
+#include "exercise/clsTypData.h"
 
 namespace talvix {
 
@@ -54,6 +55,10 @@ bool ExerciseDocumentationModel::SubLuck() const {
 
 bool ExerciseDocumentationModel::IsFlytt() const {
     return exercise_.IsFlytt();
+}
+
+QString ExerciseDocumentationModel::excnamn() const {
+    return exercise_.Typdata().excnamn();
 }
 
 QString ExerciseDocumentationModel::Intro() const {

@@ -3,9 +3,8 @@
 // of a book reads it (registertree/ExerciseDocumentation.h).
 //
 // Until the main text splits its words' markup, the key of a word is the
-// word as stored; until the type names and the print routine of an
-// exercise exist, excnamn is "" and Skrivutövning prints nothing (it says
-// so in the log).
+// word as stored; until the print routine of an exercise exists,
+// Skrivutövning prints nothing (it says so in the log).
 
 #include "registertree/ExerciseDocumentation.h"
 
@@ -29,7 +28,7 @@ public:
     bool IsDiktut() const override;
     bool SubLuck() const override;
     bool IsFlytt() const override;
-    QString excnamn() const override { return {}; }
+    QString excnamn() const override;
     QString Intro() const override;
     QString Avslut() const override;
     int AntalOrd() const override;

@@ -14,6 +14,7 @@
 #include "exercise/clsExercise.h"
 #include "exercise/clsIntroAv.h"
 #include "exercise/clsRattning.h"
+#include "exercise/clsTypData.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
@@ -57,9 +58,6 @@ void tell(int number) {
     platform::UserDialogs::current().message({the::texts().tx(number), number},
                                              {the::texts().caption(QStringLiteral("OK"))});
 }
-
-// The type help (Typdata) is not built yet: there is nothing to clear.
-void resetTypeHelpStub() {}
 
 } // namespace
 
@@ -293,7 +291,7 @@ void ExerciseStartup::wordSoundFlag() {
 }
 
 void ExerciseStartup::finish(Pointer& pointer, bool windowOpen) {
-    resetTypeHelpStub();
+    exercise_.Typdata().ResetHelp();
     pointer.normal();
     // Closes a typed-answer file still open: CollectFile is 0 afterwards.
     if (typedanswers::StartTypedAnswers(windowOpen)) the::recordWindow().Refresh();

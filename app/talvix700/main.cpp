@@ -3,6 +3,7 @@
 // program's creator, the services core calls (the::parts()), what the
 // register tree and the books need. Start-up (Main20) refuses to run while
 // one of them is missing and names it.
+#include "NotBuiltTypData.h"
 #include "ServicesNotBuilt.h"
 #include "books/BookIni.h"
 #include "books/Library.h"
@@ -79,6 +80,7 @@ struct Program {
     BookSetupWindow bookSetup;
     TitleWindow titleWindow;
     ExerciseDocumentationModel documentation{the::exercise()};
+    TypDataNotBuilt typData{the::exercise()};
 };
 
 void connect(Program& program) {
@@ -126,6 +128,7 @@ void connect(Program& program) {
     opening.sound.connect(s.exerciseOpen);
     opening.panes.connect(s.exerciseOpen);
     opening.links.connect(s.exerciseOpen);
+    connectTypDataNotBuilt(program.typData);
     HistoryAndAnswersParts& answers = the::historyAndAnswersParts();
     answers.pupil.connect(s.pupilFiles);
     answers.server.connect(s.pupilFiles);
