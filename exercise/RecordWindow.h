@@ -30,6 +30,8 @@ class QTextDocument;
 
 namespace talvix {
 
+class IPageSurface;
+
 namespace recordwindow {
 
 // The controls of the window by their names.
@@ -123,6 +125,15 @@ public:
     virtual QByteArray TextRTF() const = 0;
     virtual void setTextRTF(const QByteArray& rtf) = 0;
     virtual QTextDocument* document() = 0;
+    // Brings the control in front of the others.
+    virtual void ZOrder() {}
+    // A button's picture (for its pressed state too) or a picture box's
+    // content; a null picture removes it. Other controls keep none.
+    virtual QImage Picture() const { return {}; }
+    virtual void setPicture(const QImage& picture) { (void)picture; }
+    // A picture box's drawing surface (KnappPict, Picture3, Picture4), as
+    // large as the box; nullptr for other controls.
+    virtual IPageSurface* surface() { return nullptr; }
 
     // Place and size at once (a negative width or height is left alone).
     void Move(int left, int top, int width = -1, int height = -1) {
@@ -219,6 +230,11 @@ public:
     // The window's client size in twips.
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    // Gives the window that client size (in the normal state).
+    virtual void setSize(int widthTwips, int heightTwips) {
+        (void)widthTwips;
+        (void)heightTwips;
+    }
     virtual void SetFocus() = 0;
     virtual bool Enabled() const = 0;
     virtual void setEnabled(bool enabled) = 0;

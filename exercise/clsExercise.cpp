@@ -17,6 +17,7 @@
 #include "exercise/MasterCopy.h"
 #include "exercise/ReScale.h"
 #include "exercise/ReadDataParts.h"
+#include "exercise/RecordWindow.h"
 #include "exercise/SetupControls.h"
 #include "exercise/WebPackage.h"
 #include "exercise/WorkFolder.h"
@@ -472,11 +473,11 @@ QString clsExercise::pOrd(int n) const {
 }
 
 void clsExercise::DrawPictures() {
-    logging::log(QStringLiteral("DrawPictures: the page drawing is not built yet"));
+    Background().DrawPictures(the::recordWindow());
 }
 
 void clsExercise::PrintButtons() {
-    logging::log(QStringLiteral("PrintButtons: the page drawing is not built yet"));
+    Knappar().PrintButtons();
 }
 
 void clsExercise::ShowFilledIn() {

@@ -148,10 +148,67 @@ public:
 
     bool operator==(const clsKnapp&) const = default;
 
+    // ---- click and links (exercise/ButtonClick.cpp) --------------------------
+    // Buttons saved before this version keep their link in the help text:
+    // "]" and a web address, "[" a book's section "]" (the target is link),
+    // anything else the exercise link names.
+    static constexpr int16_t LinkCodesVersion = 219;
+    static constexpr int TextOtherBookFrom = 2677;  // "Link to other book ("
+    static constexpr int TextOtherBookUntil = 2678; // ") can not be tested ..."
+    static constexpr int TextBookNotListed = 2683;  // "The book ] is not registered"
+    static constexpr int TextRunProgram = 4741;     // may the program ] run?
+    static constexpr int TextNoWebAddress = 4742;   // ] is no web address
+    // The control panel's leave state after a followed link.
+    static constexpr int LinkLeave = -1;
+
+    // The face of button index (from 1) was clicked: a sound button plays
+    // its sound (or stops all sound when its text window is open and it was
+    // the button clicked last); a button with a display text opens its text
+    // window (or closes it when it is open and it was the button clicked
+    // last); a button without one follows its link, at once for a link kind
+    // or the author, else after the exercise agreed to close (when it does
+    // not, nothing more happens). Then it is the button clicked last.
+    void Click(int index);
+    // Follows the link (see the list above and LinkB): a web address opens
+    // in the web browser, an execute link runs its program and waits for it
+    // with the exercise window disabled, a sound link does nothing here; a
+    // link to an exercise of this book (a bookmark in LinkX) or of another
+    // (its section in LinkB, its number in hexadecimal in LinkX) writes the
+    // start link, records the exercise left in the history (the::links())
+    // and ends the running exercise (leave state -1), so that the main loop
+    // opens the target. A book the library does not list (text 2683), or a
+    // link to another book followed by the author (texts 2677 and 2678),
+    // opens the current exercise again and records nothing.
+    //
+    // Programs start without a shell: the help text is split into the
+    // program and its arguments as a shell would, and nothing in it is
+    // interpreted; in web mode (an exercise from a web package) the user is
+    // shown the program and its arguments first and may refuse (text 4741).
+    // A web address goes to the browser as one argument after the browser's
+    // own command; only http and https addresses are opened (one without a
+    // scheme gets "http://"), any other is refused with text 4742.
+    void Länka();
+
     // ---- on the page (exercise/ButtonDisplay.cpp) -----------------------------
-    // Shows this button as button number i (from 1) on the exercise window.
+    // Shows this button as button number i (from 1) on the exercise window
+    // (the::recordWindow()): face PlayB(i - 1), drawn on the canvas
+    // KnappPict(0) at the first layout. A caption that begins with "##" is
+    // not shown; one that begins with "#" names the face's picture ("$" the
+    // work folder), white transparent, stretched by the factors (0 factors
+    // become 1); any other is printed on the face. A face outside the main
+    // text takes the first layout and the Tag "P" and i.
+    // A picture that cannot be read leaves the face its back colour.
     void PrintButton1(int i);
-    // Opens this button's text window.
+    // Opens this button's text window at the second layout: a rich text in
+    // RtfBox1 (scroll box) or rtfBox2, which becomes the window's
+    // ButtonTextBox; its font sizes are rescaled by ScaleY once, the text
+    // kept and both factors set to 1. A plain text or a ".bmp" picture (from
+    // the book's exercise folders when the name holds "\", else the work
+    // folder) goes in Picture3 inside the frame Picture4, 4 pixels larger. A
+    // button that leads somewhere (help text "[" or link) shows the link
+    // button cmdLink(1) on the window's lower right and has HasSeen cleared.
+    // An empty display text hides both windows. A picture that cannot be
+    // read leaves the window empty.
     void ShowWindow();
 
 private:

@@ -100,14 +100,29 @@ public:
     // the work folder's ("" without an owner).
     QString fileToRead() const;
 
+    // ---- click and links (exercise/ButtonClick.cpp) --------------------------
+    // The face of button (1 to 21) was clicked (PlayB or KnappPict of
+    // button - 1): that button's Click; nothing for another number.
+    void Click(int button);
+    // The link button of the text window (cmdLink(1)) was clicked: when the
+    // running exercise agrees to close, the button clicked last follows its
+    // link.
+    void LinkClicked();
+
     // ---- on the page (exercise/ButtonDisplay.cpp) -----------------------------
-    // Shows every button of the exercise.
+    // The heading of a button in the print-out ("Button ]").
+    static constexpr int TextButtonHeading = 4665;
+    // Shows every button of the exercise (the faces loaded as needed), the
+    // text window and the link button hidden.
     void PrintButtons();
-    // Hides every button face.
+    // Hides every button face loaded.
     void Hide();
-    // Shows every button face again but the hidden ("##") ones.
+    // Shows every button face again but the hidden ("##") ones, the buttons
+    // in the main text included; a face never loaded stays away.
     void ShowAgain();
-    // Prints the buttons, indent put in front of each heading line.
+    // Prints the buttons: for each, indent and its heading in bold, then
+    // its caption, an empty line and its display text (a rich text with its
+    // control words), wrapped in lines 5 blanks in.
     void PrintOut(DocumentPrinter& printer, const QString& indent);
 
 private:

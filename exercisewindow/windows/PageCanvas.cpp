@@ -29,6 +29,7 @@ PageCanvas::PageCanvas(QWidget* parent) : QWidget(parent), back_(recordlayout::R
 
 void PageCanvas::Cls() {
     canvas_.fill(recordwindow::toQColor(back_));
+    update();
 }
 
 bool PageCanvas::DrawTransparent(const QString& picture, int x, int y, int32_t colour, float scaleX,

@@ -1,10 +1,14 @@
 #include "exercisewindow/windows/RecordControl.h"
 
+#include "core/windows/GenPurpWindows.h"
 #include "platform/Rtf.h"
+#include "platform/Twips.h"
 
 #include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QTextEdit>
 #include <QVariant>
 
@@ -26,7 +30,97 @@ int32_t recordwindow::fromQColor(const QColor& colour) {
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
 
-RecordControl::RecordControl(QWidget* widget) : widget_(widget) {}
+// A picture box's drawing: a picture as large as the box, which the box
+// shows after every change. A box that has grown keeps what was drawn.
+class RecordControl::BoxSurface : public IPageSurface {
+public:
+    explicit BoxSurface(RecordControl& box) : box_(box) {}
+
+    void Cls() override {
+        image_ = QPixmap(boxSize());
+        image_.fill(recordwindow::toQColor(BackColor()));
+        show();
+    }
+    int32_t BackColor() const override { return box_.BackColor(); }
+    void setBackColor(int32_t colour) override { box_.setBackColor(colour); }
+    bool DrawTransparent(const QString& picture, int x, int y, int32_t colour, float scaleX,
+                         float scaleY, bool masked, bool framed, int16_t& width,
+                         int16_t& height) override {
+        bool drawn = false;
+        {
+            QPainter painter(&fitted());
+            drawn = GenPurp::DrawTransparent(painter, picture, x, y, colour, scaleX, scaleY, masked,
+                                             framed, width, height);
+        }
+        show();
+        return drawn;
+    }
+    bool PaintPicture(const QString& picture, int leftTwips, int topTwips, int widthTwips,
+                      int heightTwips) override {
+        namespace twips = platform::twips;
+        // Loaded through GenPurp (paths and the program's own pictures as
+        // everywhere), then drawn at its place.
+        int16_t width = 0;
+        int16_t height = 0;
+        QPixmap probe(1, 1);
+        {
+            QPainter painter(&probe);
+            if (!GenPurp::DrawTransparent(painter, picture, 0, 0, 0, 1, 1, false, false, width,
+                                          height))
+                return false;
+        }
+        const QPixmap loaded = GenPurp::lastPicture();
+        QRect target(twips::toPixels(leftTwips), twips::toPixels(topTwips), loaded.width(),
+                     loaded.height());
+        if (widthTwips > 0 && heightTwips > 0)
+            target.setSize({twips::toPixels(widthTwips), twips::toPixels(heightTwips)});
+        QPainter(&fitted()).drawPixmap(target, loaded);
+        show();
+        return true;
+    }
+    void paint(const std::function<void(QPainter&)>& draw) override {
+        {
+            QPainter painter(&fitted());
+            draw(painter);
+        }
+        show();
+    }
+    QImage grab(const QRect& pixels) const override {
+        return fitted().copy(pixels.intersected(image_.rect())).toImage();
+    }
+    QSize sizePixels() const override { return boxSize(); }
+    float ScreenColourCount() const override { return GenPurp::ScreenColourCount(&fitted()); }
+    void Refresh() override {
+        show();
+        box_.widget()->repaint();
+    }
+
+private:
+    QSize boxSize() const { return box_.widget()->size().expandedTo({1, 1}); }
+    QPixmap& fitted() const {
+        if (image_.size() != boxSize()) {
+            QPixmap fitted(boxSize());
+            fitted.fill(recordwindow::toQColor(BackColor()));
+            if (!image_.isNull()) QPainter(&fitted).drawPixmap(0, 0, image_);
+            image_ = fitted;
+        }
+        return image_;
+    }
+    void show() { static_cast<QLabel*>(box_.widget())->setPixmap(image_); }
+
+    RecordControl& box_;
+    mutable QPixmap image_;
+};
+
+RecordControl::RecordControl(QWidget* widget, bool pictureBox) : widget_(widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (pictureBox && label) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        surface_ = std::make_unique<BoxSurface>(*this);
+    }
+}
+
+RecordControl::~RecordControl() = default;
 
 bool RecordControl::Visible() const {
     return !widget_->isHidden();
@@ -217,6 +311,31 @@ void RecordControl::setTextRTF(const QByteArray& rtf) {
 QTextDocument* RecordControl::document() {
     auto* box = qobject_cast<QTextEdit*>(widget_);
     return box ? box->document() : nullptr;
+}
+
+void RecordControl::ZOrder() {
+    widget_->raise();
+}
+
+QImage RecordControl::Picture() const {
+    if (surface_) return surface_->grab(QRect(QPoint(), surface_->sizePixels()));
+    return picture_;
+}
+
+void RecordControl::setPicture(const QImage& picture) {
+    if (surface_) {
+        surface_->Cls();
+        if (!picture.isNull())
+            surface_->paint([&picture](QPainter& painter) { painter.drawImage(0, 0, picture); });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
+        picture_ = picture;
+        button->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+        if (!picture.isNull()) button->setIconSize(picture.size());
+    }
+}
+
+IPageSurface* RecordControl::surface() {
+    return surface_.get();
 }
 
 } // namespace talvix

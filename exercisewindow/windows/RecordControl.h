@@ -4,12 +4,16 @@
 // picture box or panel (QLabel, QFrame). Places convert between twips and
 // the widget's pixels (platform/Twips.h); a place set in twips reads back
 // exactly while the widget keeps the pixels it gave. The Tag is also the
-// widget's property "Tag".
+// widget's property "Tag". A picture box (a QLabel made as one) has a
+// drawing surface of its own, as large as the box, that it shows; a button
+// shows its picture as its icon, at the picture's size.
 
 #include "exercise/RecordWindow.h"
 #include "exercisewindow/RecordLayout.h"
 
 #include <QColor>
+#include <QImage>
+#include <memory>
 
 class QWidget;
 
@@ -23,8 +27,9 @@ int32_t fromQColor(const QColor& colour);
 
 class RecordControl : public IRecordControl {
 public:
-    // The widget is not owned.
-    explicit RecordControl(QWidget* widget);
+    // The widget is not owned; pictureBox: a QLabel that is a picture box.
+    explicit RecordControl(QWidget* widget, bool pictureBox = false);
+    ~RecordControl() override;
 
     QWidget* widget() const { return widget_; }
 
@@ -63,8 +68,13 @@ public:
     QByteArray TextRTF() const override;
     void setTextRTF(const QByteArray& rtf) override;
     QTextDocument* document() override;
+    void ZOrder() override;
+    QImage Picture() const override;
+    void setPicture(const QImage& picture) override;
+    IPageSurface* surface() override;
 
 private:
+    class BoxSurface;
     // The role of the foreground colour in the widget's palette.
     int foreRole() const;
     void fitToCaption();
@@ -72,6 +82,8 @@ private:
     QWidget* widget_;
     recordlayout::KeptTwips left_, top_, width_, height_;
     bool autoSize_ = false;
+    QImage picture_;
+    std::unique_ptr<BoxSurface> surface_;
 };
 
 } // namespace talvix

@@ -37,6 +37,11 @@ bool isTextBox(Ctl ctl) {
     return ctl == Ctl::Text1 || ctl == Ctl::RtfBox1 || ctl == Ctl::rtfBox2;
 }
 
+// Picture boxes with a drawing of their own.
+bool isPictureBox(Ctl ctl) {
+    return ctl == Ctl::KnappPict || ctl == Ctl::Picture3 || ctl == Ctl::Picture4;
+}
+
 } // namespace
 
 // The control panel's placeholder: its leave state, its button states and
@@ -146,7 +151,7 @@ IRecordControl& frmRecord::control(Ctl ctl, int index) {
     while (static_cast<int>(elements.size()) <= index) {
         const int made = static_cast<int>(elements.size());
         QWidget* widget = makeWidget(ctl, made);
-        auto control = std::make_unique<RecordControl>(widget);
+        auto control = std::make_unique<RecordControl>(widget, isPictureBox(ctl));
         if (made == 0) {
             const recordlayout::Place place = recordlayout::designedPlace(ctl);
             control->Move(place.left, place.top, place.width, place.height);
@@ -219,6 +224,10 @@ int frmRecord::Width() const {
 
 int frmRecord::Height() const {
     return twips::fromPixels(height());
+}
+
+void frmRecord::setSize(int widthTwips, int heightTwips) {
+    resize(twips::toPixels(widthTwips), twips::toPixels(heightTwips));
 }
 
 void frmRecord::SetFocus() {

@@ -65,6 +65,7 @@ public:
     void setWindowState(recordwindow::WindowState state) override;
     int Width() const override;
     int Height() const override;
+    void setSize(int widthTwips, int heightTwips) override;
     void SetFocus() override;
     bool Enabled() const override;
     void setEnabled(bool enabled) override;
