@@ -381,7 +381,23 @@ public:
     // ---- leaving (exercise/ExerciseClose.cpp) ----------------------------------
     // The pupil leaves the running exercise. Stay comes back true when the
     // exercise stays open and the pupil goes on working, false when it was
-    // closed.
+    // closed. Every leave stops the sound, closes the word list and the
+    // button's text window, submits an answer still in the answer box
+    // (ClosingExercise true meanwhile), hides the control panel and the
+    // buttons and shows the closing page. After work on the exercise
+    // (TestRunning): an unfinished test asks text 2601 ("Return/finish!"
+    // stays, nothing saved); the result is saved; the final marking
+    // (unless answers are not checked or a text exercise is in
+    // pronunciation) may send the pupil back (the panel and buttons shown
+    // again); TestRunning becomes false. Then the first unseen "###"
+    // button, and after work the first unseen "##+" (share of right items
+    // at least Godkänt, in single precision) or "##-" button, is opened
+    // instead of closing. Otherwise the close for good: the log-out record
+    // (points and statistics kept), the text hidden, the pupil's data
+    // saved, the typed-answer file closed, the pupil's work folder emptied.
+    // A leave asked for while an exercise's wait runs events is refused
+    // (logged) and stays. The parts not built yet are
+    // exercise/ExerciseCloseParts.h.
     void avsluta(bool& Stay);
 
     // ---- type names and help texts (exercise/clsTypData.h) -------------------

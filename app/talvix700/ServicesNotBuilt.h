@@ -10,7 +10,7 @@
 //     once, leaving the library ends the program;
 //   - the exercise is the program's own (the::exercise()) and opens in the
 //     program's exercise window (frmRecord); reading, opening and starting
-//     it find no sound, panes, control panel, followed links, pupil files
+//     it find no sound, panes, control panel, pupil files
 //     or statistics server; nothing else opens (no follow-up, designer or
 //     register administration).
 
@@ -113,13 +113,12 @@ public:
 };
 
 // What starting an exercise and setting up its window ask of the result
-// counters, the sounds, the score display, the main text and the followed
-// links: no attempts, no sounds, nothing shown, no links.
+// counters, the sounds, the score display and the main text: no attempts,
+// no sounds, nothing shown.
 class ExerciseStartPartsNotBuilt : public IResultCounters,
                                    public IStartupSound,
                                    public IScoreDisplay,
-                                   public IMainTextLayout,
-                                   public IFollowedLinks {
+                                   public IMainTextLayout {
 public:
     void Reset() override {}
     void read(bool) override {}
@@ -132,7 +131,6 @@ public:
     void setUpDateMode(bool) override {}
     void setPrintmode(int) override {}
     void PrintText() override {}
-    int Count() const override { return 0; }
 };
 
 // The player of the intro and closing pages' sounds: it never plays.
@@ -141,17 +139,14 @@ public:
     int Mode() const override { return 0; }
 };
 
-// What opening an exercise asks of the sound, the panes and the followed
-// links: nothing plays or shows, and no link was followed.
-class ExerciseOpenPartsNotBuilt : public IOpeningSound, public IOpeningPanes, public ILinkHistory {
+// What opening an exercise asks of the sound and the panes: nothing plays
+// or shows.
+class ExerciseOpenPartsNotBuilt : public IOpeningSound, public IOpeningPanes {
 public:
     void Stopp(int) override {}
     void openControl1() override {}
     void showBrowser(bool) override {}
     void showMediaPlayer(bool) override {}
-    int Count() const override { return 0; }
-    clsLink Last() const override { return {}; }
-    void Clear() override {}
 };
 
 // The pupil's files and the statistics server for the history line and the

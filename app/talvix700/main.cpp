@@ -3,6 +3,8 @@
 // program's creator, the services core calls (the::parts()), what the
 // register tree and the books need. Start-up (Main20) refuses to run while
 // one of them is missing and names it.
+#include "NotBuiltButtonClick.h"
+#include "NotBuiltClosing.h"
 #include "NotBuiltTypData.h"
 #include "ServicesNotBuilt.h"
 #include "books/BookIni.h"
@@ -81,6 +83,8 @@ struct Program {
     TitleWindow titleWindow;
     ExerciseDocumentationModel documentation{the::exercise()};
     TypDataNotBuilt typData{the::exercise()};
+    ButtonClickNotBuilt buttonClick;
+    ClosingNotBuilt closing;
 };
 
 void connect(Program& program) {
@@ -123,11 +127,11 @@ void connect(Program& program) {
     starting.sound.connect(s.exerciseStart);
     starting.display.connect(s.exerciseStart);
     the::setupControlsParts().mainText.connect(s.exerciseStart);
-    the::setupControlsParts().links.connect(s.exerciseStart);
     ExerciseOpenParts& opening = the::exerciseOpenParts();
     opening.sound.connect(s.exerciseOpen);
     opening.panes.connect(s.exerciseOpen);
-    opening.links.connect(s.exerciseOpen);
+    connectButtonClickNotBuilt(program.buttonClick);
+    connectClosingNotBuilt(program.closing);
     connectTypDataNotBuilt(program.typData);
     HistoryAndAnswersParts& answers = the::historyAndAnswersParts();
     answers.pupil.connect(s.pupilFiles);
