@@ -1,15 +1,313 @@
+// The Check/Help action and the answer key of the running exercise.
+//
+// CheckHelp does not mark answers itself: it picks the marking or help
+// routine of the exercise's type, settles the score counters, offers the
+// results window or the key, and resets what the pupil must do again:
+//   A  multiple choice: the multiple-choice control's own closing;
+//   B  move, combine or word order: the layout's check, then (help not
+//      allowed) the results window until the pupil goes on or back;
+//   C  help allowed, any other type: the boxes answered with help are taken
+//      back unless the pupil refuses;
+//   D  help not allowed, a picture or dictation exercise: the dictation
+//      check and, when the key is allowed, the key of the wrong words.
+// Items run from 1 to 400 and word w shows in label w - 1: an item outside
+// that range, or a word without a label, is left out of what is done, never
+// an error.
+
+#include "exercise/CheckHelpParts.h"
+#include "exercise/ExerciseHeaderRecord.h"
+#include "exercise/RecordWindow.h"
+#include "exercise/clsExercise.h"
+#include "exercise/clsLine.h"
 #include "exercise/clsRattning.h"
+
+#include "core/Globals.h"
+#include "core/IMessageDisplay.h"
+#include "core/ITexts.h"
+#include "core/clsGeneral.h"
+#include "platform/Dialogs.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace talvix {
 
-int16_t clsRättning::CheckHelp(bool&, bool&) {
+namespace {
+
+using recordwindow::Ctl;
+
+constexpr int LastItem = 400;
+// The results window's modes: from the Check/Help button, from leaving,
+// after the dictation check.
+constexpr int16_t ModeFromButton = 1024 + 518;
+constexpr int16_t ModeFromLeaving = 2048 + 518;
+constexpr int16_t ModeDictation = 2048;
+// The gap between the two words of a pair shown with the key (twips).
+constexpr int PairGap = 50;
+
+constexpr int TextHelpHad = 2604;
+constexpr int TextHelpOneBox = 2605;
+constexpr int TextHelpBoxes = 2606;
+constexpr int TextHelpAccept = 2607;
+constexpr int TextHelpRefuse = 2608;
+constexpr int TextSeeKey = 2609;
+
+bool isItem(int i) {
+    return i >= 1 && i <= LastItem;
+}
+
+// The last of items 1 to count that exists.
+int lastItem(int count) {
+    return std::min(count, LastItem);
+}
+
+// The label of word w, or nullptr when the window has none for it.
+IRecordControl* wordLabel(int w) {
+    IRecordWindow& window = the::recordWindow();
+    if (w < 1 || w > window.count(Ctl::Label1)) return nullptr;
+    return &window.control(Ctl::Label1, w - 1);
+}
+
+void colour(IRecordControl& label, int32_t fore, int32_t back) {
+    label.setForeColor(fore);
+    label.setBackColor(back);
+}
+
+// The first alternative of a key ("a\b" gives "a", "\b" gives "").
+QString firstAlternative(const QString& key) {
+    return key.section(u'\\', 0, 0);
+}
+
+// The message display's instruction window, when there is a display.
+void hideInstructions() {
+    if (IMessageDisplay* display = the::display()) display->HideRTF(false);
+}
+
+void showInstructionsAgain() {
+    if (IMessageDisplay* display = the::display()) display->ShowAgainRTF();
+}
+
+// Back to work in a word-order exercise: every line the pupil has not got
+// as key or given is untouched again, its words in the text's colours.
+void resetOpenLines(const ExerciseHeaderRecord& header) {
+    CheckHelpParts& parts = the::checkHelpParts();
+    const clsLine& lines = parts.mainText->Line();
+    for (int i = 1; i <= lastItem(header.AntalRader); ++i) {
+        const int status = parts.scores->points(i);
+        if (status == ICheckScores::Facit || status == ICheckScores::Givet) continue;
+        const std::optional<int16_t> first = lines.FirstOrd(i);
+        const std::optional<int16_t> last = lines.LastOrd(i);
+        if (first && last)
+            for (int w = *first; w <= *last; ++w)
+                if (IRecordControl* label = wordLabel(w))
+                    colour(*label, header.Textcolor, header.TextBackColor);
+        parts.scores->SetStart(i);
+    }
+}
+
+// The text rebuilt after the pupil's statistics were erased, or after the
+// key of a word-order exercise.
+void redrawText() {
+    ICheckMainText& text = the::checkHelpParts().mainText.get();
+    text.FinnGivna();
+    text.FillLabels();
+    text.PositionLabels();
+}
+
+} // namespace
+
+int16_t clsRättning::CheckHelp(bool& Done, bool& Visa) {
+    clsExercise& exercise = the::exercise();
+    CheckHelpParts& parts = the::checkHelpParts();
+
+    // A. Multiple choice.
+    if (exercise.IsMulti()) {
+        parts.window->FlervalAvsluta();
+        return 0;
+    }
+
+    // B. Move, combine or word order.
+    if (exercise.IsFlytt() || exercise.IsKombi() || header_.OrdFöljd) {
+        using Layout = ICheckMainText::Layout;
+        parts.mainText->CheckHelp(exercise.IsFlytt()   ? Layout::Flytt
+                                  : exercise.IsKombi() ? Layout::Kombi
+                                                       : Layout::Ordföljd);
+        parts.scores->save();
+        Done = false;
+        if (Hjälp()) return 0;
+        parts.display->UpDate(QStringLiteral("Total"));
+        if (!facit() || parts.dontShowStat()) return 0;
+        for (;;) {
+            int16_t choice = parts.display->Bigshow(Visa ? ModeFromButton : ModeFromLeaving);
+            if (choice & ICheckScoreDisplay::StatisticsErased) redrawText();
+            choice &= ICheckScoreDisplay::GoOn | ICheckScoreDisplay::BackToWork |
+                      ICheckScoreDisplay::ShowKey;
+            if (choice == ICheckScoreDisplay::GoOn) return choice;
+            if (choice == ICheckScoreDisplay::ShowKey) {
+                ShowFacit();
+            } else if (choice == ICheckScoreDisplay::BackToWork) {
+                if (header_.OrdFöljd) resetOpenLines(header_);
+                Done = false;
+                the::exerciseValues().TestRunning = true;
+                return choice;
+            }
+        }
+    }
+
+    const int words = lastItem(header_.AntalOrd);
+
+    // C. Help allowed: the boxes answered with help are taken back.
+    if (Hjälp()) {
+        parts.display->UpDate(QStringLiteral("Total"));
+        const int16_t helped = parts.display->help();
+        if (helped <= 0) {
+            Done = false;
+            return 0;
+        }
+        parts.display->setTotal(static_cast<int16_t>(parts.display->Total() - helped));
+        for (int i = 1; i <= words; ++i)
+            if (parts.scores->help(i) == 2) parts.scores->SetStart(i);
+
+        ITexts& texts = the::texts();
+        const QString message = texts.tx(TextHelpHad) + u' ' + QString::number(helped) + u' ' +
+                                texts.tx(helped == 1 ? TextHelpOneBox : TextHelpBoxes);
+        hideInstructions();
+        const QStringList buttons =
+            parts.okay() ? QStringList{texts.tx(TextHelpAccept), texts.tx(TextHelpRefuse)}
+                         : QStringList{texts.caption(QStringLiteral("Ja")),
+                                       texts.caption(QStringLiteral("Nej"))};
+        if (platform::UserDialogs::current().message({message, TextHelpHad}, buttons) != 1) {
+            parts.scores->save();
+            showInstructionsAgain();
+            Done = false;
+            return 0;
+        }
+        const auto back = static_cast<recordwindow::BackStyle>(parts.mainText->TomBack());
+        const auto border = static_cast<recordwindow::BorderStyle>(parts.mainText->TomBorder());
+        for (int i = 1; i <= words; ++i) {
+            if (parts.scores->help(i) != 2) continue;
+            parts.scores->setHelp(i, 0);
+            if (IRecordControl* label = wordLabel(i)) {
+                label->setCaption(QStringLiteral(" "));
+                label->setBackStyle(back);
+                label->setBorderStyle(border);
+            }
+        }
+        parts.scores->save();
+        parts.display->DisplayScores();
+        Done = true;
+        parts.display->setHelp(0);
+        the::recordWindow().control(Ctl::Text1).setCaption(QString());
+        return 0;
+    }
+
+    // D. Help not allowed: the dictation check and the key of its wrong
+    // words.
+    if (!exercise.IsBild() && !(exercise.IsDiktut() && exercise.ModeIsDikt())) return 0;
+    the::recordWindow().control(Ctl::Text1).setVisible(false);
+    const int16_t wrongCount = parts.mainText->DiktUtCheckHelp();
+    if (!(prov() && !facit()) && !parts.dontShowStat()) parts.display->Bigshow(ModeDictation);
+    // A word the check found wrong is right with a help value: the status
+    // test gives all bits for true, so any help value but 0 counts.
+    std::vector<int> wrong;
+    for (int i = 1; i <= words; ++i)
+        if (parts.scores->points(i) == ICheckScores::Klar && parts.scores->help(i) != 0)
+            wrong.push_back(i);
+
+    if (facit() && wrongCount > 0) {
+        ITexts& texts = the::texts();
+        const bool showKey =
+            platform::UserDialogs::current().message(
+                {texts.tx(TextSeeKey), TextSeeKey},
+                {texts.caption(QStringLiteral("Ja")), texts.caption(QStringLiteral("Nej"))}) == 1;
+        for (int i : wrong) {
+            if (!showKey) {
+                parts.scores->SetStart(i);
+                continue;
+            }
+            if (IRecordControl* label = wordLabel(i)) {
+                const int width = label->Width();
+                label->setAutoSize(true);
+                label->setCaption(the::general().doubleAmpersands(
+                    firstAlternative(parts.words->kOrd(static_cast<int16_t>(i)))));
+                parts.window->reposita(static_cast<int16_t>(i), width);
+                label->setAutoSize(false);
+                recordwindow::ControlFont font = label->Font();
+                font.strikethru = false;
+                label->setFont(font);
+                colour(*label, header_.FacitFore, header_.FacitBack);
+            }
+            parts.scores->SetFacit(i);
+        }
+        parts.display->UpDate(QStringLiteral("Total"));
+        parts.display->UpDate(QStringLiteral("Facit"));
+        parts.scores->save();
+        return 0;
+    }
+    for (int i : wrong)
+        parts.scores->SetStart(i);
+    parts.scores->save();
     return 0;
 }
 
-bool clsRättning::Givet(int16_t&) {
-    return false;
+bool clsRättning::Givet(int16_t& i) {
+    if (i < 1 || i > header_.AntalOrd) return false;
+    const ICheckWords& words = the::checkHelpParts().words.get();
+    return words.Starred(i) || (Skiljetecken() && words.Skiljetecken(i));
 }
 
-void clsRättning::ShowFacit() {}
+void clsRättning::ShowFacit() {
+    clsExercise& exercise = the::exercise();
+    CheckHelpParts& parts = the::checkHelpParts();
+    ICheckScores& scores = parts.scores.get();
+    ICheckScoreDisplay& display = parts.display.get();
+    display.setFacit(0);
+
+    if (exercise.IsFlytt()) {
+        // Each word to its stored place (a word past the position tables
+        // keeps its own), the open ones in the key's colours.
+        for (int w = 1; w <= header_.AntalOrd; ++w) {
+            IRecordControl* label = wordLabel(w);
+            if (label && w < ExerciseHeaderRecord::TextLines) {
+                if (header_.textX[w] > 0) label->setLeft(header_.textX[w]);
+                if (header_.TextY[w] > 0) label->setTop(header_.TextY[w]);
+            }
+            if (!isItem(w)) continue;
+            const int status = scores.points(w);
+            if (status == ICheckScores::Klar || status == ICheckScores::Givet) continue;
+            scores.SetFacit(w);
+            display.FacitPlus();
+            if (label) colour(*label, header_.FacitFore, header_.FacitBack);
+        }
+    } else if (exercise.IsKombi()) {
+        // Every pair side by side; the open pairs are key-shown.
+        for (int w = 1; w <= header_.AntalOrd; w += 2) {
+            IRecordControl* first = wordLabel(w);
+            IRecordControl* second = wordLabel(w + 1);
+            if (first && second)
+                second->Move(first->Left() + first->Width() + PairGap, first->Top());
+            const int pair = (w + 1) / 2;
+            if (!isItem(pair) || scores.points(pair) == ICheckScores::Klar) continue;
+            scores.SetFacit(pair);
+            display.FacitPlus();
+        }
+    } else {
+        // The lines not right or given yet are key-shown.
+        for (int i = 1; i <= lastItem(header_.AntalRader); ++i) {
+            const int status = scores.points(i);
+            if (status != ICheckScores::Start && status != ICheckScores::Fel &&
+                status != ICheckScores::Facit)
+                continue;
+            scores.SetFacit(i);
+            display.FacitPlus();
+        }
+        scores.save();
+        redrawText();
+        the::exerciseValues().TestRunning = false;
+    }
+    display.UpDate(QStringLiteral("FACIT"));
+}
 
 } // namespace talvix

@@ -152,13 +152,20 @@ public:
 
     // ---- checking and help (exercise/CheckHelp.cpp) --------------------------
     // What the Check/Help button does (Visa true) and what leaving the
-    // exercise runs one last time (Visa false). Done comes back true only
-    // when the pupil accepted to redo the boxes filled with help.
+    // exercise runs one last time (Visa false) (exercise/CheckHelpParts.h
+    // for what it reaches). Done comes back true only when the pupil
+    // accepted to redo the boxes filled with help; the branches that settle
+    // nothing about help leave it as passed. The result is the results
+    // window's last choice (1 go on, 2 back to work) for a move, combine or
+    // word-order exercise, else 0.
     int16_t CheckHelp(bool& Done, bool& Visa);
-    // Word i of the main text counts as given (starred, or a punctuation
-    // word while punctuation is given).
+    // Word i of the main text (1 to AntalOrd) counts as given: starred, or
+    // a punctuation word while punctuation is given.
     bool Givet(int16_t& i);
-    // Shows the answer key of a move, combine or word-order exercise.
+    // Shows the answer key: a move exercise's words at their stored places,
+    // a combine exercise's pairs side by side, any other exercise's lines
+    // (a word-order exercise) key-shown and the text redrawn. The key
+    // counter is counted anew each time.
     void ShowFacit();
 
 private:

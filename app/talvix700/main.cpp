@@ -4,6 +4,7 @@
 // register tree and the books need. Start-up (Main20) refuses to run while
 // one of them is missing and names it.
 #include "NotBuiltButtonClick.h"
+#include "NotBuiltCheckHelp.h"
 #include "NotBuiltClosing.h"
 #include "NotBuiltTypData.h"
 #include "ServicesNotBuilt.h"
@@ -85,6 +86,7 @@ struct Program {
     TypDataNotBuilt typData{the::exercise()};
     ButtonClickNotBuilt buttonClick;
     ClosingNotBuilt closing;
+    CheckHelpNotBuilt checkHelp{the::exercise()};
 };
 
 void connect(Program& program) {
@@ -132,6 +134,7 @@ void connect(Program& program) {
     opening.panes.connect(s.exerciseOpen);
     connectButtonClickNotBuilt(program.buttonClick);
     connectClosingNotBuilt(program.closing);
+    connectCheckHelpNotBuilt(program.checkHelp);
     connectTypDataNotBuilt(program.typData);
     HistoryAndAnswersParts& answers = the::historyAndAnswersParts();
     answers.pupil.connect(s.pupilFiles);
