@@ -122,10 +122,20 @@ public:
     QString fileToRead() const;
 
     // ---- on the page (exercise/PageDrawing.cpp) -------------------------------
-    // Paints the page on frm: the window's size and colour, the pictures,
-    // the page label and the text elements over them.
+    // Paints the page on frm, in this order: the window's size (from data
+    // file version 251 the header's wndHeight and wndWidth in thousandths
+    // of the layout size, maximised outside 1 to 999; older exercises keep
+    // the window and get 1000 in both), the surface cleared in the page
+    // colour, the pictures 1 to AntalBilder, the page label in the lower
+    // right corner (hidden when empty; left alone on a window whose Tag is
+    // "Talvix"), the old texts' back colour made a plain colour, and the
+    // text elements 1 to Antaltexter over the pictures, each drawn on frm.
+    // A picture that is missing or cannot be read is left out and the rest
+    // of the page drawn (exercise/PageGeometry.h has the geometry).
     void DrawPictures(IRecordWindow& frm);
-    // Prints the background's texts, prefix put in front of each heading.
+    // Prints the old-format texts (the header's OldAntalTexter, whatever
+    // Antaltexter is): for each a bold heading of prefix, text 140 and its
+    // number, then its text wrapped with an indent of 5.
     void PrintOut(DocumentPrinter& printer, const QString& prefix);
 
 private:

@@ -87,7 +87,13 @@ public:
     bool operator==(const clsBild&) const = default;
 
     // ---- on the page (exercise/PageDrawing.cpp) -------------------------------
-    // Paints the picture of slot index (1 to 10) on its window.
+    // Paints the picture of slot index (1 to 10) on its window's page, once
+    // at xpos, ypos or tiled (exercise/PageGeometry.h), and refreshes the
+    // window; Width and height become the bitmap's pixels. In the old
+    // format (background version below 199) the picture is first set up
+    // from the exercise header: bitmap index - 1 in hexadecimal and ".bmp",
+    // its masking and frame bits, place and scale. A picture whose file is
+    // missing or cannot be read is left out.
     void Display(int index);
 
 private:

@@ -29,6 +29,9 @@
 #include "exercise/BackgroundRecords.h"
 
 #include <QByteArray>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -149,9 +152,57 @@ public:
     static inline const QString OldSmallFont = QStringLiteral("Small fonts");
 
     // ---- on the page (exercise/TextDrawing.cpp) -------------------------------
-    // Draws the element of slot index (1 to 10) on its window: the rich
-    // route from background version 199, else DisplayOld.
+    // Draws the element of slot index (1 to 10) on its window (DispContr: the
+    // exercise window, or another window or page surface), unless Hide is
+    // set. Below background version 199 that is DisplayOld on the window's
+    // page (index is its old text's number). From 199 tx is rich text:
+    // - below 222 the three margins become 0 (in the element);
+    // - the box in BackColor and the black frame, when set, go round the
+    //   area grown by the margins (pagePlace);
+    // - a text written on another screen (RatioX not 1) by a version above
+    //   230, or in a book that asks for it (Ver236), is printed scaled by the
+    //   main text's scaled printing at its size as written, and nothing of
+    //   the element changes;
+    // - otherwise the hidden rich-text box lays tx out at Width x height in
+    //   Arial 48 (for text without a size); ShortText becomes its plain
+    //   text; a RatioY other than 1 multiplies every size by RatioX once,
+    //   tx becomes the rescaled text and both ratios 1; from 206 the box's
+    //   line wraps are made hard; its first MaxRendered characters are
+    //   drawn over a copy of the page under the area, so that the page, the
+    //   box and the frame show between the letters. With the old Windows
+    //   copy (TextDrawingParts) the text is drawn on white instead, white
+    //   left out.
+    // The exercise window is refreshed at the end.
     void Display(int index);
+
+    static constexpr int MaxRendered = 5000; // characters
+    static constexpr int16_t RichTextVersion = 199;
+    static constexpr int16_t HardWrapsVersion = 206;
+    static constexpr int16_t MarginsVersion = 222;
+    static constexpr int16_t ScaledPrintingVersion = 230; // printed scaled above it
+    static inline const QString BoxFont = QStringLiteral("Arial");
+    static constexpr double BoxFontSize = 48;
+
+    // Where a rich element goes on the page.
+    struct PagePlace {
+        // The box and frame (twips): the area with the left, right and top
+        // margins round it (none below).
+        QRect frame;
+        // The pixels the box fills and the frame outlines.
+        QRect framePixels;
+        // The area's top-left corner (pixels, rounded half to even).
+        QPoint corner;
+        // The area's off-screen picture (pixels): Width and height each
+        // divided by the twips per pixel rounded, whole pixels.
+        QSize picture;
+    };
+    PagePlace pagePlace(float twipsPerPixelX, float twipsPerPixelY) const;
+    // Scaled printing: RatioX not 1, and the book's Ver236 or a Version
+    // above 230.
+    bool printsScaled() const;
+    // Width / RatioX and height / RatioY rounded, the size the text was
+    // written at; 0 where that is no 32-bit number.
+    QSize writtenSize() const;
 
 private:
     const ExerciseHeaderRecord& header() const;

@@ -6,6 +6,7 @@
 #include "NotBuiltButtonClick.h"
 #include "NotBuiltCheckHelp.h"
 #include "NotBuiltClosing.h"
+#include "NotBuiltTextDrawing.h"
 #include "NotBuiltTypData.h"
 #include "ServicesNotBuilt.h"
 #include "books/BookIni.h"
@@ -87,6 +88,8 @@ struct Program {
     ButtonClickNotBuilt buttonClick;
     ClosingNotBuilt closing;
     CheckHelpNotBuilt checkHelp{the::exercise()};
+    TextPageTools textPageTools;
+    ScaledTextNotBuilt scaledText{textPageTools};
 };
 
 void connect(Program& program) {
@@ -135,6 +138,7 @@ void connect(Program& program) {
     connectButtonClickNotBuilt(program.buttonClick);
     connectClosingNotBuilt(program.closing);
     connectCheckHelpNotBuilt(program.checkHelp);
+    connectTextDrawingNotBuilt(program.textPageTools, program.scaledText);
     connectTypDataNotBuilt(program.typData);
     HistoryAndAnswersParts& answers = the::historyAndAnswersParts();
     answers.pupil.connect(s.pupilFiles);
