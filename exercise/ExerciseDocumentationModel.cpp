@@ -1,6 +1,11 @@
 #include "exercise/ExerciseDocumentationModel.h"
 
+#include "core/Globals.h"
+#include "core/ITexts.h"
 #include "core/Logging.h"
+#include "core/clsGeneral.h"
+#include "exercise/DocumentPrinter.h"
+#include "exercise/ExercisePrintParts.h"
 #include "exercise/Words.h"
 #include "exercise/clsBackGround.h"
 #include "exercise/clsExercise.h"
@@ -9,6 +14,11 @@
 #include "exercise/clsKnappar.h"
 #include "exercise/clsText.h"
 #include "exercise/clsTypData.h"
+#include "platform/Vb.h"
+#include "registertree/RegisterContext.h"
+#include "registertree/RegisterFiles.h"
+
+#include <memory>
 
 namespace talvix {
 
@@ -102,9 +112,18 @@ DocumentedButton ExerciseDocumentationModel::PKnapp(int k) const {
     return {button->Caption(), button->DisplayText(), button->LinkB(), button->LinkX()};
 }
 
-void ExerciseDocumentationModel::Skrivutövning(const QString& printer, bool&) {
+// The exercise was made current by the run; its sheet is one document on
+// the chosen printer. A printer that cannot take it is named in a message
+// with the exercise, and the run goes on with the next one.
+void ExerciseDocumentationModel::Skrivutövning(const QString& printer, bool& removeFormatting) {
+    constexpr int TextNotPrinted = 4770; // "Exercise ] could not be printed."
+    std::unique_ptr<DocumentPrinter> document = the::exercisePrintParts().printers->open(printer);
+    if (document && exercise_.Skrivutövning(removeFormatting, *document)) return;
+    const RegisterListRecord& own = the::registers().BookRegister.Path[3];
+    const QString named = platform::vb::Hex(own.RegNr) + u' ' + trimBlanks(own.Name);
     logging::log(
-        QStringLiteral("Print all: printing an exercise on %1 is not built yet").arg(printer));
+        QStringLiteral("Print all: exercise %1 not printed on \"%2\"").arg(named, printer));
+    the::general().MyMsgBox({the::texts().FyllI(TextNotPrinted, named), TextNotPrinted});
 }
 
 } // namespace talvix

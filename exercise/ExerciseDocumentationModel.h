@@ -3,8 +3,10 @@
 // of a book reads it (registertree/ExerciseDocumentation.h).
 //
 // Until the main text splits its words' markup, the key of a word is the
-// word as stored; until the print routine of an exercise exists,
-// Skrivutövning prints nothing (it says so in the log).
+// word as stored. Skrivutövning prints the exercise's sheet
+// (clsExercise::Skrivutövning) as one document on the printer the user
+// chose (the::exercisePrintParts().printers); a printer that cannot take it
+// is named with the exercise in message 4770, and the run goes on.
 
 #include "registertree/ExerciseDocumentation.h"
 

@@ -404,6 +404,17 @@ public:
     // Made on first use and kept with the exercise.
     clsTypData& Typdata();
 
+    // ---- printing (exercise/ExercisePrint.cpp) --------------------------------
+    // Prints the documentation sheet of the current exercise on printer and
+    // ends its document: where the exercise stands in the book (the book
+    // register's path, levels 1 to 3, and the number of its own record), its
+    // type, intro, main text (with the main text's keys and lines,
+    // the::exercisePrintParts()), closing text, the page background's texts
+    // and the buttons. removeSpecials is the user's answer whether special
+    // formatting characters are taken out; the sheet keeps the keys as
+    // stored either way. False when the printer could not print it.
+    bool Skrivutövning(bool removeSpecials, class DocumentPrinter& printer);
+
     // ---- import and master copy ----------------------------------------------
     // Imports every file (what -1), the buttons (1) or the background (2)
     // of another exercise from a folder the author picks, title the

@@ -6,6 +6,7 @@
 #include "NotBuiltButtonClick.h"
 #include "NotBuiltCheckHelp.h"
 #include "NotBuiltClosing.h"
+#include "NotBuiltExercisePrint.h"
 #include "NotBuiltTextDrawing.h"
 #include "NotBuiltTypData.h"
 #include "ServicesNotBuilt.h"
@@ -90,6 +91,8 @@ struct Program {
     CheckHelpNotBuilt checkHelp{the::exercise()};
     TextPageTools textPageTools;
     ScaledTextNotBuilt scaledText{textPageTools};
+    ExercisePrintNotBuilt exercisePrint{the::exercise()};
+    QtDocumentPrinters printers;
 };
 
 void connect(Program& program) {
@@ -139,6 +142,7 @@ void connect(Program& program) {
     connectClosingNotBuilt(program.closing);
     connectCheckHelpNotBuilt(program.checkHelp);
     connectTextDrawingNotBuilt(program.textPageTools, program.scaledText);
+    connectExercisePrintNotBuilt(program.exercisePrint, program.printers);
     connectTypDataNotBuilt(program.typData);
     HistoryAndAnswersParts& answers = the::historyAndAnswersParts();
     answers.pupil.connect(s.pupilFiles);
