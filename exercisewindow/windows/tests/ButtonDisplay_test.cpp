@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace talvix {
@@ -345,6 +346,31 @@ TEST_F(ButtonDisplay, AnEmptyWindowHidesBothWindows) {
         EXPECT_FALSE(ctl(window().ButtonTextBox()).Visible()) << typ;
         EXPECT_FALSE(ctl(Ctl::Picture4).Visible()) << typ;
         EXPECT_TRUE(b.HasSeen()) << typ;
+    }
+}
+
+// The text of a plain window lies in front of its frame, not inside it:
+// whatever closes the frame (a second click, another window, an empty one)
+// takes the text away too.
+TEST_F(ButtonDisplay, APlainWindowsTextGoesWithItsFrame) {
+    clsKnapp& plain = textWindow(1, "Hello");
+    clsKnapp& rich = textWindow(0, "{\\rtf1 Text\\par}");
+    clsKnapp& empty = textWindow(1, "");
+    const std::function<void()> closers[] = {
+        [] {
+            set().setKnappknäppt(1);
+            set().Click(1);
+        },
+        [&] { rich.ShowWindow(); },
+        [&] { empty.ShowWindow(); },
+    };
+    for (size_t k = 0; k < std::size(closers); ++k) {
+        SCOPED_TRACE(k);
+        plain.ShowWindow();
+        ASSERT_TRUE(ctl(Ctl::Picture3).Visible());
+        closers[k]();
+        EXPECT_FALSE(ctl(Ctl::Picture4).Visible());
+        EXPECT_FALSE(ctl(Ctl::Picture3).Visible());
     }
 }
 
