@@ -15,6 +15,9 @@
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Rtf.h"
+
+#include <QFile>
 
 namespace talvix {
 
@@ -68,11 +71,23 @@ IStartupSound& sound() {
     return the::exerciseStartupParts().sound.get();
 }
 
+// The bytes of a help file (its path resolved); false when it cannot be
+// read or is longer than any text the instruction window takes from a file,
+// so that a damaged file is never taken into memory whole.
+bool readHelpFile(const QString& file, QByteArray& bytes) {
+    QFile f(file);
+    if (!platform::openFile(f, QIODevice::ReadOnly) || f.size() > platform::rtf::MaxFileBytes)
+        return false;
+    // One byte more than allowed tells a file that grew since it was measured.
+    bytes = f.read(platform::rtf::MaxFileBytes + 1);
+    return f.error() == QFileDevice::NoError && bytes.size() <= platform::rtf::MaxFileBytes;
+}
+
 // The whole file as text; "" when it is gone or cannot be read.
 QString fileText(const QString& path) {
     const QString file = paths::resolve(path);
     QByteArray bytes;
-    if (!platform::fileExists(file) || !platform::readWholeFile(file, bytes)) return {};
+    if (!platform::fileExists(file) || !readHelpFile(file, bytes)) return {};
     return platform::fromCp1252(bytes);
 }
 
@@ -160,7 +175,7 @@ bool clsTypData::helpFile(QString& field) const {
     const QString file = paths::resolve(ex_.Workdir() + QStringLiteral("Anvis.tvx"));
     if (!platform::fileExists(file)) return false;
     QByteArray bytes;
-    field = platform::readWholeFile(file, bytes) ? SequentialFields(bytes).next() : QString();
+    field = readHelpFile(file, bytes) ? SequentialFields(bytes).next() : QString();
     return true;
 }
 

@@ -22,8 +22,9 @@
 // shows the same text without building it anew.
 //
 // Files are found whatever the letter case of their names. A file that is
-// gone or cannot be read gives an empty text; a damaged "Anvis.tvx" gives
-// what its first field holds up to the damage. Nothing here fails.
+// gone, cannot be read or is longer than 8 MB (no help text is) gives an
+// empty text; a damaged "Anvis.tvx" gives what its first field holds up to
+// the damage. Nothing here fails.
 //
 // Building the help may clear the word-sound bit (4) of the header's Finns
 // when the work folder holds no word sound, and closes the second player

@@ -10,6 +10,7 @@
 #include "exercise/clsRattning.h"
 #include "exercise/clsTypData.h"
 #include "exercise/tests/ExerciseFixture.h"
+#include "platform/Rtf.h"
 #include "tests/support/DisplayDouble.h"
 
 #include <QRegularExpression>
@@ -309,6 +310,23 @@ TEST_F(TypDataTest, AListedBookFileThatIsGoneGivesAnEmptyText) {
     make(Kind{.typ = 0, .sub = 3, .bookFiles = "Cloze.rtf"});
     ASSERT_TRUE(QFile::remove(resources() + "Cloze.rtf"));
     EXPECT_EQ(typdata().Info(), "");
+}
+
+// A file longer than the instruction window takes from a file is no help
+// text: it is not read, not even for its first field.
+TEST_F(TypDataTest, AHelpFileLongerThanAnyTextIsNotRead) {
+    make(Kind{.typ = 0, .sub = 3, .bookFiles = "Cloze.rtf"});
+    const auto padded = [](const QByteArray& text, qint64 size) {
+        return text + QByteArray(size - text.size(), ' ');
+    };
+    anvis(padded("\"own help\"\r\n", platform::rtf::MaxFileBytes));
+    EXPECT_EQ(typdata().Info(), "own help");
+    anvis(padded("\"own help\"", platform::rtf::MaxFileBytes + 1));
+    EXPECT_EQ(typdata().Info().size(), 0);
+
+    ASSERT_TRUE(QFile::remove(exercise().Workdir() + "Anvis.tvx"));
+    home.write("verbs/res/Cloze.rtf", padded("{\\rtf1 big}", platform::rtf::MaxFileBytes + 1));
+    EXPECT_EQ(typdata().Info().size(), 0);
 }
 
 TEST_F(TypDataTest, WordSoundsThatAreMissingClearTheFlag) {
