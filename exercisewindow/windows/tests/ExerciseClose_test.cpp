@@ -210,6 +210,7 @@ TEST_F(Leaving, ClosesTheExercisesWindowsAndSubmitsTheTypedAnswer) {
     ctl(Ctl::RtfBox1).setCaption("The button's text");
     ctl(Ctl::cmdLink, 1).setVisible(true);
     ctl(Ctl::Picture4).setVisible(true);
+    ctl(Ctl::Picture3).setVisible(true);
     ctl(Ctl::Text1).setVisible(true);
     ctl(Ctl::Text1).setCaption("half an answ");
 
@@ -220,7 +221,8 @@ TEST_F(Leaving, ClosesTheExercisesWindowsAndSubmitsTheTypedAnswer) {
                            "key 9 closing 1", "Hide", "UpDateMode 0", "save", "CheckHelp show 0"}) +
                   closed());
     EXPECT_FALSE(the::exerciseValues().ClosingExercise);
-    for (Ctl hidden : {Ctl::RtfBox1, Ctl::Picture4, Ctl::Text1, Ctl::ControlPanel1, Ctl::cmdIntro})
+    for (Ctl hidden : {Ctl::RtfBox1, Ctl::Picture4, Ctl::Picture3, Ctl::Text1, Ctl::ControlPanel1,
+                       Ctl::cmdIntro})
         EXPECT_FALSE(ctl(hidden).Visible()) << recordwindow::name(hidden).toStdString();
     EXPECT_FALSE(ctl(Ctl::cmdLink, 1).Visible());
     EXPECT_EQ(ctl(Ctl::RtfBox1).Caption(), "");
