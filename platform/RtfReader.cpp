@@ -674,8 +674,10 @@ private:
         QTextCharFormat f;
         if (const Font* font = fontOf(s)) f.setFontFamilies({font->name});
         if (s.halfPoints > 0) f.setFontPointSize(s.halfPoints / 2.0);
-        if (s.bold) f.setFontWeight(QFont::Bold);
-        if (s.italic) f.setFontItalic(true);
+        // Set either way: a text's own weight and slant win over the box's
+        // font, as in the rich-text boxes the files are written for.
+        f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(s.italic);
         if (s.underline != QTextCharFormat::NoUnderline) f.setUnderlineStyle(s.underline);
         if (s.strike) f.setFontStrikeOut(true);
         if (s.vertical != QTextCharFormat::AlignNormal) f.setVerticalAlignment(s.vertical);

@@ -452,6 +452,27 @@ TEST(RtfFormats, DefaultFontAppliesUntilAnotherIsChosen) {
     EXPECT_EQ(runFormat(doc, "c"), "font=Courier New");
 }
 
+// A text box's own font (bold italic here) shows only where the text says
+// nothing of its own: the weight and slant of every run are the text's.
+TEST(RtfFormats, RunsKeepTheirOwnWeightAndSlantOverTheBoxsFont) {
+    QTextDocument doc;
+    QFont boxFont(QStringLiteral("Arial"));
+    boxFont.setBold(true);
+    boxFont.setItalic(true);
+    doc.setDefaultFont(boxFont);
+    rtf::read(R"({\rtf1 plain {\b bold \b0 off} {\i slanted}})", doc);
+    const auto shown = [&](const QString& text) {
+        QTextCursor c = doc.find(text);
+        c.setPosition(c.selectionEnd());
+        const QFont f = c.charFormat().font().resolve(doc.defaultFont());
+        return QString(f.bold() ? "bold" : "normal") + (f.italic() ? " italic" : "");
+    };
+    EXPECT_EQ(shown("plain"), "normal");
+    EXPECT_EQ(shown("bold"), "bold");
+    EXPECT_EQ(shown("slanted"), "normal italic");
+    EXPECT_EQ(shown("off"), "normal");
+}
+
 TEST(RtfFormats, ParagraphFormatsApplyUntilPard) {
     QTextDocument doc;
     rtf::read(R"({\rtf1\pard\qc c\par c2\par\pard\qr\li720\ri360\fi-180\sb120\sa240 r\par)"
