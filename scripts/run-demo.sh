@@ -18,7 +18,8 @@ demo=$(cd "$demo" && pwd)
 for f in data/demo/*; do
   [ -e "$demo/$(basename "$f")" ] || cp -r "$f" "$demo/"
 done
-if [ ! -e "$demo/demobook/cont/X0.Tvx" ] || [ ! -e "$demo/travelbook/cont/X0.Tvx" ]; then
+if [ ! -e "$demo/demobook/cont/X0.Tvx" ] || [ ! -e "$demo/travelbook/cont/X0.Tvx" ] ||
+  [ ! -e "$demo/demobook/ex/10101/background.tvx" ]; then
   "$build/bin/talvix-demobook" "$demo"
 fi
 export XDG_CONFIG_HOME="$demo/.config" XDG_DATA_HOME="$demo/.local/share"

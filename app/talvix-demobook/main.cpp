@@ -10,10 +10,13 @@
 //          creation stamp (StatID)
 //   ex/    the exercise folders of the first topic's exercises and of the
 //          first exercise of every other topic (the others show as not
-//          available in the contents window)
+//          available in the contents window); they are empty, so each opens
+//          as a new exercise, but for the demo book's first exercise, which
+//          has a page of its own (DemoPage.h)
 //   work/  the working folder
 // An existing book is written over. Exit status 0 when all was written, 1
 // (with the reason on stderr) when not, 2 for a wrong command line.
+#include "app/talvix-demobook/DemoPage.h"
 #include "books/BookFolders.h"
 #include "core/clsSystem.h"
 #include "platform/Ini.h"
@@ -39,8 +42,8 @@ namespace paths = platform::paths;
 namespace vb = platform::vb;
 
 // A book: its section, title, folder below the home folder, the names of
-// its two chapters, four topics and three exercises per topic, and the
-// first creation stamp.
+// its two chapters, four topics and three exercises per topic, the first
+// creation stamp, and whether its first exercise has the demo page.
 struct BookPlan {
     QString section;
     QString title;
@@ -49,6 +52,7 @@ struct BookPlan {
     QStringList topics;
     QStringList exercises;
     QDateTime firstStamp;
+    bool withPage = false;
 };
 
 const BookPlan Demo{QStringLiteral("Demo"),
@@ -59,7 +63,8 @@ const BookPlan Demo{QStringLiteral("Demo"),
                      QStringLiteral("At the shop"), QStringLiteral("The weather")},
                     {QStringLiteral("Listen and repeat"), QStringLiteral("Fill in the gaps"),
                      QStringLiteral("Dictation")},
-                    QDateTime(QDate(2025, 1, 6), QTime(9, 0))};
+                    QDateTime(QDate(2025, 1, 6), QTime(9, 0)),
+                    true};
 
 const BookPlan Travel{QStringLiteral("Travel"),
                       QStringLiteral("Talvix travel phrases"),
@@ -69,7 +74,8 @@ const BookPlan Travel{QStringLiteral("Travel"),
                        QStringLiteral("At the hotel"), QStringLiteral("At the restaurant")},
                       {QStringLiteral("Listen and repeat"), QStringLiteral("Choose the answer"),
                        QStringLiteral("Dictation")},
-                      QDateTime(QDate(2025, 2, 3), QTime(9, 0))};
+                      QDateTime(QDate(2025, 2, 3), QTime(9, 0)),
+                      false};
 
 struct Item {
     RegisterListRecord record;
@@ -180,8 +186,16 @@ bool writeBook(const QString& home, const BookPlan& plan) {
     for (const QString& f :
          {cont, bookFolder + QStringLiteral("ex/"), bookFolder + QStringLiteral("work/")})
         if (!QDir().mkpath(f)) return fail(QStringLiteral("%1 cannot be made").arg(f));
-    const Item root = book(plan);
-    return writeList(cont, root) && makeExerciseFolders(bookFolder + QStringLiteral("ex/"), root) &&
+    Item root = book(plan);
+    const QString ex = bookFolder + QStringLiteral("ex/");
+    if (plan.withPage) {
+        // The first exercise's register record carries its page's marking word.
+        RegisterListRecord& first = root.children[0].children[0].children[0].record;
+        const DemoPage page = demoPage(plan.exercises[0], first.StatID);
+        first.setMarkingWord(page.header.Kontroll);
+        if (!writeDemoPage(ex + vb::Hex(first.RegNr) + QLatin1Char('/'), page)) return false;
+    }
+    return writeList(cont, root) && makeExerciseFolders(ex, root) &&
            writeSection(home, plan, bookFolder);
 }
 

@@ -114,7 +114,7 @@ public:
 
 // What starting an exercise and setting up its window ask of the result
 // counters, the sounds, the score display and the main text: no attempts,
-// no sounds, nothing shown.
+// no sounds, no scores and no words shown (the page's buttons are).
 class ExerciseStartPartsNotBuilt : public IResultCounters,
                                    public IStartupSound,
                                    public IScoreDisplay,
@@ -130,7 +130,9 @@ public:
     QString SecondPlayerFile() const override { return {}; }
     void setUpDateMode(bool) override {}
     void setPrintmode(int) override {}
-    void PrintText() override {}
+    // The words are not laid out yet; the page's buttons, shown after them,
+    // are.
+    void PrintText() override { the::parts().exercise->PrintButtons(); }
 };
 
 // The player of the intro and closing pages' sounds: it never plays.

@@ -1,0 +1,289 @@
+#include "app/talvix-demobook/DemoPage.h"
+
+#include "core/clsBasicData.h"
+#include "core/clsSystem.h"
+#include "exercise/ExerciseUpgrade.h"
+#include "exercise/Words.h"
+#include "exercise/clsRattning.h"
+#include "platform/FileOps.h"
+#include "platform/RecordFile.h"
+#include "registertree/RegisterListRecord.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+#include <cstdio>
+#include <tuple>
+#include <utility>
+
+namespace talvix::demobook {
+
+namespace {
+
+constexpr int16_t Version = clsSystem::ProgramVersion;
+constexpr int16_t LayoutWidth = clsBasicData::DesignWidthTwips;
+constexpr int16_t LayoutHeight = clsBasicData::DesignHeightTwips;
+constexpr int TwipsPerPixel = 15;
+
+// Colours are 0x00BBGGRR.
+constexpr int32_t rgb(int r, int g, int b) {
+    return r | (g << 8) | (b << 16);
+}
+const int32_t PageColour = rgb(255, 244, 214);
+const int32_t White = rgb(255, 255, 255);
+const int32_t Ink = rgb(32, 32, 32);
+const int32_t FaceColour = rgb(214, 228, 246);
+const int32_t WindowColour = rgb(255, 255, 240);
+
+const QString PictureFile = QStringLiteral("demopage.bmp");
+const QString FaceFile = QStringLiteral("demoface.bmp");
+const QString DataFile = QStringLiteral("data.tqx");
+const QString BackgroundFile = QStringLiteral("background.tvx");
+const QString ButtonsFile = QStringLiteral("Buttons.tvx");
+
+bool fail(const QString& why) {
+    std::fprintf(stderr, "talvix-demobook: %s\n", qUtf8Printable(why));
+    return false;
+}
+
+// One paragraph of a rich text: its words, size in half points, boldness
+// and colour (1 the heading's dark blue, 2 the body's ink).
+struct Paragraph {
+    QString words;
+    int halfPoints;
+    bool bold;
+    int colour;
+};
+
+QString escaped(QString words) {
+    words.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    words.replace(QLatin1Char('{'), QStringLiteral("\\{"));
+    words.replace(QLatin1Char('}'), QStringLiteral("\\}"));
+    return words;
+}
+
+// The rich text of the paragraphs, in Arial, and the words it shows.
+std::pair<QString, QString> richText(const std::vector<Paragraph>& paragraphs) {
+    QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                                 "{\\colortbl;\\red0\\green51\\blue102;\\red32\\green32\\blue32;}");
+    QStringList plain;
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        const Paragraph& p = paragraphs[i];
+        rtf += QStringLiteral("\\pard\\f0\\fs%1%2\\cf%3 ")
+                   .arg(p.halfPoints)
+                   .arg(p.bold ? QStringLiteral("\\b") : QStringLiteral("\\b0"))
+                   .arg(p.colour);
+        rtf += escaped(p.words);
+        if (i + 1 < paragraphs.size()) rtf += QStringLiteral("\\par\r\n");
+        plain << p.words;
+    }
+    return {rtf + QLatin1Char('}'), plain.join(QLatin1Char('\n'))};
+}
+
+ExerciseHeaderRecord header(const QString& name, double stamp, int16_t buttons) {
+    // The look of a new exercise, as the program gives the first one of a
+    // run on the layout screen.
+    ExerciseHeaderRecord h;
+    RegisterListRecord title;
+    clsRättning marking(h, title);
+    const clsBasicData screen;
+    setNewExercise(h, marking, title, screen, Version, true);
+    h.Version = Version;
+    h.TextVersion = Version;
+    h.BackgroundVersion = Version;
+    h.BackColor = PageColour;
+    h.antalknappar = buttons;
+    h.SaveStamp = stamp;
+    h.NameStart = name.left(ExerciseHeaderRecord::NameStartLength)
+                      .leftJustified(ExerciseHeaderRecord::NameStartLength, QLatin1Char(' '));
+    return h;
+}
+
+PageText text(int16_t x, int16_t y, int16_t width, int16_t height, bool boxed,
+              const std::vector<Paragraph>& paragraphs) {
+    PageText t;
+    std::tie(t.rtf, t.plain) = richText(paragraphs);
+    TextElementRecord& e = t.element;
+    e.xpos = x;
+    e.ypos = y;
+    e.Width = width;
+    e.height = height;
+    e.BackColor = White;
+    e.backstyle = boxed ? 1 : 0;
+    e.borderstyle = boxed ? 1 : 0;
+    e.TextLength = static_cast<int32_t>(platform::toCp1252(t.rtf).size());
+    e.Version = Version;
+    TextFormatRecord& f = t.format;
+    f.SavedHeight = LayoutHeight;
+    f.SavedWidth = LayoutWidth;
+    f.RatioX = f.RatioY = 1.0f;
+    if (boxed) {
+        f.SelLeftIndent = f.SelRightIndent = 120;
+        f.TopIndent = 60;
+    }
+    return t;
+}
+
+PagePicture picture(const Bitmap& bitmap, int16_t x, int16_t y) {
+    PictureRecord r;
+    r.xpos = x;
+    r.ypos = y;
+    r.Width = static_cast<int16_t>(bitmap.image.width());
+    r.height = static_cast<int16_t>(bitmap.image.height());
+    r.borderstyle = 1;
+    r.Version = Version;
+    r.Scaling = 1.0f;
+    r.ShortFileName = bitmap.name.leftJustified(PictureRecord::FileNameLength, QLatin1Char(' '));
+    r.SavedHeight = LayoutHeight;
+    r.SavedWidth = LayoutWidth;
+    return {r};
+}
+
+// A face at (x, y) of width x height twips whose text window, of the given
+// kind (0 rich text, 1 plain text), opens below the buttons.
+PageButton button(int16_t x, int16_t y, int16_t width, int16_t height, const QString& caption,
+                  int16_t typ, const QString& display) {
+    PageButton b{{}, caption, {}, display};
+    ButtonRecord& r = b.record;
+    r.Left = x;
+    r.Top = y;
+    r.Width = width;
+    r.height = height;
+    r.Left2 = 900;
+    r.Top2 = 4300;
+    r.Width2 = 6600;
+    r.Height2 = 1800;
+    r.Fontname = QStringLiteral("Arial").leftJustified(ButtonRecord::FontnameLength);
+    r.Fontsize = 10;
+    r.Forecolor = Ink;
+    r.BackColor = FaceColour;
+    r.Fontsize2 = 12;
+    r.Forecolor2 = Ink;
+    r.BackColor2 = WindowColour;
+    r.CaptionLength = static_cast<int16_t>(platform::toCp1252(caption).size());
+    r.HelpTextLength = 0;
+    r.DisplayTextLengthL = static_cast<int32_t>(platform::toCp1252(display).size());
+    r.Version = Version;
+    r.Typ = typ;
+    r.DesignHeight = LayoutHeight;
+    r.DesignWidth = LayoutWidth;
+    r.ScaleY = r.ScaleX = 1.0f;
+    return b;
+}
+
+// A landscape: sky, sun, two hills and a path.
+QImage landscape() {
+    QImage image(160, 120, QImage::Format_RGB32);
+    image.fill(QColor(150, 200, 240));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 210, 60));
+    p.drawEllipse(QPointF(122, 30), 16, 16);
+    p.setBrush(QColor(90, 160, 70));
+    p.drawEllipse(QPointF(40, 130), 90, 50);
+    p.setBrush(QColor(60, 130, 50));
+    p.drawEllipse(QPointF(140, 135), 80, 45);
+    QPainterPath path;
+    path.moveTo(70, 120);
+    path.cubicTo(80, 105, 60, 95, 78, 84);
+    path.lineTo(84, 84);
+    path.cubicTo(72, 95, 96, 105, 92, 120);
+    path.closeSubpath();
+    p.setBrush(QColor(220, 200, 150));
+    p.drawPath(path);
+    return image;
+}
+
+// An "i" in a blue disc on white (white is left out of a face).
+QImage infoFace() {
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 90, 170));
+    p.drawEllipse(QRectF(1, 1, 30, 30));
+    p.setBrush(QColor(250, 250, 250));
+    p.drawEllipse(QPointF(16, 9), 2.5, 2.5);
+    p.drawRoundedRect(QRectF(13.5, 13, 5, 13), 1.5, 1.5);
+    return image;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    return platform::writeWholeFile(path, bytes) ||
+           fail(QStringLiteral("%1 cannot be written").arg(path));
+}
+
+} // namespace
+
+DemoPage demoPage(const QString& name, double stamp) {
+    DemoPage page;
+    page.bitmaps = {{PictureFile, landscape()}, {FaceFile, infoFace()}};
+    page.pictures = {picture(page.bitmaps[0], 8400, 600)};
+    page.texts = {
+        text(900, 600, 6600, 1500, true,
+             {{QStringLiteral("Welcome to the demo book"), 36, true, 1},
+              {QStringLiteral("This page shows what an exercise page can hold: a colour of its "
+                              "own, texts, a picture and buttons."),
+               22, false, 2}}),
+        text(900, 2400, 6600, 800, false,
+             {{QStringLiteral("Click a button to open its text window, and click it again to "
+                              "close the window."),
+               22, false, 2}}),
+    };
+    const QString about = richText({{QStringLiteral("About the demo book"), 28, true, 1},
+                                    {QStringLiteral("The demo book has two chapters of two topics "
+                                                    "each. Only this first exercise has a page of "
+                                                    "its own; the others open empty."),
+                                     24, false, 2}})
+                              .first;
+    const int16_t faceTop = 3500;
+    const int16_t faceHeight = 480;
+    page.buttons = {
+        button(900, faceTop, 2100, faceHeight, QStringLiteral("About the book"), 0, about),
+        button(3200, faceTop, 2100, faceHeight, QStringLiteral("How to go on"), 1,
+               QStringLiteral("Use the control panel to go on to the next exercise,\r\n"
+                              "or close the exercise to choose another one.")),
+        button(5500, faceTop, static_cast<int16_t>(32 * TwipsPerPixel), faceHeight,
+               QStringLiteral("#$") + FaceFile, 1,
+               QStringLiteral("This button has a picture as its face.")),
+    };
+    page.header = header(name, stamp, static_cast<int16_t>(page.buttons.size()));
+    return page;
+}
+
+bool writeDemoPage(const QString& folder, const DemoPage& page) {
+    QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral(".")))
+        return fail(QStringLiteral("%1 cannot be made").arg(folder));
+    for (const QString& old : dir.entryList(QDir::Files | QDir::Hidden))
+        if (!dir.remove(old)) return fail(QStringLiteral("%1 cannot be removed").arg(folder + old));
+
+    // The header, the gap to the words block and no words.
+    QByteArray data = page.header.toBytes();
+    WordsBlock().save(data);
+
+    platform::RecordBuffer counts(4);
+    counts.setI16(0, static_cast<int16_t>(page.texts.size()));
+    counts.setI16(2, static_cast<int16_t>(page.pictures.size()));
+    QByteArray background = counts.bytes();
+    for (const PagePicture& p : page.pictures)
+        background += p.record.toBytes();
+    for (const PageText& t : page.texts)
+        background += t.element.toBytes() + t.format.toBytes() + platform::toCp1252(t.rtf);
+
+    QByteArray buttons;
+    for (const PageButton& b : page.buttons)
+        buttons += b.record.toBytes() + platform::toCp1252(b.caption) + platform::toCp1252(b.help) +
+                   platform::toCp1252(b.display);
+
+    for (const Bitmap& b : page.bitmaps)
+        if (!b.image.save(folder + b.name, "BMP"))
+            return fail(QStringLiteral("%1 cannot be written").arg(folder + b.name));
+    return writeFile(folder + DataFile, data) && writeFile(folder + BackgroundFile, background) &&
+           writeFile(folder + ButtonsFile, buttons);
+}
+
+} // namespace talvix::demobook

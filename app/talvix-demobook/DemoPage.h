@@ -1,0 +1,64 @@
+#pragma once
+// The page of the demo book's first exercise: a small page of its own, so
+// that the first exercise a user opens shows what a page can hold. Written
+// into the exercise's folder as the program stores a page:
+//   data.tqx        the header (a new exercise's look, the page colour, the
+//                   three buttons) and an empty words block
+//   background.tvx  one picture and two rich texts, one of them in a box
+//   Buttons.tvx     a text face with a rich text window, a text face with a
+//                   plain text window, a picture face with a plain one
+//   demopage.bmp    the page's picture, demoface.bmp the picture face
+// Every record carries the program's version and the 12000 x 9000 twips
+// layout, so a reader takes it as current on any screen.
+#include "exercise/BackgroundRecords.h"
+#include "exercise/ButtonRecord.h"
+#include "exercise/ExerciseHeaderRecord.h"
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace talvix::demobook {
+
+struct PageText {
+    TextElementRecord element;
+    TextFormatRecord format;
+    QString rtf;   // the stored text
+    QString plain; // the words it shows, paragraphs ending in "\n" but the last
+};
+
+struct PagePicture {
+    PictureRecord record; // its trimmed ShortFileName names a bitmap of the page
+};
+
+struct PageButton {
+    ButtonRecord record; // the lengths are the texts' own
+    QString caption;
+    QString help;
+    QString display;
+};
+
+struct Bitmap {
+    QString name;
+    QImage image;
+};
+
+struct DemoPage {
+    ExerciseHeaderRecord header;
+    std::vector<PagePicture> pictures;
+    std::vector<PageText> texts;
+    std::vector<PageButton> buttons;
+    std::vector<Bitmap> bitmaps;
+};
+
+// The page of the exercise named name, saved at stamp (a date serial). Its
+// header's Kontroll is the marking word its register record must carry.
+DemoPage demoPage(const QString& name, double stamp);
+
+// Writes the page's files into folder (ending in "/"), any other file of the
+// folder removed first; false, with the reason on stderr, when one cannot
+// be written.
+bool writeDemoPage(const QString& folder, const DemoPage& page);
+
+} // namespace talvix::demobook

@@ -1,0 +1,167 @@
+// The demo book's first exercise as the built generator writes it into a
+// fresh home: the book opened from the home's talvix.ini, the exercise read
+// back by the program's own readers (header, background texts and picture,
+// buttons), and its page drawn on the exercise window offscreen with a text
+// window open, saved under the build folder for a person to look at.
+#include "app/talvix-demobook/DemoPage.h"
+#include "app/talvix700/NotBuiltTextDrawing.h"
+#include "core/clsSystem.h"
+#include "exercise/clsBackGround.h"
+#include "exercise/clsKnappar.h"
+#include "exercise/tests/ReadDataFixture.h"
+#include "exercisewindow/windows/PageCanvas.h"
+#include "exercisewindow/windows/frmRecord.h"
+#include "platform/Rtf.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace talvix {
+namespace {
+
+using recordwindow::Ctl;
+
+constexpr int32_t FirstExercise = 0x10101;
+
+QColor colour(int32_t c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+class DemoPageTest : public test::ReadDataTest {
+protected:
+    void SetUp() override {
+        ReadDataTest::SetUp();
+        the::basicData().set(12000, 9000, 800, 600);
+        // The page's own buttons and background, the rest recorded.
+        the::readDataParts().page.connect(exercise().pageParts());
+    }
+    // The generator run on the home folder, the demo book opened and its
+    // first exercise chosen, working in its own folder; the page it should
+    // hold made for that exercise's name and creation stamp.
+    void openDemo() {
+        QProcess tool;
+        tool.start(qEnvironmentVariable("TALVIX_BINARY_DIR") + "/bin/talvix-demobook",
+                   {home.path()});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        ASSERT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        platform::ini::clearCache();
+        ASSERT_TRUE(the::book().SetSection("Demo"));
+        choose(FirstExercise);
+        exercise().setWorkdir(exercise().Xdir2() + "/");
+        page = demobook::demoPage(exercise().Name(), title().StatID);
+    }
+    static QImage bitmap(const QString& path) {
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    }
+
+    demobook::DemoPage page;
+};
+
+TEST_F(DemoPageTest, ReadsBackAsWritten) {
+    openDemo();
+    ASSERT_TRUE(exercise().ReadData());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(exercise().FileExisted());
+    EXPECT_EQ(exercise().Name(), "Listen and repeat");
+
+    // Read as current: no upgrade, no rescale, the marking word kept.
+    const ExerciseHeaderRecord& h = exercise().header();
+    EXPECT_EQ(h.Version, clsSystem::ProgramVersion);
+    EXPECT_EQ(h.BackgroundVersion, clsSystem::ProgramVersion);
+    EXPECT_EQ(h.BackColor, page.header.BackColor);
+    EXPECT_EQ(h.antalknappar, 3);
+    // As stored: the fixed texts come back blank-padded.
+    EXPECT_TRUE(h == ExerciseHeaderRecord::fromBytes(page.header.toBytes()));
+    EXPECT_EQ(title().markingWord(), page.header.Kontroll);
+
+    clsBackGround& bg = exercise().Background();
+    ASSERT_EQ(bg.Antaltexter(), 2);
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        const demobook::PageText& written = page.texts[static_cast<size_t>(i - 1)];
+        const clsText& t = *bg.btx(i);
+        EXPECT_TRUE(t.element() == written.element);
+        EXPECT_TRUE(t.format() == written.format);
+        EXPECT_EQ(t.tx(), written.rtf);
+        EXPECT_EQ(platform::rtf::plainText(platform::toCp1252(t.tx())), written.plain);
+    }
+    EXPECT_TRUE(bg.btx(1)->backstyle() && bg.btx(1)->borderstyle()); // the welcome in a box
+    EXPECT_TRUE(page.texts[0].plain.startsWith("Welcome to the demo book\n"));
+
+    ASSERT_EQ(bg.AntalBilder(), 1);
+    const clsBild& picture = *bg.Bild(1);
+    EXPECT_TRUE(picture.record() == page.pictures[0].record);
+    EXPECT_EQ(picture.FileName(), exercise().Workdir() + "demopage.bmp");
+    EXPECT_EQ(bitmap(picture.FileName()), page.bitmaps[0].image);
+
+    clsKnappar& buttons = exercise().Knappar();
+    ASSERT_EQ(buttons.antalknappar(), 3);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const demobook::PageButton& written = page.buttons[static_cast<size_t>(k - 1)];
+        const clsKnapp& b = *buttons.PKnapp(k);
+        EXPECT_TRUE(b.record() == written.record);
+        EXPECT_EQ(b.Caption(), written.caption);
+        EXPECT_EQ(b.HelpText(), "");
+        EXPECT_EQ(b.DisplayText(), written.display);
+    }
+    EXPECT_EQ(buttons.PKnapp(1)->Typ(), 0); // rich text
+    EXPECT_TRUE(platform::rtf::isRtf(platform::toCp1252(buttons.PKnapp(1)->DisplayText())));
+    EXPECT_EQ(buttons.PKnapp(2)->Typ(), 1); // plain text
+    EXPECT_EQ(buttons.PKnapp(3)->Caption(), "#$demoface.bmp");
+    EXPECT_EQ(bitmap(exercise().Workdir() + "demoface.bmp"), page.bitmaps[1].image);
+
+    // Nothing else in the folder, and the book's other exercises stay empty.
+    EXPECT_EQ(
+        QDir(exercise().Workdir()).entryList(QDir::Files, QDir::Name),
+        (QStringList{"Buttons.tvx", "background.tvx", "data.tqx", "demoface.bmp", "demopage.bmp"}));
+    EXPECT_TRUE(QDir(exercise().Xdir2().chopped(1) + "2").isEmpty());
+}
+
+TEST_F(DemoPageTest, DrawsOnTheExerciseWindow) {
+    frmRecord& window = frmRecord::instance();
+    the::recordWindowParts().window.connect(window);
+    TextPageTools tools;
+    app::ScaledTextNotBuilt scaled{tools};
+    app::connectTextDrawingNotBuilt(tools, scaled);
+    window.Load();
+    window.Show();
+    openDemo();
+    ASSERT_TRUE(exercise().ReadData());
+
+    exercise().DrawPictures();
+    exercise().PrintButtons();
+    const QImage drawn = window.canvas().picture().toImage();
+    // Pixels, at 15 twips a pixel: the page between the texts and the
+    // buttons, the picture's sky, the welcome box's right margin.
+    EXPECT_EQ(drawn.pixelColor(30, 220), colour(page.header.BackColor));
+    EXPECT_EQ(drawn.pixelColor(565, 45), page.bitmaps[0].image.pixelColor(5, 5));
+    EXPECT_EQ(drawn.pixelColor(505, 60), QColor(Qt::white));
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(window.control(Ctl::PlayB, k).Visible());
+        EXPECT_EQ(window.control(Ctl::PlayB, k).Tag(), QString("P%1").arg(k + 1));
+    }
+
+    exercise().Knappar().PKnapp(1)->ShowWindow();
+    IRecordControl& box = window.control(window.ButtonTextBox());
+    EXPECT_TRUE(box.Visible());
+    ASSERT_NE(box.document(), nullptr);
+    EXPECT_TRUE(box.document()->toPlainText().startsWith("About the demo book"));
+
+    const QString folder = qEnvironmentVariable("TALVIX_BINARY_DIR") + "/screenshots";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window.grab().save(folder + "/DemoPage.png"));
+
+    exercise().Knappar().PKnapp(2)->ShowWindow();
+    EXPECT_FALSE(box.Visible());
+    EXPECT_TRUE(window.control(Ctl::Picture4).Visible());
+    EXPECT_TRUE(window.grab().save(folder + "/DemoPage_plain.png"));
+}
+
+} // namespace
+} // namespace talvix
