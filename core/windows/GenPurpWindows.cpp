@@ -11,10 +11,12 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScreen>
@@ -246,6 +248,20 @@ void PrintWrapped(QPrinter& printer, QPainter& painter, const QString& text, int
 
 void ResetPrintPosition() {
     printPosition() = {};
+}
+
+bool ChoosePrinter(QPrinter& printer, const QString& name) {
+    const QPrinterInfo info =
+        name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    if (info.isNull()) return false;
+    printer.setPrinterName(info.printerName());
+    return true;
+}
+
+void PrintToPdf(QPrinter& printer, const QString& file) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
 }
 
 void PrintRichTextLines(QTextEdit* box) {

@@ -46,6 +46,12 @@ void PrintLine(QPrinter& printer, QPainter& painter, const QString& line);
 // Starts the next print-out at the top of the page (a new job on the same
 // painter and printer).
 void ResetPrintPosition();
+// Points printer at the system's printer of that name (the default printer
+// for ""); false, printer unchanged, when there is no such printer.
+bool ChoosePrinter(QPrinter& printer, const QString& name);
+// Makes printer write an A4 PDF file instead (print-outs read back in
+// tests).
+void PrintToPdf(QPrinter& printer, const QString& file);
 // Makes the line wraps of a rich-text box hard: a line break after the last
 // character of every line the box wrapped.
 void PrintRichTextLines(QTextEdit* box);

@@ -1,8 +1,8 @@
 #include "exercise/windows/QtDocumentPrinter.h"
 
+#include "core/windows/GenPurpWindows.h"
+
 #include <QFontMetricsF>
-#include <QPageSize>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -23,20 +23,14 @@ QtDocumentPrinter::~QtDocumentPrinter() {
 }
 
 std::unique_ptr<DocumentPrinter> QtDocumentPrinter::forPrinter(const QString& name) {
-    const QPrinterInfo info =
-        name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
-    if (info.isNull()) return nullptr;
     std::unique_ptr<QtDocumentPrinter> out(new QtDocumentPrinter);
-    out->printer_.setPrinterName(info.printerName());
-    if (!out->begin()) return nullptr;
+    if (!GenPurp::ChoosePrinter(out->printer_, name) || !out->begin()) return nullptr;
     return out;
 }
 
 std::unique_ptr<DocumentPrinter> QtDocumentPrinter::toPdf(const QString& file) {
     std::unique_ptr<QtDocumentPrinter> out(new QtDocumentPrinter);
-    out->printer_.setOutputFormat(QPrinter::PdfFormat);
-    out->printer_.setOutputFileName(file);
-    out->printer_.setPageSize(QPageSize(QPageSize::A4));
+    GenPurp::PrintToPdf(out->printer_, file);
     if (!out->begin()) return nullptr;
     return out;
 }

@@ -3,8 +3,6 @@
 #include "core/windows/GenPurpWindows.h"
 
 #include <QFont>
-#include <QPageSize>
-#include <QPrinterInfo>
 
 namespace talvix {
 
@@ -19,20 +17,14 @@ QtLinePrinter::~QtLinePrinter() {
 }
 
 std::unique_ptr<LinePrinter> QtLinePrinter::forPrinter(const QString& name) {
-    const QPrinterInfo info =
-        name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
-    if (info.isNull()) return nullptr;
     std::unique_ptr<QtLinePrinter> out(new QtLinePrinter);
-    out->printer_.setPrinterName(info.printerName());
-    if (!out->begin()) return nullptr;
+    if (!GenPurp::ChoosePrinter(out->printer_, name) || !out->begin()) return nullptr;
     return out;
 }
 
 std::unique_ptr<LinePrinter> QtLinePrinter::toPdf(const QString& file) {
     std::unique_ptr<QtLinePrinter> out(new QtLinePrinter);
-    out->printer_.setOutputFormat(QPrinter::PdfFormat);
-    out->printer_.setOutputFileName(file);
-    out->printer_.setPageSize(QPageSize(QPageSize::A4));
+    GenPurp::PrintToPdf(out->printer_, file);
     if (!out->begin()) return nullptr;
     return out;
 }
