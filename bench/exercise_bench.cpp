@@ -3,14 +3,13 @@
 // file replaced as a whole, then the title record), and the read of the
 // same file (whole file, header record, words block). The book and its
 // register live in a temporary home folder.
+#include "bench/BenchBook.h"
 #include "bench/NoQuestions.h"
 #include "books/BookIni.h"
 #include "books/clsBook.h"
 #include "core/Globals.h"
-#include "core/clsSystem.h"
 #include "exercise/clsExercise.h"
 #include "platform/FileOps.h"
-#include "platform/Ini.h"
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterFiles.h"
 #include "registertree/tests/RegisterFixture.h"
@@ -26,28 +25,13 @@ using namespace talvix;
 
 constexpr int Words = 2000;
 
-struct SameScreen : IBookScreen {
-    void SetScreenScale(float, float) override {}
-};
-
 // The book "Bench" with exercise 10101 made current and 2,000 words to save.
 struct ExerciseOnDisk {
     ExerciseOnDisk() {
         platform::UserDialogs::install(&dialogs);
         the::bookParts().screen.connect(screen);
         const QString home = dir.path() + "/";
-        the::system().Init({"Homedir=" + home});
-        QFile ini(home + "talvix.ini");
-        ini.open(QIODevice::WriteOnly);
-        ini.write(QString("[Bench]\r\nXDir1=%1work/\r\nXDir2=%1ex/\r\nExercisedir=%1cont/\r\n")
-                      .arg(home)
-                      .toLatin1());
-        ini.close();
-        platform::ini::clearCache();
-        test::writeRegister(
-            home + "cont/", ".Tvx",
-            {0, "Bench", {{1, "Chapter", {{0x101, "Theme", {{0x10101, "Long"}}}}}}});
-        QDir().mkpath(home + "ex/10101");
+        bench::writeBenchBook(home, "Long");
         the::book().SetSection("Bench");
         RegisterContext& reg = the::registers().BookRegister;
         for (int level = 3, n = 0x10101; level >= 0; --level, n /= 256)
@@ -69,7 +53,7 @@ struct ExerciseOnDisk {
         platform::UserDialogs::install(nullptr);
     }
     bench::NoQuestions dialogs;
-    SameScreen screen;
+    bench::SameScreen screen;
     QTemporaryDir dir;
 };
 

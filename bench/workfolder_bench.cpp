@@ -2,16 +2,14 @@
 // in the storage folder, the work folder holding the previous copy (so every
 // run clears 300 files and copies 300), beside a plain copy of the same
 // bytes into an empty folder (std::filesystem::copy_file) as the yardstick.
+#include "bench/BenchBook.h"
 #include "bench/NoQuestions.h"
 #include "books/BookIni.h"
 #include "books/clsBook.h"
 #include "core/Globals.h"
-#include "core/clsSystem.h"
 #include "exercise/WorkFolder.h"
 #include "exercise/WorkFolderParts.h"
 #include "exercise/clsExercise.h"
-#include "platform/Ini.h"
-#include "registertree/tests/RegisterFixture.h"
 #include "tests/support/ExerciseWindowDouble.h"
 
 #include <QDir>
@@ -27,9 +25,6 @@ using namespace talvix;
 constexpr int Files = 300;
 constexpr qint64 TotalBytes = 40LL * 1024 * 1024;
 
-struct SameScreen : IBookScreen {
-    void SetScreenScale(float, float) override {}
-};
 struct NoLabels : IWordLabels {
     int count() const override { return 0; }
     void hide(int) override {}
@@ -50,17 +45,7 @@ struct LargeExercise {
         platform::UserDialogs::install(&dialogs);
         the::bookParts().screen.connect(screen);
         home = dir.path() + "/";
-        the::system().Init({"Homedir=" + home});
-        QFile ini(home + "talvix.ini");
-        ini.open(QIODevice::WriteOnly);
-        ini.write(QString("[Bench]\r\nXDir1=%1work/\r\nXDir2=%1ex/\r\nExercisedir=%1cont/\r\n")
-                      .arg(home)
-                      .toLatin1());
-        ini.close();
-        platform::ini::clearCache();
-        test::writeRegister(
-            home + "cont/", ".Tvx",
-            {0, "Bench", {{1, "Chapter", {{0x101, "Theme", {{0x10101, "Large"}}}}}}});
+        bench::writeBenchBook(home, "Large");
         storage = home + "ex/10101/";
         QDir().mkpath(storage);
         const QByteArray bytes(static_cast<qsizetype>(TotalBytes / Files), 'w');
@@ -80,7 +65,7 @@ struct LargeExercise {
         platform::UserDialogs::install(nullptr);
     }
     bench::NoQuestions dialogs;
-    SameScreen screen;
+    bench::SameScreen screen;
     NoLabels labels;
     NoPupil pupil;
     NoSound sound;
