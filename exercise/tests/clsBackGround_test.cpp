@@ -4,6 +4,7 @@
 #include "exercise/clsBackGround.h"
 
 #include "exercise/tests/BackgroundFixture.h"
+#include "exercise/tests/FileDamage.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -407,20 +408,7 @@ TEST_F(BackgroundTest, FuzzedFilesReadWholeOrRefusedCleanly) {
                           Text2End + el::Width};
     std::mt19937 random(2026);
     for (int round = 0; round < 1500; ++round) {
-        QByteArray file = good;
-        const int changes = 1 + static_cast<int>(random() % 4);
-        for (int c = 0; c < changes; ++c) {
-            const int which = static_cast<int>(random() % 3);
-            if (which == 0) {
-                const int offset =
-                    fields[random() % std::size(fields)] + static_cast<int>(random() % 2);
-                if (offset < file.size()) file[offset] = static_cast<char>(random());
-            } else if (which == 1 && !file.isEmpty()) {
-                file[static_cast<int>(random() % file.size())] = static_cast<char>(random());
-            } else {
-                file.truncate(static_cast<int>(random() % (file.size() + 1)));
-            }
-        }
+        const QByteArray file = test::damaged(good, fields, random);
         write(workFile(), file);
         exercise().header().BackgroundVersion = static_cast<int16_t>(199 + random() % 60);
         dialogs.clear();

@@ -5,6 +5,7 @@
 #include "core/clsBasicData.h"
 #include "exercise/clsExercise.h"
 #include "exercise/tests/ButtonFixture.h"
+#include "exercise/tests/FileDamage.h"
 #include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
 
@@ -240,23 +241,14 @@ TEST_F(ButtonSetTest, FuzzedFilesReadWholeOrRefusedCleanly) {
         at::CaptionLength, at::HelpTextLength, at::DisplayTextLength, at::DisplayTextLengthL,
         at::Version,       at::DesignHeight,   at::DesignWidth,       at::Top,
         at::Width2};
+    // The fields of each of the four buttons.
+    std::vector<int> offsets;
+    for (int base = 0; base < 4; ++base)
+        for (int field : fields)
+            offsets.push_back(base * (good.size() / 4) + field);
     std::mt19937 random(2026);
     for (int round = 0; round < 1500; ++round) {
-        QByteArray file = good;
-        const int changes = 1 + static_cast<int>(random() % 4);
-        for (int c = 0; c < changes; ++c) {
-            const int which = static_cast<int>(random() % 3);
-            if (which == 0) {
-                const int base = static_cast<int>(random() % 4) * (file.size() / 4);
-                const int offset =
-                    base + fields[random() % std::size(fields)] + static_cast<int>(random() % 2);
-                if (offset < file.size()) file[offset] = static_cast<char>(random());
-            } else if (which == 1 && !file.isEmpty()) {
-                file[static_cast<int>(random() % file.size())] = static_cast<char>(random());
-            } else {
-                file.truncate(static_cast<int>(random() % (file.size() + 1)));
-            }
-        }
+        const QByteArray file = test::damaged(good, offsets, random);
         write(workFile(), file);
         owner.count = 4;
         owner.version = static_cast<int16_t>(random() % 300);
