@@ -190,7 +190,6 @@ void clsKnapp::Click(int index) {
         IRecordControl& frame = window.control(Ctl::Picture4);
         if ((textWindow(window).Visible() || frame.Visible()) && again) {
             frame.setVisible(false);
-            window.control(Ctl::Picture3).setVisible(false); // in front of the frame
             textWindow(window).setVisible(false);
             window.control(Ctl::cmdLink, 1).setVisible(false);
         } else {

@@ -130,12 +130,10 @@ void clsKnapp::ShowWindow() {
     window.setButtonTextBox(ScrollList() != 0 ? Ctl::RtfBox1 : Ctl::rtfBox2);
     IRecordControl& box = window.control(window.ButtonTextBox());
     IRecordControl& frame = window.control(Ctl::Picture4);
-    // The content lies in front of the frame, not in it: it goes with it.
     IRecordControl& content = window.control(Ctl::Picture3);
     if (displayText_.isEmpty()) {
         box.setVisible(false);
         frame.setVisible(false);
-        content.setVisible(false);
         return;
     }
 
@@ -143,7 +141,6 @@ void clsKnapp::ShowWindow() {
     IRecordControl* shown = &box;
     if (Typ() == 0) {
         frame.setVisible(false);
-        content.setVisible(false);
         // Off the right edge until its text is rescaled.
         const bool scaled = r_.ScaleY == 1.0f;
         box.Move(scaled ? Left2() : the::basicData().LayoutWidth, Top2(), Width2(), Height2());

@@ -71,9 +71,7 @@ void closeExerciseWindows() {
     IRecordControl& textWindow = window.control(window.ButtonTextBox());
     textWindow.setVisible(false);
     window.control(Ctl::cmdLink, 1).setVisible(false);
-    // A plain-text or picture window's content goes with its frame.
     window.control(Ctl::Picture4).setVisible(false);
-    window.control(Ctl::Picture3).setVisible(false);
     textWindow.setCaption(QString());
     IClosingSound& sound = parts().sound.get();
     sound.setBreakout(true);

@@ -128,6 +128,7 @@ bool RecordControl::Visible() const {
 
 void RecordControl::setVisible(bool visible) {
     widget_->setVisible(visible);
+    if (!visible && content_) content_->setVisible(false);
 }
 
 bool RecordControl::Enabled() const {

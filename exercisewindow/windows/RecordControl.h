@@ -34,7 +34,12 @@ public:
     QWidget* widget() const { return widget_; }
 
     bool Visible() const override;
+    // Hiding a frame hides the control that lies in it (see setContent).
     void setVisible(bool visible) override;
+    // The control that lies inside this one, as a picture lies in its frame;
+    // here the two are side by side on the window, so the content is hidden
+    // with the frame. Not owned.
+    void setContent(IRecordControl* content) { content_ = content; }
     bool Enabled() const override;
     void setEnabled(bool enabled) override;
     int Left() const override;
@@ -84,6 +89,7 @@ private:
     bool autoSize_ = false;
     QImage picture_;
     std::unique_ptr<BoxSurface> surface_;
+    IRecordControl* content_ = nullptr;
 };
 
 } // namespace talvix

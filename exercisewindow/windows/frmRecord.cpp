@@ -162,6 +162,8 @@ IRecordControl& frmRecord::control(Ctl ctl, int index) {
             control->Move(first.Left(), first.Top(), first.Width(), first.Height());
             control->setVisible(false);
         }
+        // The text window's content (Picture3) lies in its frame.
+        if (ctl == Ctl::Picture4 && made == 0) control->setContent(&this->control(Ctl::Picture3));
         elements.push_back({std::move(control)});
     }
     return *elements[static_cast<size_t>(index)].control;
