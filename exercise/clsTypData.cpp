@@ -17,8 +17,6 @@
 #include "platform/RecordFile.h"
 #include "platform/Rtf.h"
 
-#include <QFile>
-
 namespace talvix {
 
 namespace paths = platform::paths;
@@ -75,19 +73,14 @@ IStartupSound& sound() {
 // read or is longer than any text the instruction window takes from a file,
 // so that a damaged file is never taken into memory whole.
 bool readHelpFile(const QString& file, QByteArray& bytes) {
-    QFile f(file);
-    if (!platform::openFile(f, QIODevice::ReadOnly) || f.size() > platform::rtf::MaxFileBytes)
-        return false;
-    // One byte more than allowed tells a file that grew since it was measured.
-    bytes = f.read(platform::rtf::MaxFileBytes + 1);
-    return f.error() == QFileDevice::NoError && bytes.size() <= platform::rtf::MaxFileBytes;
+    return platform::rtf::readFileBytes(file, bytes) == platform::rtf::FileResult::Read;
 }
 
 // The whole file as text; "" when it is gone or cannot be read.
 QString fileText(const QString& path) {
     const QString file = paths::resolve(path);
     QByteArray bytes;
-    if (!platform::fileExists(file) || !readHelpFile(file, bytes)) return {};
+    if (!readHelpFile(file, bytes)) return {};
     return platform::fromCp1252(bytes);
 }
 

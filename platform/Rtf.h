@@ -94,5 +94,8 @@ constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;
 // letter case (Paths.h). The file is opened through FileOps, so injected
 // faults apply.
 FileResult readFile(const QString& path, QTextDocument& doc);
+// The bytes of such a file, under the same rules (Read, or why not; bytes
+// is then empty).
+FileResult readFileBytes(const QString& path, QByteArray& bytes);
 
 } // namespace talvix::platform::rtf

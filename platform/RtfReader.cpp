@@ -767,7 +767,8 @@ QString plainText(const QByteArray& rtf) {
     return sink.out;
 }
 
-FileResult readFile(const QString& path, QTextDocument& doc) {
+FileResult readFileBytes(const QString& path, QByteArray& bytes) {
+    bytes.clear();
     const QFileInfo info(path);
     if (!info.exists()) return FileResult::Missing;
     if (!info.isFile()) return FileResult::Unreadable;
@@ -775,11 +776,18 @@ FileResult readFile(const QString& path, QTextDocument& doc) {
     QFile file(path);
     if (!openFile(file, QIODevice::ReadOnly)) return FileResult::Unreadable;
     // One byte more than allowed tells a file that grew since it was measured.
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    QByteArray got = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) return FileResult::Unreadable;
-    if (bytes.size() > MaxFileBytes) return FileResult::TooLarge;
-    read(bytes, doc);
+    if (got.size() > MaxFileBytes) return FileResult::TooLarge;
+    bytes = std::move(got);
     return FileResult::Read;
+}
+
+FileResult readFile(const QString& path, QTextDocument& doc) {
+    QByteArray bytes;
+    const FileResult result = readFileBytes(path, bytes);
+    if (result == FileResult::Read) read(bytes, doc);
+    return result;
 }
 
 } // namespace talvix::platform::rtf
