@@ -19,7 +19,6 @@
 #include "exercise/clsKnapp.h"
 #include "exercise/clsKnappar.h"
 #include "exercise/clsRattning.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
 #include <algorithm>
@@ -38,7 +37,6 @@ constexpr int TextReturn = 2603;
 constexpr int ReturnButton = 2;   // the second button of text 2601
 constexpr int16_t BackToWork = 2; // the results window's choice bit
 constexpr int PrintHidden = 0;
-constexpr double WaitSlice = 0.05; // seconds between event runs in a wait
 
 // Caption marks of buttons the pupil is shown on leaving.
 constexpr const char* MustSee = "###";
@@ -91,18 +89,13 @@ void closeExerciseWindows() {
     values.ClosingExercise = false;
 }
 
-// The closing page, and the wait while its go-on button shows. Nobody can
-// press it while the dialogs answer unattended.
+// The closing page, and the wait while its go-on button shows.
 void closingPage(clsExercise& exercise) {
     clsIntroAv& pages = exercise.IntroAv();
     pages.DisplayAndListen(parts().sound->Efter(), pages.Avslut(), QString(),
                            the::texts().tx(TextClose), true);
     const IRecordControl& goOn = control(Ctl::cmdGoOn);
-    if (!platform::UserDialogs::answersUnattended()) {
-        platform::Clock& clock = platform::Clock::current();
-        while (goOn.Visible())
-            clock.sleep(WaitSlice, true);
-    }
+    exercisewait::eventsWhile([&goOn] { return goOn.Visible(); });
     control(Ctl::cmdIntro).setVisible(false);
 }
 

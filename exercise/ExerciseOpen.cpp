@@ -10,8 +10,6 @@
 #include "exercise/RecordWindow.h"
 #include "exercise/clsExercise.h"
 #include "exercise/clsIntroAv.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 #include "registertree/RegisterContext.h"
@@ -29,7 +27,6 @@ constexpr int ChapterRecord = 1;
 constexpr int ThemeRecord = 2;
 constexpr int32_t ThemeDivisor = 256;
 constexpr int32_t ChapterDivisor = 65536;
-constexpr double WaitSlice = 0.05; // seconds between event runs in a wait
 
 ExerciseOpenParts& parts() {
     return the::exerciseOpenParts();
@@ -73,11 +70,8 @@ void ExerciseOpen::introPage() {
     const QString sound = withSound ? the::exerciseStartupParts().sound->Intro() : QString();
     const exercisewait::Scope wait;
     pages.DisplayAndListen(sound, pages.Intro(), QString(), QStringLiteral(" "), false);
-    if (platform::UserDialogs::answersUnattended()) return;
-    IRecordControl& goOn = the::recordWindow().control(Ctl::cmdGoOn);
-    platform::Clock& clock = platform::Clock::current();
-    while (goOn.Visible())
-        clock.sleep(WaitSlice, true);
+    const IRecordControl& goOn = the::recordWindow().control(Ctl::cmdGoOn);
+    exercisewait::eventsWhile([&goOn] { return goOn.Visible(); });
 }
 
 bool ExerciseOpen::BytNSetup() {

@@ -73,6 +73,17 @@ bool exercisewait::refuses(const char* what) {
     return true;
 }
 
+namespace {
+constexpr double WaitSlice = 0.05; // seconds between event runs in a wait
+}
+
+void exercisewait::eventsWhile(const std::function<bool()>& condition) {
+    if (platform::UserDialogs::answersUnattended()) return;
+    platform::Clock& clock = platform::Clock::current();
+    while (condition())
+        clock.sleep(WaitSlice, true);
+}
+
 exercisewait::Scope::Scope() {
     ++waits;
 }

@@ -63,6 +63,7 @@
 // theirs to show.
 
 #include <cstdint>
+#include <functional>
 
 namespace talvix {
 
@@ -75,6 +76,11 @@ namespace exercisewait {
 bool active();
 // True, logged, when a wait runs: the request named what is then refused.
 bool refuses(const char* what);
+
+// Lets window events run while condition holds (a page's go-on button
+// showing, its sound playing); returns at once while the dialogs answer
+// unattended, since nobody could end the wait.
+void eventsWhile(const std::function<bool()>& condition);
 
 // One wait for the life of the object; waits may nest.
 class Scope {

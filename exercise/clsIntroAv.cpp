@@ -5,6 +5,7 @@
 #include "core/ITexts.h"
 #include "core/clsBasicData.h"
 #include "core/clsGeneral.h"
+#include "exercise/ExerciseStartup.h"
 #include "exercise/IntroPagesParts.h"
 #include "exercise/RecordWindow.h"
 #include "exercise/clsExercise.h"
@@ -15,7 +16,6 @@
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 
-#include <functional>
 #include <memory>
 
 namespace talvix {
@@ -43,7 +43,6 @@ const QString FallbackFont = QStringLiteral("Ms Sans Serif");
 
 constexpr int32_t ColourMask = 0xFFFFFF;
 constexpr double ClosingPause = 1.0;    // seconds, before a closing page
-constexpr double WaitSlice = 0.05;      // seconds between event runs in a wait
 constexpr int AboveMainText = 350;      // twips between the sound button and the main text
 constexpr int LastOldPlacement = 184;   // header Version up to which the button goes there
 constexpr double WidePanelFactor = 1.2; // the sound button's left beside a wide panel
@@ -55,15 +54,6 @@ constexpr int TextNoPages = 4601;
 
 IRecordControl& ctl(Ctl which) {
     return the::recordWindow().control(which);
-}
-
-// Waits, letting window events run, while the condition holds; nobody can
-// end it while the dialogs answer unattended.
-void waitWhile(const std::function<bool()>& condition) {
-    if (platform::UserDialogs::answersUnattended()) return;
-    platform::Clock& clock = platform::Clock::current();
-    while (condition())
-        clock.sleep(WaitSlice, true);
 }
 
 // The label's font name: the trimmed name up to any NUL padding.
@@ -167,7 +157,7 @@ void clsIntroAv::DisplayAndListen(const QString& sound, const QString& text, con
         listen(!text.isEmpty(), closing);
     } else if (!text.isEmpty()) {
         goOn.setVisible(true);
-        waitWhile([&goOn] { return goOn.Visible(); });
+        exercisewait::eventsWhile([&goOn] { return goOn.Visible(); });
     }
     while (hourglass::busy())
         hourglass::setBusy(false);
@@ -227,11 +217,12 @@ void clsIntroAv::listen(bool hasText, bool closing) {
     sound.setTag(Ready);
     the::recordWindow().SetFocus();
     // The Tag is "G" from the press that starts the sound until it ends.
-    waitWhile([&sound] { return sound.Tag() == Ready; });
+    exercisewait::eventsWhile([&sound] { return sound.Tag() == Ready; });
     if (!hasText && !closing) return;
     goOn.setVisible(true);
     const IPageSoundPlayer& player = the::introPagesParts().player.get();
-    waitWhile([&] { return player.Mode() == IPageSoundPlayer::PlayMode && goOn.Visible(); });
+    exercisewait::eventsWhile(
+        [&] { return player.Mode() == IPageSoundPlayer::PlayMode && goOn.Visible(); });
 }
 
 void clsIntroAv::Killfile() {
