@@ -1,7 +1,9 @@
 # Build helpers shared by every folder.
 #
-#   talvix_add_library(<name> [SHARED] DEPS <libs...> [WINDOWS_DEPS <libs...>])
-#       One library per folder, built from the folder's *.cpp files: the
+#   talvix_add_library(<name> [SHARED] DEPS <libs...> [WINDOWS_DEPS <libs...>]
+#                      [SUBFOLDERS <folders...>])
+#       One library per folder, built from the folder's *.cpp files (and
+#       those of the SUBFOLDERS that group its files by concern): the
 #       folder's logic, on Qt Core and Gui only. When the folder has a
 #       windows/ subfolder, its *.cpp files build a second library,
 #       <name>_windows, linked with <name>, Qt Widgets and PrintSupport (and
@@ -60,7 +62,7 @@ function(talvix_note_tests dir lib kind)
 endfunction()
 
 function(talvix_add_library name)
-  cmake_parse_arguments(ARG "SHARED" "" "DEPS;WINDOWS_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "DEPS;WINDOWS_DEPS;SUBFOLDERS" ${ARGN})
   set(kind STATIC)
   if(ARG_SHARED)
     # Shared, so that the program and the component libraries it loads use
@@ -68,6 +70,10 @@ function(talvix_add_library name)
     set(kind SHARED)
   endif()
   talvix_folder_sources(${CMAKE_CURRENT_SOURCE_DIR} sources)
+  foreach(sub ${ARG_SUBFOLDERS})
+    talvix_folder_sources(${CMAKE_CURRENT_SOURCE_DIR}/${sub} sub_sources)
+    list(APPEND sources ${sub_sources})
+  endforeach()
   add_library(${name} ${kind} ${sources})
   talvix_setup_target(${name})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

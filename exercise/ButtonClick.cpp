@@ -1,3 +1,6 @@
+#include "exercise/ButtonClick.h"
+
+#include "books/Library.h"
 #include "books/clsBook.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
@@ -6,12 +9,13 @@
 #include "core/clsGeneral.h"
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
-#include "exercise/ButtonClickParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/RecordWindow.h"
 #include "exercise/clsExercise.h"
 #include "exercise/clsKnapp.h"
 #include "exercise/clsKnappar.h"
 #include "exercise/clsLinks.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "platform/Dialogs.h"
 #include "platform/Vb.h"
 #include "registertree/RegisterNodes.h"
@@ -53,14 +57,14 @@ int soundNumber(const QString& linkB) {
 }
 
 void playSound(const clsKnapp& button, int16_t kind) {
-    ButtonClickParts& parts = the::buttonClickParts();
+    ExerciseNeeds& needs = the::exerciseNeeds();
     if (kind == linkKind::Button) {
         const int n = soundNumber(button.LinkB());
-        if (n > 0) the::parts().sound->StartPlaying(parts.sounds->SpecialFile(n));
+        if (n > 0) the::parts().sound->StartPlaying(needs.sound->SpecialFile(n));
     } else if (kind == linkKind::MPlayer) {
-        parts.mediaPlayer->Play();
+        needs.panes->Play();
     } else {
-        parts.sounds->KaraokePlay();
+        needs.sound->KaraokePlay();
     }
 }
 
@@ -193,12 +197,12 @@ void clsKnapp::Click(int index) {
             textWindow(window).setVisible(false);
             window.control(Ctl::cmdLink, 1).setVisible(false);
         } else {
-            the::buttonClickParts().showWindow(*this);
+            the::exerciseSeams().showWindow(*this);
         }
     } else if (kind != linkKind::None || author()) {
         Länka();
     } else {
-        if (!the::buttonClickParts().leaving->FörsökAvsluta()) return;
+        if (!the::exerciseSeams().exerciseLeaving().FörsökAvsluta()) return;
         Länka();
     }
     buttons.setKnappknäppt(static_cast<int16_t>(index));
@@ -257,8 +261,38 @@ void clsKnappar::Click(int button) {
 
 void clsKnappar::LinkClicked() {
     clsKnapp* last = PKnapp(Knappknäppt());
-    if (!last || !the::buttonClickParts().leaving->FörsökAvsluta()) return;
+    if (!last || !the::exerciseSeams().exerciseLeaving().FörsökAvsluta()) return;
     last->Länka();
+}
+
+// ---- the window's own buttons and the shared steps -------------------------
+
+void ExerciseWindowEvents::playPageSound(bool closing) {
+    the::exerciseNeeds().sound->playPageSound(closing);
+}
+
+void ExerciseWindowEvents::stopPageSound() {
+    the::exerciseNeeds().sound->stopPageSound();
+}
+
+void ExerciseWindowEvents::pageButtonClicked(int button) {
+    the::exercise().Knappar().Click(button);
+}
+
+void ExerciseWindowEvents::linkButtonClicked(int index) {
+    if (index == 1) the::exercise().Knappar().LinkClicked();
+}
+
+int buttonclick::SectionNr(const QString& section) {
+    return the::libraryParts().window->rules().SectionNr(section);
+}
+
+void buttonclick::reopenExercise() {
+    the::exerciseSeams().reopen(the::exercise());
+}
+
+void buttonclick::tell(const QString& text, int number) {
+    the::general().MyMsgBox({text, number});
 }
 
 } // namespace talvix

@@ -14,12 +14,13 @@
 // that range, or a word without a label, is left out of what is done, never
 // an error.
 
-#include "exercise/CheckHelpParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/ExerciseHeaderRecord.h"
 #include "exercise/RecordWindow.h"
 #include "exercise/clsExercise.h"
 #include "exercise/clsLine.h"
 #include "exercise/clsRattning.h"
+#include "exercise/needs/ExerciseNeeds.h"
 
 #include "core/Globals.h"
 #include "core/IMessageDisplay.h"
@@ -92,25 +93,25 @@ void showInstructionsAgain() {
 // Back to work in a word-order exercise: every line the pupil has not got
 // as key or given is untouched again, its words in the text's colours.
 void resetOpenLines(const ExerciseHeaderRecord& header) {
-    CheckHelpParts& parts = the::checkHelpParts();
+    ExerciseNeeds& parts = the::exerciseNeeds();
     const clsLine& lines = parts.mainText->Line();
     for (int i = 1; i <= lastItem(header.AntalRader); ++i) {
-        const int status = parts.scores->points(i);
-        if (status == ICheckScores::Facit || status == ICheckScores::Givet) continue;
+        const int status = parts.results->points(i);
+        if (status == IExerciseResults::Facit || status == IExerciseResults::Givet) continue;
         const std::optional<int16_t> first = lines.FirstOrd(i);
         const std::optional<int16_t> last = lines.LastOrd(i);
         if (first && last)
             for (int w = *first; w <= *last; ++w)
                 if (IRecordControl* label = wordLabel(w))
                     colour(*label, header.Textcolor, header.TextBackColor);
-        parts.scores->SetStart(i);
+        parts.results->SetStart(i);
     }
 }
 
 // The text rebuilt after the pupil's statistics were erased, or after the
 // key of a word-order exercise.
 void redrawText() {
-    ICheckMainText& text = the::checkHelpParts().mainText.get();
+    IMainText& text = the::exerciseNeeds().mainText.get();
     text.FinnGivna();
     text.FillLabels();
     text.PositionLabels();
@@ -120,7 +121,7 @@ void redrawText() {
 
 int16_t clsRättning::CheckHelp(bool& Done, bool& Visa) {
     clsExercise& exercise = the::exercise();
-    CheckHelpParts& parts = the::checkHelpParts();
+    ExerciseNeeds& parts = the::exerciseNeeds();
 
     // A. Multiple choice.
     if (exercise.IsMulti()) {
@@ -130,24 +131,24 @@ int16_t clsRättning::CheckHelp(bool& Done, bool& Visa) {
 
     // B. Move, combine or word order.
     if (exercise.IsFlytt() || exercise.IsKombi() || header_.OrdFöljd) {
-        using Layout = ICheckMainText::Layout;
+        using Layout = IMainText::Layout;
         parts.mainText->CheckHelp(exercise.IsFlytt()   ? Layout::Flytt
                                   : exercise.IsKombi() ? Layout::Kombi
                                                        : Layout::Ordföljd);
-        parts.scores->save();
+        parts.results->save();
         Done = false;
         if (Hjälp()) return 0;
-        parts.display->UpDate(QStringLiteral("Total"));
-        if (!facit() || parts.dontShowStat()) return 0;
+        parts.scoreDisplay->UpDate(QStringLiteral("Total"));
+        if (!facit() || the::exerciseSeams().dontShowStat()) return 0;
         for (;;) {
-            int16_t choice = parts.display->Bigshow(Visa ? ModeFromButton : ModeFromLeaving);
-            if (choice & ICheckScoreDisplay::StatisticsErased) redrawText();
-            choice &= ICheckScoreDisplay::GoOn | ICheckScoreDisplay::BackToWork |
-                      ICheckScoreDisplay::ShowKey;
-            if (choice == ICheckScoreDisplay::GoOn) return choice;
-            if (choice == ICheckScoreDisplay::ShowKey) {
+            int16_t choice = parts.scoreDisplay->Bigshow(Visa ? ModeFromButton : ModeFromLeaving);
+            if (choice & IScoreDisplay::StatisticsErased) redrawText();
+            choice &= IScoreDisplay::GoOn | IScoreDisplay::BackToWork |
+                      IScoreDisplay::ShowKey;
+            if (choice == IScoreDisplay::GoOn) return choice;
+            if (choice == IScoreDisplay::ShowKey) {
                 ShowFacit();
-            } else if (choice == ICheckScoreDisplay::BackToWork) {
+            } else if (choice == IScoreDisplay::BackToWork) {
                 if (header_.OrdFöljd) resetOpenLines(header_);
                 Done = false;
                 the::exerciseValues().TestRunning = true;
@@ -160,26 +161,26 @@ int16_t clsRättning::CheckHelp(bool& Done, bool& Visa) {
 
     // C. Help allowed: the boxes answered with help are taken back.
     if (Hjälp()) {
-        parts.display->UpDate(QStringLiteral("Total"));
-        const int16_t helped = parts.display->help();
+        parts.scoreDisplay->UpDate(QStringLiteral("Total"));
+        const int16_t helped = parts.scoreDisplay->help();
         if (helped <= 0) {
             Done = false;
             return 0;
         }
-        parts.display->setTotal(static_cast<int16_t>(parts.display->Total() - helped));
+        parts.scoreDisplay->setTotal(static_cast<int16_t>(parts.scoreDisplay->Total() - helped));
         for (int i = 1; i <= words; ++i)
-            if (parts.scores->help(i) == 2) parts.scores->SetStart(i);
+            if (parts.results->help(i) == 2) parts.results->SetStart(i);
 
         ITexts& texts = the::texts();
         const QString message = texts.tx(TextHelpHad) + u' ' + QString::number(helped) + u' ' +
                                 texts.tx(helped == 1 ? TextHelpOneBox : TextHelpBoxes);
         hideInstructions();
         const QStringList buttons =
-            parts.okay() ? QStringList{texts.tx(TextHelpAccept), texts.tx(TextHelpRefuse)}
+            the::exerciseSeams().okay() ? QStringList{texts.tx(TextHelpAccept), texts.tx(TextHelpRefuse)}
                          : QStringList{texts.caption(QStringLiteral("Ja")),
                                        texts.caption(QStringLiteral("Nej"))};
         if (platform::UserDialogs::current().message({message, TextHelpHad}, buttons) != 1) {
-            parts.scores->save();
+            parts.results->save();
             showInstructionsAgain();
             Done = false;
             return 0;
@@ -187,18 +188,18 @@ int16_t clsRättning::CheckHelp(bool& Done, bool& Visa) {
         const auto back = static_cast<recordwindow::BackStyle>(parts.mainText->TomBack());
         const auto border = static_cast<recordwindow::BorderStyle>(parts.mainText->TomBorder());
         for (int i = 1; i <= words; ++i) {
-            if (parts.scores->help(i) != 2) continue;
-            parts.scores->setHelp(i, 0);
+            if (parts.results->help(i) != 2) continue;
+            parts.results->setHelp(i, 0);
             if (IRecordControl* label = wordLabel(i)) {
                 label->setCaption(QStringLiteral(" "));
                 label->setBackStyle(back);
                 label->setBorderStyle(border);
             }
         }
-        parts.scores->save();
-        parts.display->DisplayScores();
+        parts.results->save();
+        parts.scoreDisplay->DisplayScores();
         Done = true;
-        parts.display->setHelp(0);
+        parts.scoreDisplay->setHelp(0);
         the::recordWindow().control(Ctl::Text1).setCaption(QString());
         return 0;
     }
@@ -208,12 +209,12 @@ int16_t clsRättning::CheckHelp(bool& Done, bool& Visa) {
     if (!exercise.IsBild() && !(exercise.IsDiktut() && exercise.ModeIsDikt())) return 0;
     the::recordWindow().control(Ctl::Text1).setVisible(false);
     const int16_t wrongCount = parts.mainText->DiktUtCheckHelp();
-    if (!(prov() && !facit()) && !parts.dontShowStat()) parts.display->Bigshow(ModeDictation);
+    if (!(prov() && !facit()) && !the::exerciseSeams().dontShowStat()) parts.scoreDisplay->Bigshow(ModeDictation);
     // A word the check found wrong is right with a help value: the status
     // test gives all bits for true, so any help value but 0 counts.
     std::vector<int> wrong;
     for (int i = 1; i <= words; ++i)
-        if (parts.scores->points(i) == ICheckScores::Klar && parts.scores->help(i) != 0)
+        if (parts.results->points(i) == IExerciseResults::Klar && parts.results->help(i) != 0)
             wrong.push_back(i);
 
     if (facit() && wrongCount > 0) {
@@ -224,14 +225,14 @@ int16_t clsRättning::CheckHelp(bool& Done, bool& Visa) {
                 {texts.caption(QStringLiteral("Ja")), texts.caption(QStringLiteral("Nej"))}) == 1;
         for (int i : wrong) {
             if (!showKey) {
-                parts.scores->SetStart(i);
+                parts.results->SetStart(i);
                 continue;
             }
             if (IRecordControl* label = wordLabel(i)) {
                 const int width = label->Width();
                 label->setAutoSize(true);
                 label->setCaption(the::general().doubleAmpersands(
-                    firstAlternative(parts.words->kOrd(static_cast<int16_t>(i)))));
+                    firstAlternative(parts.mainText->kOrd(static_cast<int16_t>(i)))));
                 parts.window->reposita(static_cast<int16_t>(i), width);
                 label->setAutoSize(false);
                 recordwindow::ControlFont font = label->Font();
@@ -239,30 +240,30 @@ int16_t clsRättning::CheckHelp(bool& Done, bool& Visa) {
                 label->setFont(font);
                 colour(*label, header_.FacitFore, header_.FacitBack);
             }
-            parts.scores->SetFacit(i);
+            parts.results->SetFacit(i);
         }
-        parts.display->UpDate(QStringLiteral("Total"));
-        parts.display->UpDate(QStringLiteral("Facit"));
-        parts.scores->save();
+        parts.scoreDisplay->UpDate(QStringLiteral("Total"));
+        parts.scoreDisplay->UpDate(QStringLiteral("Facit"));
+        parts.results->save();
         return 0;
     }
     for (int i : wrong)
-        parts.scores->SetStart(i);
-    parts.scores->save();
+        parts.results->SetStart(i);
+    parts.results->save();
     return 0;
 }
 
 bool clsRättning::Givet(int16_t& i) {
     if (i < 1 || i > header_.AntalOrd) return false;
-    const ICheckWords& words = the::checkHelpParts().words.get();
+    const IMainText& words = the::exerciseNeeds().mainText.get();
     return words.Starred(i) || (Skiljetecken() && words.Skiljetecken(i));
 }
 
 void clsRättning::ShowFacit() {
     clsExercise& exercise = the::exercise();
-    CheckHelpParts& parts = the::checkHelpParts();
-    ICheckScores& scores = parts.scores.get();
-    ICheckScoreDisplay& display = parts.display.get();
+    ExerciseNeeds& parts = the::exerciseNeeds();
+    IExerciseResults& scores = parts.results.get();
+    IScoreDisplay& display = parts.scoreDisplay.get();
     display.setFacit(0);
 
     if (exercise.IsFlytt()) {
@@ -276,7 +277,7 @@ void clsRättning::ShowFacit() {
             }
             if (!isItem(w)) continue;
             const int status = scores.points(w);
-            if (status == ICheckScores::Klar || status == ICheckScores::Givet) continue;
+            if (status == IExerciseResults::Klar || status == IExerciseResults::Givet) continue;
             scores.SetFacit(w);
             display.FacitPlus();
             if (label) colour(*label, header_.FacitFore, header_.FacitBack);
@@ -289,7 +290,7 @@ void clsRättning::ShowFacit() {
             if (first && second)
                 second->Move(first->Left() + first->Width() + PairGap, first->Top());
             const int pair = (w + 1) / 2;
-            if (!isItem(pair) || scores.points(pair) == ICheckScores::Klar) continue;
+            if (!isItem(pair) || scores.points(pair) == IExerciseResults::Klar) continue;
             scores.SetFacit(pair);
             display.FacitPlus();
         }
@@ -297,8 +298,8 @@ void clsRättning::ShowFacit() {
         // The lines not right or given yet are key-shown.
         for (int i = 1; i <= lastItem(header_.AntalRader); ++i) {
             const int status = scores.points(i);
-            if (status != ICheckScores::Start && status != ICheckScores::Fel &&
-                status != ICheckScores::Facit)
+            if (status != IExerciseResults::Start && status != IExerciseResults::Fel &&
+                status != IExerciseResults::Facit)
                 continue;
             scores.SetFacit(i);
             display.FacitPlus();

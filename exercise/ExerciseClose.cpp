@@ -8,17 +8,15 @@
 #include "core/Globals.h"
 #include "core/ITexts.h"
 #include "core/ProgramParts.h"
-#include "exercise/ExerciseCloseParts.h"
-#include "exercise/ExerciseOpenParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/ExerciseStartup.h"
-#include "exercise/ExerciseStartupParts.h"
 #include "exercise/HistoryAndAnswers.h"
 #include "exercise/RecordWindow.h"
-#include "exercise/SetupControlsParts.h"
 #include "exercise/clsIntroAv.h"
 #include "exercise/clsKnapp.h"
 #include "exercise/clsKnappar.h"
 #include "exercise/clsRattning.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "platform/Dialogs.h"
 
 #include <algorithm>
@@ -43,8 +41,12 @@ constexpr const char* MustSee = "###";
 constexpr const char* IfPassed = "##+";
 constexpr const char* IfMissed = "##-";
 
-ExerciseCloseParts& parts() {
-    return the::exerciseCloseParts();
+ExerciseNeeds& needs() {
+    return the::exerciseNeeds();
+}
+
+ExerciseSeams& seams() {
+    return the::exerciseSeams();
 }
 
 IRecordControl& control(Ctl ctl, int index = 0) {
@@ -52,18 +54,19 @@ IRecordControl& control(Ctl ctl, int index = 0) {
 }
 
 void upDateMode(bool on) {
-    the::exerciseStartupParts().display->setUpDateMode(on);
+    needs().scoreDisplay->setUpDateMode(on);
 }
 
 // The sound stopped, the word list, the button's text window and the
 // answer box closed; an answer still typed in the box is submitted as the
 // pupil's Tab would.
 void closeExerciseWindows() {
-    the::exerciseOpenParts().sound->Stopp(AllPlayers);
-    IWordListWindow& wordList = parts().wordList.get();
-    if (wordList.isOpen()) {
-        wordList.OnTop(false);
-        wordList.Hide();
+    ISoundService& sound = needs().sound.get();
+    sound.Stopp(AllPlayers);
+    IMainText& mainText = needs().mainText.get();
+    if (mainText.wordListOpen()) {
+        mainText.wordListOnTop(false);
+        mainText.hideWordList();
     }
     IRecordWindow& window = the::recordWindow();
     IRecordControl& textWindow = window.control(window.ButtonTextBox());
@@ -71,7 +74,6 @@ void closeExerciseWindows() {
     window.control(Ctl::cmdLink, 1).setVisible(false);
     window.control(Ctl::Picture4).setVisible(false);
     textWindow.setCaption(QString());
-    IClosingSound& sound = parts().sound.get();
     sound.setBreakout(true);
     sound.setPlayAll(false);
 
@@ -82,7 +84,7 @@ void closeExerciseWindows() {
     if (choicePanel.Visible()) {
         choicePanel.setVisible(false);
     } else if (answerBox.Visible()) {
-        parts().answerBox->Text_KeyPress(IAnswerBoxKeys::Tab);
+        mainText.Text_KeyPress(IMainText::Tab);
         answerBox.setVisible(false);
         answerBox.setCaption(QString());
     }
@@ -92,7 +94,7 @@ void closeExerciseWindows() {
 // The closing page, and the wait while its go-on button shows.
 void closingPage(clsExercise& exercise) {
     clsIntroAv& pages = exercise.IntroAv();
-    pages.DisplayAndListen(parts().sound->Efter(), pages.Avslut(), QString(),
+    pages.DisplayAndListen(needs().sound->Efter(), pages.Avslut(), QString(),
                            the::texts().tx(TextClose), true);
     const IRecordControl& goOn = control(Ctl::cmdGoOn);
     exercisewait::eventsWhile([&goOn] { return goOn.Visible(); });
@@ -103,7 +105,7 @@ void closingPage(clsExercise& exercise) {
 void backToWork(clsExercise& exercise, bool& Stay) {
     Stay = true;
     upDateMode(true);
-    parts().showButtonsAgain(exercise.Knappar());
+    seams().showButtonsAgain(exercise.Knappar());
 }
 
 // After work on the exercise: the unfinished-test question, the result
@@ -111,7 +113,7 @@ void backToWork(clsExercise& exercise, bool& Stay) {
 // to work.
 bool workMayEnd(clsExercise& exercise, bool& Stay) {
     clsRättning& marking = exercise.Rättning();
-    if (marking.prov() && !parts().scores->Fullpott()) {
+    if (marking.prov() && !needs().scoreDisplay->Fullpott()) {
         ITexts& texts = the::texts();
         const int answer = platform::UserDialogs::current().message(
             {texts.tx(TextUnfinished), TextUnfinished},
@@ -122,10 +124,10 @@ bool workMayEnd(clsExercise& exercise, bool& Stay) {
             return false;
         }
     }
-    parts().results->save();
+    needs().results->save();
     if (marking.NoCheck() || (exercise.IsDiktut() && exercise.ModeIsUttal())) return true;
     bool show = false;
-    const int16_t result = parts().checkHelp(marking, Stay, show);
+    const int16_t result = seams().checkHelp(marking, Stay, show);
     if (Stay) {
         control(Ctl::ControlPanel1).setVisible(true);
         backToWork(exercise, Stay);
@@ -147,7 +149,7 @@ bool openUnseen(clsKnappar& buttons, const char* mark) {
         clsKnapp* button = buttons.PKnapp(i);
         if (!button || button->HasSeen()) continue;
         if (!button->Caption().startsWith(QLatin1String(mark), Qt::CaseInsensitive)) continue;
-        parts().showWindow(*button);
+        seams().showWindow(*button);
         button->setHasSeen(true);
         buttons.setKnappknäppt(static_cast<int16_t>(i));
         return true;
@@ -165,12 +167,12 @@ bool passed(const clsRättning& marking, int16_t total, int16_t max) {
 // The log-out record, the text hidden, the pupil's data saved, the
 // typed-answer file closed and the pupil's work folder emptied.
 void closeForGood(clsExercise& exercise, bool& Stay) {
-    if (!the::book().NoPoints() && !the::parts().pupils->NoStat()) parts().results->LogOutStat();
+    if (!the::book().NoPoints() && !the::parts().pupils->NoStat()) needs().results->LogOutStat();
     Stay = false;
-    IMainTextLayout& mainText = the::setupControlsParts().mainText.get();
+    IMainText& mainText = needs().mainText.get();
     mainText.setPrintmode(PrintHidden);
     mainText.PrintText();
-    parts().pupil->SaveDataFiles();
+    needs().pupil->SaveDataFiles();
     if (the::exerciseValues().CollectFile != 0) typedanswers::CloseCollectFile();
     exercise.Cleanupworkfiles();
 }
@@ -189,7 +191,7 @@ void clsExercise::avsluta(bool& Stay) {
     closeExerciseWindows();
     control(Ctl::ControlPanel1).setVisible(false);
     clsKnappar& buttons = Knappar();
-    parts().hideButtons(buttons);
+    seams().hideButtons(buttons);
     closingPage(*this);
     upDateMode(false);
 
@@ -204,7 +206,7 @@ void clsExercise::avsluta(bool& Stay) {
         Stay = true;
         return;
     }
-    IScoreTotals& scores = parts().scores.get();
+    const IScoreDisplay& scores = needs().scoreDisplay.get();
     const int16_t max = scores.Max();
     if (max > 0 && markedForClosing) {
         const bool met = passed(Rättning(), scores.Total(), max);

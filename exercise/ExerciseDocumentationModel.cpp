@@ -5,7 +5,7 @@
 #include "core/Logging.h"
 #include "core/clsGeneral.h"
 #include "exercise/DocumentPrinter.h"
-#include "exercise/ExercisePrintParts.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/Words.h"
 #include "exercise/clsBackGround.h"
 #include "exercise/clsExercise.h"
@@ -117,7 +117,7 @@ DocumentedButton ExerciseDocumentationModel::PKnapp(int k) const {
 // with the exercise, and the run goes on with the next one.
 void ExerciseDocumentationModel::Skrivutövning(const QString& printer, bool& removeFormatting) {
     constexpr int TextNotPrinted = 4770; // "Exercise ] could not be printed."
-    std::unique_ptr<DocumentPrinter> document = the::exercisePrintParts().printers->open(printer);
+    std::unique_ptr<DocumentPrinter> document = the::exerciseNeeds().printers->open(printer);
     if (document && exercise_.Skrivutövning(removeFormatting, *document)) return;
     const RegisterListRecord& own = the::registers().BookRegister.Path[3];
     const QString named = platform::vb::Hex(own.RegNr) + u' ' + trimBlanks(own.Name);

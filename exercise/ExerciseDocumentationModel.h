@@ -5,7 +5,7 @@
 // Until the main text splits its words' markup, the key of a word is the
 // word as stored. Skrivutövning prints the exercise's sheet
 // (clsExercise::Skrivutövning) as one document on the printer the user
-// chose (the::exercisePrintParts().printers); a printer that cannot take it
+// chose (the::exerciseNeeds().printers); a printer that cannot take it
 // is named with the exercise in message 4770, and the run goes on.
 
 #include "registertree/ExerciseDocumentation.h"

@@ -4,12 +4,12 @@
 #include "core/GenPurp.h"
 #include "core/Globals.h"
 #include "core/ProgramParts.h"
-#include "exercise/ExerciseOpenParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/ExerciseStartup.h"
-#include "exercise/ExerciseStartupParts.h"
 #include "exercise/RecordWindow.h"
 #include "exercise/clsExercise.h"
 #include "exercise/clsIntroAv.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 #include "registertree/RegisterContext.h"
@@ -28,8 +28,8 @@ constexpr int ThemeRecord = 2;
 constexpr int32_t ThemeDivisor = 256;
 constexpr int32_t ChapterDivisor = 65536;
 
-ExerciseOpenParts& parts() {
-    return the::exerciseOpenParts();
+ExerciseNeeds& needs() {
+    return the::exerciseNeeds();
 }
 
 // Record 1 of the list file of item n into record; left as it was when the
@@ -57,7 +57,7 @@ void ExerciseOpen::UpdatePath(int32_t regNr) {
 }
 
 bool ExerciseOpen::arrivesFromElsewhere() const {
-    ILinkHistory& links = *parts().links;
+    const ILinkHistory& links = the::exerciseSeams().linkHistory();
     if (links.Count() < 1) return false;
     const clsLink last = links.Last();
     return last.RegNr != exercise_.RegNr() ||
@@ -67,7 +67,7 @@ bool ExerciseOpen::arrivesFromElsewhere() const {
 void ExerciseOpen::introPage() {
     clsIntroAv& pages = exercise_.IntroAv();
     const bool withSound = (exercise_.header().Finns & clsIntroAv::HasIntroSoundBit) != 0;
-    const QString sound = withSound ? the::exerciseStartupParts().sound->Intro() : QString();
+    const QString sound = withSound ? needs().sound->Intro() : QString();
     const exercisewait::Scope wait;
     pages.DisplayAndListen(sound, pages.Intro(), QString(), QStringLiteral(" "), false);
     const IRecordControl& goOn = the::recordWindow().control(Ctl::cmdGoOn);
@@ -77,14 +77,14 @@ void ExerciseOpen::introPage() {
 bool ExerciseOpen::BytNSetup() {
     if (exercisewait::refuses("open an exercise")) return false;
     const ExerciseStartup::OpenedBefore before = ExerciseStartup::note(exercise_);
-    parts().sound->Stopp(CloseFlags);
+    needs().sound->Stopp(CloseFlags);
     the::parts().sound->sClose(CloseFlags);
     if (!exercise_.ReadData()) return false;
 
-    parts().sound->openControl1();
+    needs().sound->openControl1();
     exercise_.DrawPictures();
-    parts().panes->showBrowser(true);
-    parts().panes->showMediaPlayer(true);
+    needs().panes->showBrowser(true);
+    needs().panes->showMediaPlayer(true);
 
     UpdatePath(exercise_.RegNr());
 
@@ -99,11 +99,6 @@ bool ExerciseOpen::BytNSetup() {
     const bool result = exercise_.startup(mode);
     window.SetFocus();
     return result;
-}
-
-ExerciseOpenParts& the::exerciseOpenParts() {
-    static std::unique_ptr<ExerciseOpenParts> made;
-    return single(made);
 }
 
 } // namespace talvix

@@ -5,13 +5,13 @@
 #include "core/Globals.h"
 #include "core/ITexts.h"
 #include "exercise/DocumentPrinter.h"
-#include "exercise/ExercisePrintParts.h"
 #include "exercise/clsBackGround.h"
 #include "exercise/clsExercise.h"
 #include "exercise/clsIntroAv.h"
 #include "exercise/clsKnappar.h"
 #include "exercise/clsLine.h"
 #include "exercise/clsTypData.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "platform/Vb.h"
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterFiles.h"
@@ -20,11 +20,6 @@
 #include <memory>
 
 namespace talvix {
-
-ExercisePrintParts& the::exercisePrintParts() {
-    static std::unique_ptr<ExercisePrintParts> made;
-    return single(made);
-}
 
 namespace {
 
@@ -52,7 +47,7 @@ QString tx(int number) {
 // new printed line after the indent.
 class MainTextPrint {
 public:
-    MainTextPrint(DocumentPrinter& printer, const IPrintedMainText& text, int lineCount)
+    MainTextPrint(DocumentPrinter& printer, const IMainText& text, int lineCount)
         : p_(printer), text_(text),
           // The counter stops at the entry after the last text line (where
           // the last line ends): an exercise without a line table then has
@@ -62,7 +57,7 @@ public:
 
     void keys(int words) {
         for (int i = 1; i <= words; ++i) {
-            p_.print(text_.kOrd(i) + u' ');
+            p_.print(text_.kOrd(static_cast<int16_t>(i)) + u' ');
             lineTest(i);
         }
     }
@@ -71,7 +66,7 @@ public:
     // wrapped within the printable width; every item ends its line.
     void items(int words) {
         for (int i = 1; i <= words; ++i) {
-            const QString item = text_.pOrd(i);
+            const QString item = text_.pOrd(static_cast<int16_t>(i));
             bool lineEmpty = true; // nothing on the line but the indent
             for (qsizetype from = 0; from < item.size();) {
                 const qsizetype blank = item.indexOf(u' ', from);
@@ -104,7 +99,7 @@ private:
     }
 
     DocumentPrinter& p_;
-    const IPrintedMainText& text_;
+    const IMainText& text_;
     const int lastCounted_;
     int line_ = FirstCountedLine;
 };
@@ -142,7 +137,7 @@ bool clsExercise::Skrivutövning(bool removeSpecials, DocumentPrinter& printer) 
     p.print(Indent);
     p.setBold(false);
 
-    MainTextPrint mainText(p, *the::exercisePrintParts().mainText, header_.AntalRader);
+    MainTextPrint mainText(p, *the::exerciseNeeds().mainText, header_.AntalRader);
     if (header_.Typ == MultipleChoice)
         mainText.items(header_.AntalOrd);
     else

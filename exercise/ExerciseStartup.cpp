@@ -7,10 +7,9 @@
 #include "core/Logging.h"
 #include "core/ProgramParts.h"
 #include "core/clsGeneral.h"
-#include "exercise/ExerciseStartupParts.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/HistoryAndAnswers.h"
 #include "exercise/RecordWindow.h"
-#include "exercise/SetupControlsParts.h"
 #include "exercise/clsExercise.h"
 #include "exercise/clsIntroAv.h"
 #include "exercise/clsRattning.h"
@@ -37,20 +36,20 @@ constexpr int MaxItems = 400;
 
 int waits = 0;
 
-ExerciseStartupParts& parts() {
-    return the::exerciseStartupParts();
+ExerciseNeeds& needs() {
+    return the::exerciseNeeds();
 }
 
-IResultCounters& scores() {
-    return parts().scores.get();
+IExerciseResults& scores() {
+    return needs().results.get();
 }
 
 IRecordControl& control(Ctl ctl) {
     return the::recordWindow().control(ctl);
 }
 
-IMainTextLayout& mainText() {
-    return the::setupControlsParts().mainText.get();
+IMainText& mainText() {
+    return needs().mainText.get();
 }
 
 // The program's message form with its OK button.
@@ -226,7 +225,7 @@ bool ExerciseStartup::show(Pointer& pointer) {
 void ExerciseStartup::introSoundButton() {
     ExerciseHeaderRecord& header = exercise_.header();
     if (!(header.Finns & clsIntroAv::HasIntroSoundBit)) return;
-    if (!the::general().existfile(parts().sound->Intro())) return;
+    if (!the::general().existfile(needs().sound->Intro())) return;
     IRecordControl& button = control(Ctl::cmdIntro);
     button.setVisible(true);
     recordwindow::ControlFont font = button.Font();
@@ -264,7 +263,7 @@ void ExerciseStartup::textExercise(Pointer& pointer) {
     if (exercise_.Mode() == ModePronunciation) {
         // A pupil's line recording in the second player would keep its file
         // open, and the recordings are deleted next.
-        if (parts().sound->SecondPlayerFile().contains(QStringLiteral("T.wav")))
+        if (needs().sound->SecondPlayerFile().contains(QStringLiteral("T.wav")))
             the::parts().sound->sClose(2);
         exercise_.Cleanupworkfiles();
         clock.processEvents();
@@ -297,7 +296,7 @@ bool ExerciseStartup::belowThreshold() {
 
 void ExerciseStartup::wordSoundFlag() {
     int16_t& finns = exercise_.header().Finns;
-    if ((finns & WordSoundsBit) && !parts().sound->FinnsOrd())
+    if ((finns & WordSoundsBit) && !needs().sound->FinnsOrd())
         finns = static_cast<int16_t>(finns & ~WordSoundsBit);
 }
 
@@ -309,12 +308,7 @@ void ExerciseStartup::finish(Pointer& pointer, bool windowOpen) {
     control(Ctl::ControlPanel1).setVisible(true);
     ExerciseValues& values = the::exerciseValues();
     values.ActiveWord = 0;
-    parts().display->setUpDateMode(true);
-}
-
-ExerciseStartupParts& the::exerciseStartupParts() {
-    static std::unique_ptr<ExerciseStartupParts> made;
-    return single(made);
+    needs().scoreDisplay->setUpDateMode(true);
 }
 
 } // namespace talvix

@@ -58,8 +58,8 @@
 // refuses it (false, nothing changed, logged), and the other entries ask
 // exercisewait::refuses first.
 //
-// The exercise window is the::recordWindow(); the parts not built yet are
-// exercise/ExerciseStartupParts.h. Failures of the services called are
+// The exercise window is the::recordWindow(); what it needs of the parts
+// around the exercise model is exercise/needs/ExerciseNeeds.h. Failures of the services called are
 // theirs to show.
 
 #include <cstdint>

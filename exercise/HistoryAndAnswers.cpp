@@ -6,8 +6,9 @@
 #include "core/Logging.h"
 #include "core/clsGeneral.h"
 #include "core/clsNet.h"
+#include "core/ProgramParts.h"
 #include "core/clsSystem.h"
-#include "exercise/HistoryAndAnswersParts.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/clsExercise.h"
 #include "exercise/clsRattning.h"
 #include "platform/Clock.h"
@@ -76,8 +77,8 @@ bool allDigits(QStringView text) {
     return true;
 }
 
-HistoryAndAnswersParts& parts() {
-    return the::historyAndAnswersParts();
+IPupilSession& pupil() {
+    return the::exerciseNeeds().pupil.get();
 }
 
 ExerciseValues& values() {
@@ -98,7 +99,7 @@ bool deleteOld(const QString& collect) {
 // pupil's saved answers are sent under.
 QString remoteName(int32_t regNr) {
     const double statId = the::registerTreeWindows().contents->model().GetIDDate(regNr);
-    return parts().server->Interpath() + parts().pupil->ElevReg() + u'/' +
+    return pupil().Interpath() + pupil().ElevReg() + u'/' +
            the::exercise().section() + platform::vb::FormatFixed(statId, 6, 6) +
            QStringLiteral(".X");
 }
@@ -120,14 +121,14 @@ bool copyFile(const QString& from, const QString& to) {
 // case for an exercise the pupil has not worked on before: nothing to ask
 // about.
 void fetchSaved(int32_t regNr, const QString& saved) {
-    clsNet* net = parts().server->net();
+    clsNet* net = the::parts().pupils->net();
     const QString remote = remoteName(regNr);
     const QString name = paths::lastPart(remote);
     if (!net || !paths::isSafeName(name) || name.contains(u'?') || name.contains(u'*')) {
         log(QStringLiteral("typed answers: cannot fetch ") + remote);
         return;
     }
-    const QString fetched = paths::join(parts().pupil->Elevmapp(), name);
+    const QString fetched = paths::join(pupil().Elevmapp(), name);
     if (!net->funcGetFile(remote, fetched, the::texts().tx(TextGettingPupilData), true)) {
         log(QStringLiteral("typed answers: not fetched ") + remote);
         return;
@@ -153,7 +154,7 @@ QStringList fileLines(const QString& path) {
 
 void restoreIntoLabels(const QString& saved) {
     const QStringList lines = fileLines(saved);
-    IAnswerLabels& labels = *parts().labels;
+    IWordLabels& labels = *the::exerciseNeeds().labels;
     const int words = std::min<int>(the::exercise().header().AntalOrd, labels.count());
     for (const QString& raw : lines) {
         const std::optional<typedanswers::Line> line = typedanswers::readLine(raw);
@@ -186,18 +187,18 @@ void openCollect(const QString& collect) {
 
 void prepare() {
     clsExercise& exercise = the::exercise();
-    const QString workdir = parts().pupil->Workdir();
+    const QString workdir = pupil().Workdir();
     if (workdir.isEmpty()) {
         log(QStringLiteral("typed answers: the pupil has no work folder"));
         return;
     }
     const QString collect = workdir + QStringLiteral("collect.txt");
     bool usable = deleteOld(collect);
-    const QString folder = parts().pupil->Elevmapp();
+    const QString folder = pupil().Elevmapp();
     const bool checked = !exercise.Rättning().NoCheck();
     if (!folder.isEmpty() && the::general().Existdir(folder)) {
         const QString saved = typedanswers::TypedTextFile(exercise.RegNr());
-        if (parts().server->Internet()) fetchSaved(exercise.RegNr(), saved);
+        if (pupil().Internet()) fetchSaved(exercise.RegNr(), saved);
         if (exercise.IsDiktut() && exercise.ModeIsDikt() &&
             platform::fileExists(paths::resolve(saved))) {
             if (!checked)
@@ -244,7 +245,7 @@ QString history::HistoryLine(const Fields& fields) {
 }
 
 bool history::AddHistoryLine() {
-    const QString folder = parts().pupil->Elevmapp();
+    const QString folder = pupil().Elevmapp();
     if (folder.isEmpty()) {
         log(QStringLiteral("history: no pupil folder"));
         return false;
@@ -282,7 +283,7 @@ bool typedanswers::KeepsTypedAnswers(bool windowOpen) {
 }
 
 QString typedanswers::TypedTextFile(int32_t regNr) {
-    return parts().pupil->GetSaveFileName(regNr) + QStringLiteral(".X");
+    return pupil().GetSaveFileName(regNr) + QStringLiteral(".X");
 }
 
 bool typedanswers::StartTypedAnswers(bool windowOpen) {
@@ -305,11 +306,6 @@ qint64 typedanswers::CollectLength() {
 void typedanswers::CloseCollectFile() {
     if (values().CollectFile != 0) platform::FileNumbers::close(values().CollectFile);
     values().CollectFile = 0;
-}
-
-HistoryAndAnswersParts& the::historyAndAnswersParts() {
-    static std::unique_ptr<HistoryAndAnswersParts> made;
-    return single(made);
 }
 
 } // namespace talvix

@@ -7,7 +7,7 @@
 #include "core/clsBasicData.h"
 #include "core/clsGeneral.h"
 #include "exercise/DocumentPrinter.h"
-#include "exercise/PageDrawingParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/PageGeometry.h"
 #include "exercise/RecordWindow.h"
 #include "exercise/clsBackGround.h"
@@ -69,21 +69,20 @@ void placePageLabel(IRecordWindow& window, clsExercise& exercise) {
     label.Move(at.left, at.top);
 }
 
-} // namespace
-
-PageDrawingParts& the::pageDrawingParts() {
-    static std::unique_ptr<PageDrawingParts> parts;
-    return single(parts);
-}
-
+// The window a picture or text element is drawn on (its DispContr) is a
+// window object, nullptr for the exercise window: the exercise window for
+// nullptr or for an object that is no exercise window.
 IRecordWindow& pageWindow(QObject* dispContr) {
     if (auto* window = dynamic_cast<IRecordWindow*>(dispContr)) return *window;
     return the::recordWindow();
 }
 
+// The DispContr that stands for window (nullptr when it is no object).
 QObject* dispContrOf(IRecordWindow& window) {
     return dynamic_cast<QObject*>(&window);
 }
+
+} // namespace
 
 void clsBackGround::DrawPictures(IRecordWindow& frm) {
     clsExercise& exercise = ex_ ? *ex_ : the::exercise();
@@ -108,7 +107,7 @@ void clsBackGround::DrawPictures(IRecordWindow& frm) {
         clsText* element = btx(i);
         if (!element) continue;
         element->setDispContr(window);
-        the::pageDrawingParts().displayText(*element, i);
+        the::exerciseSeams().displayText(*element, i);
     }
 }
 

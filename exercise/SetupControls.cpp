@@ -4,8 +4,9 @@
 #include "core/Globals.h"
 #include "core/ProgramParts.h"
 #include "exercise/RecordWindow.h"
-#include "exercise/SetupControlsParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/clsExercise.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterListRecord.h"
 #include "registertree/RegisterNodes.h"
@@ -44,11 +45,12 @@ void SetupControls::run() {
     if (neighboursCount()) setNeighbours();
     window.setCaption(ProgramName + text);
 
-    SetupControlsParts& parts = the::setupControlsParts();
-    parts.mainText->setPrintmode(StartPrintmode);
+    IMainText& mainText = the::exerciseNeeds().mainText.get();
+    mainText.setPrintmode(StartPrintmode);
     panel.setIsMultimode(state(exercise_.NrOfModes() > 1));
-    panel.setIsLink(state(parts.links->Count() > 0 || the::parts().student->HasPortfolio()));
-    parts.mainText->PrintText();
+    const bool links = the::exerciseSeams().linkHistory().Count() > 0;
+    panel.setIsLink(state(links || the::parts().student->HasPortfolio()));
+    mainText.PrintText();
 }
 
 QString SetupControls::caption() const {
@@ -76,11 +78,6 @@ void SetupControls::setNeighbours() {
     IRecordControlPanel& panel = the::recordWindow().ControlPanel();
     if (isNeighbour(tree, next, regNr + 1)) panel.setIsNext(Available);
     if (isNeighbour(tree, previous, regNr - 1)) panel.setIsPrevious(Available);
-}
-
-SetupControlsParts& the::setupControlsParts() {
-    static std::unique_ptr<SetupControlsParts> made;
-    return single(made);
 }
 
 } // namespace talvix

@@ -26,8 +26,8 @@
 // Order: caption worked out, previous and next set, the caption shown,
 // print mode 0, mode and link states, the main text laid out. The window
 // is the::recordWindow(), the contents tree the::registerTreeWindows()
-// .contents; the main text and the link history are
-// exercise/SetupControlsParts.h. Nothing here fails.
+// .contents; the main text is the::exerciseNeeds().mainText,
+// the link history the::exerciseSeams().linkHistory(). Nothing here fails.
 
 #include <QString>
 

@@ -10,8 +10,9 @@
 #include "core/clsSystem.h"
 #include "exercise/PrintSurface.h"
 #include "exercise/RecordWindow.h"
-#include "exercise/TextDrawingParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/clsExercise.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "platform/RecordFile.h"
 #include "platform/Rtf.h"
 #include "platform/Vb.h"
@@ -84,12 +85,12 @@ void clsText::Display(int index) {
     IPageSurface& container = containerOf(dispContr_);
     const clsBasicData& screen = the::basicData();
     const int16_t background = header().BackgroundVersion;
-    TextDrawingParts& parts = the::textDrawingParts();
+    ExerciseNeeds& parts = the::exerciseNeeds();
 
     if (background < RichTextVersion) {
         container.paint([&](QPainter& painter) {
             const std::unique_ptr<PrintSurface> surface =
-                parts.page->printSurface(painter, screen.TwipsPerPixelX, screen.TwipsPerPixelY);
+                parts.pageTools->printSurface(painter, screen.TwipsPerPixelX, screen.TwipsPerPixelY);
             DisplayOld(index, *surface);
         });
         return;
@@ -115,18 +116,18 @@ void clsText::Display(int index) {
     }
 
     const clsSystem& system = the::system();
-    const bool plain = !(parts.oldWindowsCopy || system.Win2000() || system.WinMe());
+    const bool plain = !(the::exerciseSeams().oldWindowsCopy || system.Win2000() || system.WinMe());
     IRecordWindow& window = the::recordWindow();
 
     if (printsScaled()) {
         const QSize written = writtenSize();
-        parts.scaled->PrintText(window, tx_, xpos(), ypos(), written.width(), written.height(),
+        parts.scaledText->PrintText(window, tx_, xpos(), ypos(), written.width(), written.height(),
                                 RatioX(), RatioY());
         window.Refresh();
         return;
     }
 
-    IHiddenRichTextBox& box = parts.page->richTextBox();
+    IHiddenRichTextBox& box = parts.pageTools->richTextBox();
     if (!plain) box.setBackColor(White);
     box.setSize(Width(), height());
     box.setFont(BoxFont, BoxFontSize);
@@ -170,7 +171,7 @@ void clsText::Display(int index) {
                 QPainter painter(&picture);
                 box.renderSelection(painter, area);
             }
-            parts.page->setLastPicture(picture);
+            parts.pageTools->setLastPicture(picture);
             int16_t width = 0;
             int16_t height = 0;
             container.DrawTransparent(HandedOver, vb::toInteger(place.corner.x()).value_or(0),
@@ -178,7 +179,7 @@ void clsText::Display(int index) {
                                       1.0f, true, false, width, height);
         }
     }
-    parts.page->unloadRichTextBox();
+    parts.pageTools->unloadRichTextBox();
     window.Refresh();
 }
 

@@ -12,7 +12,8 @@
 #include "core/clsGeneral.h"
 #include "core/clsNet.h"
 #include "core/clsUser.h"
-#include "exercise/WorkFolderParts.h"
+#include "exercise/ExerciseSeams.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/clsExercise.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -140,7 +141,7 @@ bool WorkFolder::SetNewDir(int32_t regNr, std::optional<bool> create) {
     const QString work = onDisk(exercise_.Xdir1());
     if (!platform::folderExists(work) && !platform::makeDir(work))
         return refuse(previous, exercise_.Xdir1());
-    const QString pupil = the::workFolderParts().pupil->Workdir();
+    const QString pupil = the::exerciseNeeds().pupil->Workdir();
     if (!pupil.isEmpty() && !the::general().Existdir(pupil)) GenPurp::MakePath(pupil);
     the::parts().sound->sClose(CloseAllPlayers);
     const bool shared = SharesStorage();
@@ -154,7 +155,7 @@ bool WorkFolder::SetNewDir(int32_t regNr, std::optional<bool> create) {
     if (!shared) {
         copyStorage();
         overlayMarking();
-        const auto& prepareSound = the::workFolderParts().prepareCollectedSound;
+        const auto& prepareSound = the::exerciseSeams().prepareCollectedSound;
         if (prepareSound && !prepareSound(exercise_.Workdir())) return abandon(previous);
     }
     loadingNotice(false);
@@ -219,7 +220,7 @@ void WorkFolder::loadingNotice(bool on) const {
 void WorkFolder::hidePreviousPage() const {
     const int words = exercise_.header().AntalOrd;
     if (words > 0 && words <= MaxLabelsHidden) {
-        IWordLabels& labels = *the::workFolderParts().labels;
+        IWordLabels& labels = *the::exerciseNeeds().labels;
         const int count = std::min(words, labels.count());
         for (int i = 0; i < count; ++i)
             labels.hide(i);
@@ -391,7 +392,7 @@ void WorkFolder::RemoveWorkdir() {
 
 void WorkFolder::Cleanupworkfiles() {
     if (the::book().section().isEmpty()) return;
-    const QString folder = the::workFolderParts().pupil->Workdir();
+    const QString folder = the::exerciseNeeds().pupil->Workdir();
     if (folder.isEmpty()) return;
     for (const QFileInfo& fi : plainFiles(onDisk(folder)))
         deleteFile(fi, false);
@@ -419,13 +420,6 @@ bool WorkFolder::RemoveTempScopeFiles() {
     for (const QFileInfo& fi : allFiles(onDisk(exercise_.Workdir())))
         if (isScopeFile(fi.fileName()) && !deleteFile(fi, false)) return false;
     return true;
-}
-
-// ---- parts ----------------------------------------------------------------
-
-WorkFolderParts& the::workFolderParts() {
-    static std::unique_ptr<WorkFolderParts> parts;
-    return single(parts);
 }
 
 } // namespace talvix

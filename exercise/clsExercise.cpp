@@ -11,12 +11,11 @@
 #include "core/clsSystem.h"
 #include "exercise/ExerciseImport.h"
 #include "exercise/ExerciseOpen.h"
-#include "exercise/ExerciseOpenParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/ExerciseStartup.h"
 #include "exercise/ExerciseUpgrade.h"
 #include "exercise/MasterCopy.h"
 #include "exercise/ReScale.h"
-#include "exercise/ReadDataParts.h"
 #include "exercise/RecordWindow.h"
 #include "exercise/SetupControls.h"
 #include "exercise/WebPackage.h"
@@ -26,6 +25,7 @@
 #include "exercise/clsKnappar.h"
 #include "exercise/clsRattning.h"
 #include "exercise/clsTypData.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FileOps.h"
@@ -66,8 +66,6 @@ RegisterListRecord& titleRecord() {
 }
 
 const QString DataFileName = QStringLiteral("data.tqx");
-
-ReadDataParts links;
 
 void tell(int number, const QString& path) {
     the::general().MyMsgBox({the::texts().FyllI(number, path), number});
@@ -186,9 +184,9 @@ void clsExercise::makeNew() {
     fileExisted_ = false;
     setNewExercise(header_, Rättning(), titleRecord(), the::basicData(), the::system().Version,
                    loadedX_ == 0);
-    ReadDataParts& parts = the::readDataParts();
-    parts.page->backgroundReset();
-    parts.page->buttonsReset();
+    IPageParts& page = the::exerciseSeams().pageParts();
+    page.backgroundReset();
+    page.buttonsReset();
     words_->read(QByteArray(), header_); // no words
 }
 
@@ -243,21 +241,22 @@ void clsExercise::upgradeRead() {
 void clsExercise::readPageParts() {
     if (header_.OrdFöljd) Rättning().setHjälp(false);
     if (!IsDiktut()) header_.UnderTyp = 0;
-    ReadDataParts& parts = the::readDataParts();
-    parts.sound->panRedim();
-    parts.sound->KaraokeRead();
+    ExerciseNeeds& needs = the::exerciseNeeds();
+    IPageParts& page = the::exerciseSeams().pageParts();
+    needs.sound->panRedim();
+    needs.sound->KaraokeRead();
     IntroAv().ReadData();
-    parts.page->backgroundReadData(false);
+    page.backgroundReadData(false);
     ReadAnvisning();
-    parts.links->KerrowinSetup();
-    parts.links->OxmereSetup();
-    parts.links->BrowserSetup();
-    parts.links->MediaPlayerSetup();
+    needs.panes->KerrowinSetup();
+    needs.panes->OxmereSetup();
+    needs.panes->BrowserSetup();
+    needs.panes->MediaPlayerSetup();
     pageLabel_ = quotedFileText(markingOrWorkFile(QStringLiteral("Copy.tvx")));
-    parts.page->buttonsReadData();
-    parts.controls->SetKontroll();
-    parts.sound->InitExc();
-    parts.controls->setFacit(false);
+    page.buttonsReadData();
+    needs.window->SetKontroll();
+    needs.sound->InitExc();
+    needs.scoreDisplay->setFacit(0);
     setOldIntroLook(header_);
 }
 
@@ -485,7 +484,7 @@ void clsExercise::ShowFilledIn() {
 }
 
 void clsExercise::ClearLinks() {
-    the::exerciseOpenParts().links->Clear();
+    the::exerciseSeams().linkHistory().Clear();
 }
 
 bool clsExercise::Importera(int what, const QString& title) {
@@ -499,10 +498,6 @@ bool clsExercise::UpDateMaster() {
 clsExercise& the::exercise() {
     static std::unique_ptr<clsExercise> exercise;
     return single(exercise);
-}
-
-ReadDataParts& the::readDataParts() {
-    return links;
 }
 
 ExerciseValues& the::exerciseValues() {

@@ -42,10 +42,14 @@
 // upgraded (exercise/ExerciseUpgrade.h), a newer one read after text 3200;
 // the header is rescaled to this screen (ReScale, exercise/ReScale.h), the
 // words read, and then every other part of the page reads its own files in
-// a fixed order (exercise/ReadDataParts.h): the intro and closing pages
-// (IntroAv), the instruction texts ("instruct.tvx", "instructU.tvx", read
-// whole) and the page label ("Copy.tvx", one quoted line, the marking
-// folder's when it is there).
+// a fixed order: the sound panels and the karaoke timing, the intro and
+// closing pages (IntroAv), the background, the instruction texts
+// ("instruct.tvx", "instructU.tvx", read whole), the set-up of the
+// intonation, speech-analysis, browser and media panes, the page label
+// ("Copy.tvx", one quoted line, the marking folder's when it is there), the
+// buttons, the control panel, the exercise's sounds, and the score
+// display's key count set to 0. A new exercise has its background and
+// buttons emptied first.
 //
 // Failures: SaveData and UpDateTvxFile return false when the file could not
 // be opened or written; the shared data-file routine has shown its message
@@ -372,7 +376,7 @@ public:
     void DrawPictures() override;
     void PrintButtons() override;
     void ShowFilledIn() override;
-    // Empties the history of followed links (exercise/ExerciseOpenParts.h).
+    // Empties the history of followed links (the::exerciseSeams().linkHistory()).
     void ClearLinks() override;
     // The exercise designer's mark that the type has been chosen.
     bool TypeSelected() const override { return typeSelected_; }
@@ -396,8 +400,8 @@ public:
     // (points and statistics kept), the text hidden, the pupil's data
     // saved, the typed-answer file closed, the pupil's work folder emptied.
     // A leave asked for while an exercise's wait runs events is refused
-    // (logged) and stays. The parts not built yet are
-    // exercise/ExerciseCloseParts.h.
+    // (logged) and stays. What it needs of the parts
+    // around the exercise model is exercise/needs/ExerciseNeeds.h.
     void avsluta(bool& Stay);
 
     // ---- type names and help texts (exercise/clsTypData.h) -------------------

@@ -6,9 +6,9 @@
 #include "core/clsBasicData.h"
 #include "core/clsGeneral.h"
 #include "exercise/ExerciseStartup.h"
-#include "exercise/IntroPagesParts.h"
 #include "exercise/RecordWindow.h"
 #include "exercise/clsExercise.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FileOps.h"
@@ -220,9 +220,9 @@ void clsIntroAv::listen(bool hasText, bool closing) {
     exercisewait::eventsWhile([&sound] { return sound.Tag() == Ready; });
     if (!hasText && !closing) return;
     goOn.setVisible(true);
-    const IPageSoundPlayer& player = the::introPagesParts().player.get();
+    const ISoundService& player = the::exerciseNeeds().sound.get();
     exercisewait::eventsWhile(
-        [&] { return player.Mode() == IPageSoundPlayer::PlayMode && goOn.Visible(); });
+        [&] { return player.Mode() == ISoundService::PlayMode && goOn.Visible(); });
 }
 
 void clsIntroAv::Killfile() {
@@ -239,11 +239,6 @@ void clsIntroAv::Killfile() {
     avslut_.clear();
     platform::removeFile(paths::resolve(work + AvslutFile));
     exercise_.setUpDated(true);
-}
-
-IntroPagesParts& the::introPagesParts() {
-    static std::unique_ptr<IntroPagesParts> parts;
-    return single(parts);
 }
 
 } // namespace talvix

@@ -6,7 +6,8 @@
 #include "core/ProgramParts.h"
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
-#include "exercise/ButtonClickParts.h"
+#include "exercise/ButtonClick.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/RecordWindow.h"
 
 namespace talvix {
@@ -46,7 +47,7 @@ bool clsLinks::GoxToExc(const clsLink& link) {
 
 bool clsLinks::GoBack() {
     if (Links.empty()) return false;
-    if (!the::buttonClickParts().leaving->FörsökAvsluta()) return false;
+    if (!the::exerciseSeams().exerciseLeaving().FörsökAvsluta()) return false;
     the::system().StartLink = *Links.back();
     Links.pop_back();
     the::recordWindow().ControlPanel().setAvsluta(BackLinkLeave);

@@ -6,21 +6,20 @@
 // there (GoBack), and leaving the book empties it (clsBook.ExitBook through
 // clsExercise::ClearLinks). Browser, program and sound links add nothing.
 //
-// The history is what opening an exercise asks of the followed links
-// (ILinkHistory: its intro page shows only when the pupil did not come back
-// to it) and what setting up the exercise window asks (IFollowedLinks: the
-// control panel's link button); the program connects the::links() there.
+// The history is what opening an exercise asks of the followed links (its
+// intro page shows only when the pupil did not come back to it) and what
+// setting up the exercise window asks (the control panel's link button),
+// reached through the::exerciseSeams().linkHistory().
 
 #include "core/clsLink.h"
-#include "exercise/ExerciseOpenParts.h"
-#include "exercise/SetupControlsParts.h"
+#include "exercise/ExerciseSeams.h"
 
 #include <memory>
 #include <vector>
 
 namespace talvix {
 
-class clsLinks : public ILinkHistory, public IFollowedLinks {
+class clsLinks : public ILinkHistory {
 public:
     // The control panel's leave state after the back-link button.
     static constexpr int BackLinkLeave = 3;

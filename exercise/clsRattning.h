@@ -152,7 +152,7 @@ public:
 
     // ---- checking and help (exercise/CheckHelp.cpp) --------------------------
     // What the Check/Help button does (Visa true) and what leaving the
-    // exercise runs one last time (Visa false) (exercise/CheckHelpParts.h
+    // exercise runs one last time (Visa false) (exercise/needs/ExerciseNeeds.h
     // for what it reaches). Done comes back true only when the pupil
     // accepted to redo the boxes filled with help; the branches that settle
     // nothing about help leave it as passed. The result is the results

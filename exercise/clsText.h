@@ -170,7 +170,7 @@ public:
     //   line wraps are made hard; its first MaxRendered characters are
     //   drawn over a copy of the page under the area, so that the page, the
     //   box and the frame show between the letters. With the old Windows
-    //   copy (TextDrawingParts) the text is drawn on white instead, white
+    //   copy (the::exerciseSeams().oldWindowsCopy) the text is drawn on white instead, white
     //   left out.
     // The exercise window is refreshed at the end.
     void Display(int index);

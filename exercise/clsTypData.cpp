@@ -6,12 +6,11 @@
 #include "core/ITexts.h"
 #include "core/ProgramParts.h"
 #include "exercise/BackgroundRecords.h"
-#include "exercise/ExerciseStartupParts.h"
-#include "exercise/TypDataParts.h"
 #include "exercise/clsExercise.h"
 #include "exercise/clsIntroAv.h"
 #include "exercise/clsKnappar.h"
 #include "exercise/clsRattning.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -61,12 +60,12 @@ QString screen(const char* id) {
     return the::texts().getRTF(QString::fromLatin1(id));
 }
 
-IHelpCounts& counts() {
-    return the::typDataParts().counts.get();
+IExerciseResults& counts() {
+    return the::exerciseNeeds().results.get();
 }
 
-IStartupSound& sound() {
-    return the::exerciseStartupParts().sound.get();
+ISoundService& sound() {
+    return the::exerciseNeeds().sound.get();
 }
 
 // The bytes of a help file (its path resolved); false when it cannot be
@@ -273,7 +272,7 @@ void clsTypData::pronunciation(Builder& help) {
         return;
     }
     help.set(screen("pronunciation"));
-    if (the::typDataParts().intonation->Strof() != 0) help.addRtf(screen("pronkerrowin"));
+    if (the::exerciseNeeds().intonation->Strof() != 0) help.addRtf(screen("pronkerrowin"));
     if (wordSounds())
         help.addPlain(tx(TextPronunciationSounds)
                           .replace(QStringLiteral("avvikande"), QStringLiteral("grön")));
@@ -296,7 +295,7 @@ void clsTypData::gapText(Builder& help) const {
         help.set(text);
         return;
     }
-    const IHelpCounts& n = counts();
+    const IExerciseResults& n = counts();
     if (n.ItemCount() > n.ClickCount()) {
         if (ex_.Knappar().HarKaraoke) {
             help.set(screen("ButtonLuck"));
@@ -386,7 +385,7 @@ void clsTypData::authoringGapText() {
         helpCache_ = QStringLiteral("$");
         return;
     }
-    const IHelpCounts& n = counts();
+    const IExerciseResults& n = counts();
     helpCache_.clear();
     if (ex_.OrdFöljd()) {
         helpCache_ = tx(TextWordOrder);
@@ -432,7 +431,7 @@ void clsTypData::authoringPronunciation() {
                           .replace(QStringLiteral("avvikande"), QStringLiteral("grön")) +
                       Cr + Cr;
     if (ex_.SubDiUt()) helpCache_ += CrLf + tx(TextToDictation);
-    if (the::typDataParts().intonation->Strof() != 0)
+    if (the::exerciseNeeds().intonation->Strof() != 0)
         ex_.setInstructionTextU(ex_.InstructionTextU() + SectionMark + CrLf + SectionMark +
                                 screen("pronkerrowin"));
 }

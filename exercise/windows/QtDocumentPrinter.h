@@ -6,11 +6,11 @@
 // passes the right edge is cut there, as on paper.
 //
 // QtDocumentPrinters is the program's set of printers (the::
-// exercisePrintParts().printers): a document on the installed printer the
+// exerciseNeeds().printers): a document on the installed printer the
 // user chose.
 
 #include "exercise/DocumentPrinter.h"
-#include "exercise/ExercisePrintParts.h"
+#include "exercise/needs/ExerciseNeeds.h"
 
 #include <QFont>
 #include <QPainter>

@@ -5,7 +5,7 @@
 // The box's size goes from twips to pixels by the screen's twips per pixel
 // (the::basicData()).
 
-#include "exercise/TextDrawingParts.h"
+#include "exercise/needs/PageTools.h"
 
 namespace talvix {
 

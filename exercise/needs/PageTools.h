@@ -1,16 +1,8 @@
 #pragma once
-// What drawing a background text on the page (clsText::Display,
-// exercise/TextDrawing.cpp) needs beyond the exercise window: the window
-// side's hidden rich-text box and print surfaces (exercise/windows/
-// TextPageTools.h), and the main text's scaled printing of a rich text
-// written on a screen of another size (frmRtfScale.PrintText, part of the
-// word model, which is not built yet).
-//
-// The program connects them (the::textDrawingParts()); a use of one that
-// nobody connected ends the program with a message naming it. Tests connect
-// doubles.
-
-#include "core/Wiring.h"
+// What the exercise model asks of its own windows library
+// (exercise/windows/): the hidden rich-text box and the print surfaces a
+// background text is drawn with, and the printers a documentation sheet
+// can be printed on.
 
 #include <QString>
 #include <cstdint>
@@ -23,7 +15,7 @@ class QTextDocument;
 
 namespace talvix {
 
-class IRecordWindow;
+class DocumentPrinter;
 class PrintSurface;
 
 // The hidden rich-text box of the rich-text viewer (frmRichText.Rtf2): it
@@ -49,7 +41,7 @@ public:
     virtual void renderSelection(QPainter& painter, const QRect& target) = 0;
 };
 
-// The window side of the drawing.
+// The window side of drawing a background text.
 class ITextPageTools {
 public:
     virtual ~ITextPageTools() = default;
@@ -65,32 +57,14 @@ public:
     virtual void setLastPicture(const QImage& picture) = 0;
 };
 
-// frmRtfScale of the word model.
-class IScaledTextPrinter {
+// The printers a document can be started on.
+class IDocumentPrinters {
 public:
-    virtual ~IScaledTextPrinter() = default;
-    // Lays the rich text out at width x height (twips, the size it was
-    // written at) and prints its characters on the window from (x, y)
-    // (twips) at positions scaled by the two ratios.
-    virtual void PrintText(IRecordWindow& form, const QString& text, int32_t x, int32_t y,
-                           int32_t width, int32_t height, float ratioX, float ratioY) = 0;
+    virtual ~IDocumentPrinters() = default;
+    // A new document on the printer of that name, as the printer chooser
+    // gave it ("" the system's default); nullptr when that printer cannot
+    // be used.
+    virtual std::unique_ptr<DocumentPrinter> open(const QString& printerName) = 0;
 };
-
-struct TextDrawingParts {
-    wiring::Needed<ITextPageTools> page{
-        "the page's hidden rich-text box and print surfaces (ITextPageTools)"};
-    wiring::Needed<IScaledTextPrinter> scaled{
-        "the scaled printing of rich text (frmRtfScale, IScaledTextPrinter)"};
-    // The transparent-colour copy of the two oldest supported Windows
-    // versions, where white is left out of the drawn text. The program never
-    // runs there; tests turn it on.
-    bool oldWindowsCopy = false;
-};
-
-namespace the {
-// Made on first use; the::reset() drops it (its links disconnected, the
-// switch off).
-TextDrawingParts& textDrawingParts();
-} // namespace the
 
 } // namespace talvix

@@ -1,0 +1,154 @@
+#include "Connect.h"
+
+#include "books/BookIni.h"
+#include "books/Library.h"
+#include "books/clsBook.h"
+#include "books/windows/frmBookSetup.h"
+#include "books/windows/frmicLibrary.h"
+#include "core/DisplayBus.h"
+#include "core/Globals.h"
+#include "core/ITexts.h"
+#include "core/ProgramParts.h"
+#include "core/StartupTexts.h"
+#include "core/clsDLLObject.h"
+#include "core/clsNet.h"
+#include "core/displayproxy/MessageDisplayProxy.h"
+#include "core/windows/Main20.h"
+#include "core/windows/QtDialogs.h"
+#include "exercise/RecordWindow.h"
+#include "exercise/clsExercise.h"
+#include "exercise/needs/ExerciseNeeds.h"
+#include "exercisewindow/windows/frmRecord.h"
+#include "platform/Dialogs.h"
+#include "registertree/BuildRegisterTree.h"
+#include "registertree/ExerciseDocumentation.h"
+#include "registertree/RegisterTreeWindow.h"
+#include "registertree/windows/GSelect.h"
+
+#include <QGuiApplication>
+
+namespace talvix::app {
+
+namespace {
+
+constexpr int TransferRow = 2; // the component loader's row of the transfer library
+
+// Each FTP wrapper gets a transfer object of its own from the transfer
+// library, never one the loader keeps; "Continue without Internet" switches
+// the book's internet working off.
+class NetServices : public INetServices {
+public:
+    std::unique_ptr<QObject> createTransfer() override {
+        return clsNet::transferOf(the::componentLoader(), TransferRow);
+    }
+    void switchInternetOff() override { the::book().setINTERNET(false); }
+};
+
+class BookScreen : public IBookScreen {
+public:
+    void SetScreenScale(float width, float height) override {
+        Main20::SetScreenScale(width, height);
+    }
+};
+
+// The book's setup dialog for the exercise designer's ChangeSetup.
+class BookSetupWindow : public IBookSetupWindow {
+public:
+    void Setup(clsBook& book) override { frmBookSetup::Setup(book); }
+};
+
+// Nobody sees the windows of the offscreen platform: questions take the
+// answer that changes nothing, and messages go to stderr.
+void connectDialogs() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        platform::UserDialogs::install(&platform::UserDialogs::unattended());
+    else
+        QtDialogs::install();
+}
+
+void connectDisplayProgram() {
+    the::componentLoader().setProgramCreator(QString::fromLatin1(displaybus::ProgId), [] {
+        if (!MessageDisplayProxy::hasSessionBus()) {
+            // Registering the program again cannot mend this.
+            the::componentLoader().noteCreationFailure(platform::Prompt(
+                the::texts().tx(startuptexts::NoSessionBus), startuptexts::NoSessionBus));
+            return static_cast<QObject*>(nullptr);
+        }
+        return static_cast<QObject*>(MessageDisplayProxy::create().release());
+    });
+}
+
+} // namespace
+
+struct Program::Own {
+    NetServices net;
+    BookScreen bookScreen;
+    BookSetupWindow bookSetup;
+};
+
+Program::Program()
+    : own(std::make_unique<Own>()), documentation(the::exercise()),
+      results(the::exercise()), mainText(the::exercise(), textPageTools),
+      pupils(frmRecord::instance()) {}
+
+Program::~Program() = default;
+
+void connect(Program& program) {
+    connectDialogs();
+    connectDisplayProgram();
+    ProgramParts& parts = the::parts();
+    ExerciseNeeds& needs = the::exerciseNeeds();
+
+    // The book, the library and the register tree windows.
+    parts.book.connect(program.book);
+    frmicLibraryInstance& library = frmicLibraryInstance::instance();
+    parts.library.connect(library);
+    the::libraryParts().window.connect(library);
+    the::libraryParts().designer = [] { return Main20::objects().designer; };
+    parts.titleWindow.connect(program.titleWindow);
+    the::bookParts().screen.connect(program.own->bookScreen);
+    the::bookSetupParts().window.connect(program.own->bookSetup);
+    the::registerTreeParts().book.connect(the::book());
+    the::registerTreeWindows().contents.connect(GSelectInstance::contents());
+    the::registerTreeWindows().pupils.connect(GSelectInstance::pupils());
+    parts.net.connect(program.own->net);
+
+    // The exercise model and its own windows library.
+    parts.exercise.connect(the::exercise());
+    the::printAllParts().exercise.connect(program.documentation);
+    needs.pageTools.connect(program.textPageTools);
+    needs.printers.connect(program.printers);
+
+    // The exercise window.
+    frmRecord& record = frmRecord::instance();
+    parts.exerciseWindow.connect(record);
+    the::recordWindowParts().window.connect(record);
+    the::recordWindowParts().events = &program.windowEvents;
+    needs.labels.connect(record.wordLabels());
+    needs.window.connect(program.exerciseWindow);
+    needs.scoreDisplay.connect(program.scoreDisplay);
+
+    // The sound service and the panes.
+    parts.sound.connect(program.sound);
+    needs.sound.connect(program.sound);
+    needs.panes.connect(program.panes);
+
+    // The main text.
+    needs.mainText.connect(program.mainText);
+    needs.scaledText.connect(program.mainText);
+
+    // The pupil register, the log-in and the pupil's session.
+    parts.pupils.connect(program.pupils);
+    parts.student.connect(program.pupils);
+    parts.registerAdmin.connect(program.pupils);
+    needs.pupil.connect(program.pupils);
+
+    // The results.
+    parts.scores.connect(program.results);
+    needs.results.connect(program.results);
+
+    // The intonation link.
+    needs.intonation.connect(program.intonation);
+}
+
+} // namespace talvix::app

@@ -1,0 +1,59 @@
+#pragma once
+// Every connection between the parts of the program, made in one place:
+// the user dialogs, the display program's creator, the services core calls
+// (the::parts()), what the register tree, the books and the exercise model
+// need (the::registerTreeParts(), the::bookParts(), the::exerciseNeeds(),
+// ...). Start-up (Main20) refuses to run while one of them is missing and
+// names it.
+//
+// A part that is not built yet is one object of notbuilt/, connected where
+// the part will be: landing the part replaces that object's type in
+// Program and deletes its file.
+
+#include "books/windows/TitleWindow.h"
+#include "exercise/ButtonClick.h"
+#include "exercise/ExerciseDocumentationModel.h"
+#include "exercise/windows/QtDocumentPrinter.h"
+#include "exercise/windows/TextPageTools.h"
+#include "notbuilt/ExerciseWindow.h"
+#include "notbuilt/Intonation.h"
+#include "notbuilt/MainText.h"
+#include "notbuilt/Panes.h"
+#include "notbuilt/Pupils.h"
+#include "notbuilt/Results.h"
+#include "notbuilt/ScoreDisplay.h"
+#include "notbuilt/Sound.h"
+
+#include <memory>
+
+namespace talvix::app {
+
+// The program's own objects behind the links, for the whole run.
+struct Program {
+    Program();
+    ~Program();
+
+    // Built parts that need an object of their own to be reached.
+    struct Own;
+    std::unique_ptr<Own> own;
+    TitleWindow titleWindow;
+    TextPageTools textPageTools;
+    QtDocumentPrinters printers;
+    ExerciseWindowEvents windowEvents;
+    ExerciseDocumentationModel documentation;
+
+    // Parts still to come, one object each.
+    notbuilt::Sound sound;
+    notbuilt::Panes panes;
+    notbuilt::Results results;
+    notbuilt::MainText mainText;
+    notbuilt::Pupils pupils;
+    notbuilt::BookWithoutLogIn book;
+    notbuilt::ScoreDisplay scoreDisplay;
+    notbuilt::ExerciseWindow exerciseWindow;
+    notbuilt::Intonation intonation;
+};
+
+void connect(Program& program);
+
+} // namespace talvix::app

@@ -1,0 +1,57 @@
+#pragma once
+// The result counters and statistics until they land: no follow-up or
+// statistics window opens, no pupil has done a test before, no item has a
+// status or help value (every item untouched), and nothing is saved
+// (logged). For the type help every word of the text counts as one scored
+// item, typed (none clicked, none chosen), so that the help follows the
+// exercise's type.
+
+#include "core/Logging.h"
+#include "core/ProgramParts.h"
+#include "exercise/clsExercise.h"
+#include "exercise/needs/Results.h"
+
+#include <algorithm>
+
+namespace talvix::app::notbuilt {
+
+class Results : public IScores, public IExerciseResults {
+public:
+    explicit Results(clsExercise& exercise) : exercise_(exercise) {}
+
+    // The follow-up and the pupil's statistics.
+    void GoTracking() override {}
+    void ViewStat() override {}
+    bool DoneBefore(const RegisterListRecord&) override { return false; }
+    void SetSymbol(RegisterNodes&) override {}
+
+    // The current exercise's counters.
+    void Reset() override {}
+    void read(bool) override {}
+    int16_t AntalFörsök() const override { return 0; }
+    double datum() const override { return 0; }
+    bool klar(int) const override { return false; }
+    int points(int) const override { return Start; }
+    void SetStart(int) override {}
+    void SetFacit(int) override {}
+    int16_t help(int) const override { return 0; }
+    void setHelp(int, int16_t) override {}
+    void save() override {
+        logging::log(QStringLiteral("result record: not kept (no results yet)"));
+    }
+    void LogOutStat() override {
+        logging::log(QStringLiteral("log-out record: not kept (no results yet)"));
+    }
+    int16_t ItemCount() const override {
+        logging::log(QStringLiteral("Item counts (not built yet): one item a word"));
+        return static_cast<int16_t>(std::clamp(exercise_.AntalOrd(), 0, MaxItems));
+    }
+    int16_t ClickCount() const override { return 0; }
+    int16_t ChoiceCount() const override { return 0; }
+
+private:
+    static constexpr int MaxItems = 400;
+    clsExercise& exercise_;
+};
+
+} // namespace talvix::app::notbuilt
