@@ -14,12 +14,13 @@
 #include "books/Library.h"
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
-#include "exercise/ButtonClickParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/RecordWindow.h"
 #include "exercise/clsKnapp.h"
 #include "exercise/clsKnappar.h"
 #include "exercise/clsLinks.h"
 #include "exercise/tests/ExerciseFixture.h"
+#include "tests/support/NeedsDoubles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -165,11 +166,7 @@ private:
 
 // The sound service, the button sounds, the media pane, the window's
 // leaving and the book's start, logged.
-class ClickDoubles : public ISound,
-                     public IButtonSounds,
-                     public IMediaPlayerPane,
-                     public IExerciseLeaving,
-                     public IBook {
+class ClickDoubles : public SoundDouble, public PanesDouble, public IExerciseLeaving, public IBook {
 public:
     explicit ClickDoubles(QStringList& log) : log_(log) {}
 
@@ -232,10 +229,10 @@ protected:
         ProgramParts& program = the::parts();
         program.sound.connect(doubles);
         program.book.connect(doubles);
-        ButtonClickParts& parts = the::buttonClickParts();
-        parts.sounds.connect(doubles);
-        parts.mediaPlayer.connect(doubles);
-        parts.leaving.connect(doubles);
+        the::exerciseNeeds().sound.connect(doubles);
+        the::exerciseNeeds().panes.connect(doubles);
+        ExerciseSeams& parts = the::exerciseSeams();
+        parts.leaving = &doubles;
         parts.showWindow = [this](clsKnapp&) { log << "window"; };
         parts.reopen = [this](clsExercise&) {
             log << "reopen";

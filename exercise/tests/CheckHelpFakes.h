@@ -1,6 +1,6 @@
 #pragma once
 // Recording doubles of what the Check/Help action and the answer key ask
-// of the parts above the exercise (exercise/CheckHelpParts.h), all writing
+// of the parts above the exercise (exercise/needs/ExerciseNeeds.h), all writing
 // into one call log in the order the calls came:
 //   "save", "SetStart 3", "SetFacit 3", "setHelp 3 0"      the scores
 //   "UpDate Total", "DisplayScores", "Bigshow 1542"         the score display
@@ -11,10 +11,11 @@
 // would raise an error. Results-window choices are scripted; a window
 // opened with none left fails the test and answers "go on".
 
-#include "exercise/CheckHelpParts.h"
 #include "exercise/ExerciseHeaderRecord.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/clsLine.h"
 #include "tests/support/DisplayDouble.h"
+#include "tests/support/NeedsDoubles.h"
 
 #include <QStringList>
 #include <deque>
@@ -25,7 +26,7 @@
 
 namespace talvix::test {
 
-struct CheckScores : ICheckScores {
+struct CheckScores : ResultsDouble {
     explicit CheckScores(QStringList& log) : log(log) {}
     static bool inRange(int item) {
         if (item >= 1 && item <= 400) return true;
@@ -59,7 +60,7 @@ struct CheckScores : ICheckScores {
     std::map<int, int16_t> helps;
 };
 
-struct CheckScoreDisplay : ICheckScoreDisplay {
+struct CheckScoreDisplay : WindowPartsDouble {
     explicit CheckScoreDisplay(QStringList& log) : log(log) {}
     int16_t Total() const override { return total; }
     void setTotal(int16_t value) override { total = value; }
@@ -89,8 +90,10 @@ struct CheckScoreDisplay : ICheckScoreDisplay {
     std::function<void()> recount;
 };
 
-struct CheckMainText : ICheckMainText {
-    CheckMainText(QStringList& log, ExerciseHeaderRecord& header) : log(log), lines(header) {}
+// The main text with its words' flags and keys.
+struct CheckMainText : MainTextDouble {
+    CheckMainText(QStringList& log, ExerciseHeaderRecord& header)
+        : MainTextDouble(header), log(log) {}
     int16_t CheckHelp(Layout layout) override {
         log << QString("CheckHelp ") + (layout == Layout::Flytt   ? "Flytt"
                                         : layout == Layout::Kombi ? "Kombi"
@@ -106,16 +109,12 @@ struct CheckMainText : ICheckMainText {
     void PositionLabels() override { log << "PositionLabels"; }
     int16_t TomBack() const override { return tomBack; }
     int16_t TomBorder() const override { return tomBorder; }
-    const clsLine& Line() const override { return lines.line(); }
 
     QStringList& log;
-    HeaderLines lines;
     int16_t tomBack = 1, tomBorder = 1;
     // What the dictation check does and its count of wrong words.
     std::function<int16_t()> dictation;
-};
 
-struct CheckWords : ICheckWords {
     bool Starred(int16_t w) const override { return starred.count(w) > 0; }
     bool Skiljetecken(int16_t w) const override { return punctuation.count(w) > 0; }
     QString kOrd(int16_t w) const override {
@@ -126,7 +125,7 @@ struct CheckWords : ICheckWords {
     std::map<int, QString> keys;
 };
 
-struct CheckWindow : ICheckWindow {
+struct CheckWindow : WindowPartsDouble {
     explicit CheckWindow(QStringList& log) : log(log) {}
     void FlervalAvsluta() override { log << "Flerval"; }
     void reposita(int16_t word, int oldWidth) override {
@@ -150,14 +149,14 @@ struct InstructionWindow : DisplayDouble {
 struct CheckHelpDoubles {
     explicit CheckHelpDoubles(ExerciseHeaderRecord& header)
         : scores(log), display(log), mainText(log, header), window(log), instructions(log) {
-        CheckHelpParts& parts = the::checkHelpParts();
-        parts.scores.connect(scores);
-        parts.display.connect(display);
+        ExerciseNeeds& parts = the::exerciseNeeds();
+        parts.results.connect(scores);
+        parts.scoreDisplay.connect(display);
         parts.mainText.connect(mainText);
-        parts.words.connect(words);
         parts.window.connect(window);
-        parts.okay = [this] { return okay; };
-        parts.dontShowStat = [this] { return dontShowStat; };
+        ExerciseSeams& seams = the::exerciseSeams();
+        seams.okay = [this] { return okay; };
+        seams.dontShowStat = [this] { return dontShowStat; };
         instructions.install();
     }
 
@@ -165,7 +164,7 @@ struct CheckHelpDoubles {
     CheckScores scores;
     CheckScoreDisplay display;
     CheckMainText mainText;
-    CheckWords words;
+    CheckMainText& words = mainText;
     CheckWindow window;
     InstructionWindow instructions;
     bool okay = true;

@@ -11,7 +11,7 @@ class DocumentationModelTest : public ReadDataTest {
 protected:
     void SetUp() override {
         ReadDataTest::SetUp();
-        the::readDataParts().page.connect(exercise().pageParts());
+        the::exerciseSeams().page = &exercise().pageParts();
     }
 };
 

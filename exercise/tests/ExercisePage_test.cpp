@@ -14,7 +14,7 @@ class ExercisePageTest : public ReadDataTest {
 protected:
     void SetUp() override {
         ReadDataTest::SetUp();
-        the::readDataParts().page.connect(exercise().pageParts());
+        the::exerciseSeams().page = &exercise().pageParts();
     }
 };
 

@@ -4,15 +4,14 @@
 // its lines those of the exercise's header, and the book's first exercise
 // chosen with its page's background texts and buttons as a test sets them.
 #include "core/ITexts.h"
-#include "exercise/CheckHelpParts.h"
 #include "exercise/ExerciseHeaderRecord.h"
-#include "exercise/ExercisePrintParts.h"
 #include "exercise/clsBackGround.h"
 #include "exercise/clsKnapp.h"
 #include "exercise/clsKnappar.h"
 #include "exercise/clsLine.h"
 #include "exercise/clsText.h"
 #include "exercise/tests/ReadDataFixture.h"
+#include "tests/support/NeedsDoubles.h"
 
 #include <QStringList>
 #include <map>
@@ -44,19 +43,15 @@ public:
 
 // The main text as the word model will give it: keys and printed forms
 // apart, and the lines of the exercise's header.
-class FakeMainText : public IPrintedMainText {
+class FakeMainText : public MainTextDouble {
 public:
-    explicit FakeMainText(ExerciseHeaderRecord& header) : lines_(header) {}
+    explicit FakeMainText(ExerciseHeaderRecord& header) : MainTextDouble(header) {}
 
-    QString kOrd(int i) const override { return keys.value(i - 1); }
-    QString pOrd(int i) const override { return forms.value(i - 1); }
-    const clsLine& Line() const override { return lines_.line(); }
+    QString kOrd(int16_t i) const override { return keys.value(i - 1); }
+    QString pOrd(int16_t i) const override { return forms.value(i - 1); }
 
     QStringList keys;
     QStringList forms;
-
-private:
-    HeaderLines lines_;
 };
 
 // The book's first exercise chosen, the sheet's texts and the fake main
@@ -68,7 +63,7 @@ protected:
         the::setTexts(&sheetTexts);
         start();
         mainText = std::make_unique<FakeMainText>(exercise().header());
-        the::exercisePrintParts().mainText.connect(*mainText);
+        the::exerciseNeeds().mainText.connect(*mainText);
     }
     // The main text: its words (keys for a text, printed forms for multiple
     // choice) and the first word of each of its lines.

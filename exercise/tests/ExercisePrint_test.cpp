@@ -225,7 +225,7 @@ class DocumentationPrintTest : public ExercisePrintTest {
 protected:
     void SetUp() override {
         ExercisePrintTest::SetUp();
-        the::exercisePrintParts().printers.connect(printers);
+        the::exerciseNeeds().printers.connect(printers);
     }
     Printers printers;
 };

@@ -7,9 +7,9 @@
 
 #include "core/Logging.h"
 #include "core/clsNet.h"
-#include "exercise/HistoryAndAnswersParts.h"
 #include "exercise/clsRattning.h"
 #include "exercise/tests/ExerciseFixture.h"
+#include "tests/support/NeedsDoubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,26 +27,26 @@ constexpr int32_t Ex1 = 0x10101;
 constexpr double Stamp = 45000.25;
 constexpr int TextRecorded = 3415;
 
-struct PupilDouble : IPupilFiles {
+struct PupilFiles : test::PupilDouble {
     QString Elevmapp() const override { return folder; }
     QString Workdir() const override { return work; }
     QString ElevReg() const override { return "7"; }
     QString GetSaveFileName(int32_t) const override {
         return folder + "/Verbs_" + platform::vb::FormatFixed(Stamp, 6, 6);
     }
-    QString folder;
-    QString work;
-};
-
-struct ServerDouble : IPupilServer {
+    // The register keeps its files on the statistics server.
     bool Internet() const override { return internet; }
     QString Interpath() const override { return "/stats/"; }
-    clsNet* net() override { return connection; }
+    QString folder;
+    QString work;
     bool internet = false;
-    clsNet* connection = nullptr;
 };
 
-struct LabelsDouble : IAnswerLabels {
+// The register's server: its settings are the pupil's session's, its
+// connection the pupil register's.
+struct ServerDouble : test::PupilRegisterDouble {};
+
+struct LabelsDouble : test::WindowPartsDouble {
     int count() const override { return int(captions.size()); }
     QString Caption(int index) const override { return captions.at(size_t(index)); }
     void setCaption(int index, const QString& text) override { captions.at(size_t(index)) = text; }
@@ -61,9 +61,9 @@ protected:
         pupil.work = home.path() + "pupilwork/";
         QDir().mkpath(pupil.folder);
         QDir().mkpath(pupil.work);
-        the::historyAndAnswersParts().pupil.connect(pupil);
-        the::historyAndAnswersParts().server.connect(server);
-        the::historyAndAnswersParts().labels.connect(labels);
+        the::exerciseNeeds().pupil.connect(pupil);
+        server.connect();
+        the::exerciseNeeds().labels.connect(labels);
         ASSERT_TRUE(logging::start(home.path() + "log/"));
         openBook();
         choose(Ex1);
@@ -97,7 +97,7 @@ protected:
     static QString logText() { return QString::fromUtf8(contents(logging::file())); }
     static int16_t collectFile() { return the::exerciseValues().CollectFile; }
 
-    PupilDouble pupil;
+    PupilFiles pupil;
     ServerDouble server;
     LabelsDouble labels;
 };
@@ -187,7 +187,7 @@ protected:
         site.Path = "/stats";
         site.Putfile = "statput.dat";
         statistics.SetNet(site, "STAT");
-        server.internet = true;
+        pupil.internet = true;
         server.connection = &statistics;
         contentsWindow.stamp(Ex1, 46001.5); // the server's name takes the index's StatID
         contentsWindow.connect();
@@ -262,7 +262,7 @@ TEST_F(PupilFilesTest, CheckedAnswersStartFromACopyOfTheSavedOnes) {
 // in a new "collect.txt".
 struct FreshRow {
     const char* name;
-    std::function<void(PupilDouble&)> arrange;
+    std::function<void(PupilFiles&)> arrange;
 };
 
 class FreshCollect : public PupilFilesTest, public testing::WithParamInterface<FreshRow> {};
@@ -279,10 +279,10 @@ TEST_P(FreshCollect, StartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FreshCollect,
-    testing::Values(FreshRow{"PictureExercise", [](PupilDouble&) { the::exercise().setTyp(3); }},
+    testing::Values(FreshRow{"PictureExercise", [](PupilFiles&) { the::exercise().setTyp(3); }},
                     FreshRow{
                         "NoPupilFolder",
-                        [](PupilDouble& p) { ASSERT_TRUE(QDir(p.folder).removeRecursively()); }}),
+                        [](PupilFiles& p) { ASSERT_TRUE(QDir(p.folder).removeRecursively()); }}),
     test::RowName());
 
 // Cases in which the exercise keeps no typed answers: "collect.txt" is left

@@ -2,10 +2,11 @@
 // Reading an exercise: the book fixture of the exercise tests with the
 // page's other parts connected to one recording double, and data files
 // written into the exercise's work folder.
-#include "exercise/ReadDataParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/clsIntroAv.h"
 #include "exercise/clsRattning.h"
 #include "exercise/tests/ExerciseFixture.h"
+#include "tests/support/NeedsDoubles.h"
 
 #include <QFile>
 #include <functional>
@@ -14,11 +15,12 @@
 
 namespace talvix::test {
 
-// Notes every call by name; a hook may look at the exercise when a call
-// arrives.
-class RecordingParts : public IExerciseSoundSetup,
-                       public IExerciseLinkSetup,
-                       public IExerciseControls,
+// Notes every call by name of the sound service, the panes, the window,
+// the score display and the page's parts; a hook may look at the exercise
+// when a call arrives.
+class RecordingParts : public SoundDouble,
+                       public PanesDouble,
+                       public WindowPartsDouble,
                        public IPageParts {
 public:
     void panRedim() override { note("panRedim"); }
@@ -29,7 +31,7 @@ public:
     void BrowserSetup() override { note("BrowserSetup"); }
     void MediaPlayerSetup() override { note("MediaPlayerSetup"); }
     void SetKontroll() override { note("SetKontroll"); }
-    void setFacit(bool on) override { note(on ? "facit=true" : "facit=false"); }
+    void setFacit(int16_t value) override { note(value != 0 ? "facit=true" : "facit=false"); }
     bool buttonsReadData() override {
         note("buttonsReadData");
         return true;
@@ -42,11 +44,12 @@ public:
     void backgroundReset() override { note("backgroundReset"); }
 
     void connect() {
-        ReadDataParts& parts = the::readDataParts();
-        parts.sound.connect(*this);
-        parts.links.connect(*this);
-        parts.controls.connect(*this);
-        parts.page.connect(*this);
+        ExerciseNeeds& needs = the::exerciseNeeds();
+        needs.sound.connect(*this);
+        needs.panes.connect(*this);
+        needs.window.connect(*this);
+        needs.scoreDisplay.connect(*this);
+        the::exerciseSeams().page = this;
     }
 
     std::vector<std::string> calls;

@@ -4,8 +4,9 @@
 // the ratios and the book, what the scaled printing is handed, the box and
 // frame round the margins, the one rescale of the fonts, the hard wraps, the
 // character cap, the page under the text copied, and the transparent copy.
-#include "exercise/TextDrawingParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/clsText.h"
+#include "exercise/needs/ExerciseNeeds.h"
 
 #include "exercise/RecordWindow.h"
 #include "exercise/tests/BackgroundFixture.h"
@@ -197,9 +198,9 @@ protected:
     void SetUp() override {
         BackgroundTest::SetUp();
         the::recordWindowParts().window.connect(window);
-        TextDrawingParts& parts = the::textDrawingParts();
-        parts.page.connect(tools);
-        parts.scaled.connect(tools);
+        ExerciseNeeds& parts = the::exerciseNeeds();
+        parts.pageTools.connect(tools);
+        parts.scaledText.connect(tools);
         tools.window = &window;
         element();
     }
@@ -474,7 +475,7 @@ TEST_F(TextDrawingTest, TheTextIsDrawnOverACopyOfThePageUnderIt) {
 }
 
 TEST_F(TextDrawingTest, TheOldWindowsCopyDrawsOnWhiteAndLeavesWhiteOut) {
-    the::textDrawingParts().oldWindowsCopy = true;
+    the::exerciseSeams().oldWindowsCopy = true;
     text.setBackstyle(1);
     text.setBackColor(Yellow);
     text.Display(1);

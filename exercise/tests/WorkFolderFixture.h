@@ -6,11 +6,12 @@
 // (marking), pupil/ (the pupil's work folder).
 #include "core/Hourglass.h"
 #include "core/Logging.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/WorkFolder.h"
-#include "exercise/WorkFolderParts.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "tests/support/DisplayDouble.h"
 #include "tests/support/ExerciseWindowDouble.h"
+#include "tests/support/NeedsDoubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,14 +22,14 @@
 
 namespace talvix::test {
 
-struct LabelsDouble : IWordLabels {
+struct LabelsDouble : WindowPartsDouble {
     int count() const override { return size; }
     void hide(int index) override { hidden.push_back(index); }
     int size = 0;
     std::vector<int> hidden;
 };
 
-struct PupilDouble : IPupilWorkFolder {
+struct PupilFolder : PupilDouble {
     QString Workdir() const override { return folder; }
     QString folder;
 };
@@ -57,8 +58,8 @@ protected:
         ExerciseTest::SetUp();
         the::parts().sound.connect(players);
         the::parts().exerciseWindow.connect(window);
-        the::workFolderParts().labels.connect(labels);
-        the::workFolderParts().pupil.connect(pupil);
+        the::exerciseNeeds().labels.connect(labels);
+        the::exerciseNeeds().pupil.connect(pupil);
         display.install();
         ASSERT_TRUE(logging::start(home.path() + "log/"));
     }
@@ -104,7 +105,7 @@ protected:
     PlayersDouble players;
     ExerciseWindowDouble window;
     LabelsDouble labels;
-    PupilDouble pupil;
+    PupilFolder pupil;
     NoticeDisplay display;
 };
 

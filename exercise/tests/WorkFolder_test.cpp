@@ -92,7 +92,7 @@ TEST_F(WorkFolderTest, TheCollectedSoundIsPreparedInTheFilledWorkFolder) {
     openBook();
     put("ex/10101/assembly.mp3", "M");
     QStringList seen;
-    the::workFolderParts().prepareCollectedSound = [&](const QString& workdir) {
+    the::exerciseSeams().prepareCollectedSound = [&](const QString& workdir) {
         seen << workdir << contents(workdir);
         return true;
     };
@@ -100,7 +100,7 @@ TEST_F(WorkFolderTest, TheCollectedSoundIsPreparedInTheFilledWorkFolder) {
     EXPECT_EQ(seen, (QStringList{work(), "assembly.mp3=M"}));
 
     // One that cannot be prepared gives up the choice.
-    the::workFolderParts().prepareCollectedSound = [](const QString&) { return false; };
+    the::exerciseSeams().prepareCollectedSound = [](const QString&) { return false; };
     display.calls.clear();
     EXPECT_FALSE(workFolder().SetNewDir(Ex2));
     EXPECT_EQ(exercise().RegNr(), Ex1);
@@ -155,7 +155,7 @@ TEST_F(WorkFolderTest, EqualPrefixesKeepEveryStoredFile) {
     put("ex/10101/assembly.mp3", "S");
     put("corr/k10101/data.tqx", "K");
     bool prepared = false;
-    the::workFolderParts().prepareCollectedSound = [&](const QString&) {
+    the::exerciseSeams().prepareCollectedSound = [&](const QString&) {
         prepared = true;
         return true;
     };

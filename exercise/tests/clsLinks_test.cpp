@@ -126,19 +126,18 @@ TEST_F(LinksTest, GoxToExcStartsTheBookOfTheLink) {
 }
 
 TEST_F(LinksTest, TheHistoryIsWhatOpeningAndLeavingTheBookSee) {
-    the::exerciseOpenParts().links.connect(the::links());
-    the::setupControlsParts().links.connect(the::links());
     button(1, 235, "", "one", "").Länka();
-    EXPECT_EQ(the::setupControlsParts().links->Count(), 1);
-    EXPECT_EQ(the::exerciseOpenParts().links->Last().RegNr, 0x10101);
+    EXPECT_EQ(the::exerciseSeams().linkHistory().Count(), 1);
+    EXPECT_EQ(the::exerciseSeams().linkHistory().Last().RegNr, 0x10101);
     the::exercise().ClearLinks();
     EXPECT_EQ(the::links().Count(), 0);
 }
 
 TEST_F(LinksTest, TheWindowsLeavingClosesTheExerciseOrKeepsItOpen) {
-    RecordLeaving leaving;
+    the::exerciseSeams().leaving = nullptr; // the model's own, not the fixture's double
+    IExerciseLeaving& leaving = the::exerciseSeams().exerciseLeaving();
     bool stay = true;
-    leaving.avsluta = [&](bool& Stay) {
+    the::exerciseSeams().avsluta = [&](bool& Stay) {
         log << "avsluta";
         Stay = stay;
     };

@@ -4,14 +4,13 @@
 
 #include "core/clsDLLObject.h"
 #include "exercise/ExerciseDocumentationModel.h"
-#include "exercise/ExerciseStartupParts.h"
-#include "exercise/TypDataParts.h"
 #include "exercise/clsKnappar.h"
 #include "exercise/clsRattning.h"
 #include "exercise/clsTypData.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "platform/Rtf.h"
 #include "tests/support/DisplayDouble.h"
+#include "tests/support/NeedsDoubles.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -19,7 +18,7 @@
 namespace talvix::test {
 namespace {
 
-struct Counts : IHelpCounts, IIntonationLink {
+struct Counts : ResultsDouble, IntonationDouble {
     int16_t items = 5, clicks = 0, choices = 0, strof = 0;
     mutable int asked = 0;
     int16_t ItemCount() const override {
@@ -31,7 +30,7 @@ struct Counts : IHelpCounts, IIntonationLink {
     int16_t Strof() const override { return strof; }
 };
 
-struct Sounds : IStartupSound, ISound {
+struct Sounds : SoundDouble {
     QString intro, secondPlayer;
     bool wordSounds = false;
     QList<int> closed;
@@ -80,9 +79,9 @@ protected:
         english_ = qobject_cast<ITexts*>(textsObject_.get());
         ASSERT_TRUE(english_ && english_->LoadLanguage("English"));
         the::setTexts(english_);
-        the::typDataParts().counts.connect(counts);
-        the::typDataParts().intonation.connect(counts);
-        the::exerciseStartupParts().sound.connect(sounds);
+        the::exerciseNeeds().results.connect(counts);
+        the::exerciseNeeds().intonation.connect(counts);
+        the::exerciseNeeds().sound.connect(sounds);
         the::parts().sound.connect(sounds);
         window.install();
     }
@@ -437,7 +436,7 @@ TEST_F(TypDataTest, TheModesInstructionTextComesBeforeTheBuiltHelp) {
 TEST_F(TypDataTest, WithoutAMessageDisplayNothingIsBuilt) {
     make(Kind{.typ = 3});
     the::setDisplay(nullptr);
-    the::typDataParts().counts.disconnect();
+    the::exerciseNeeds().results.disconnect();
     typdata().ResetHelp();
     typdata().DisplayHelp(false);
     EXPECT_EQ(typdata().HelpCache(), "");

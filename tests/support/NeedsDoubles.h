@@ -117,6 +117,22 @@ struct PupilDouble : IPupilSession {
     void connect() { the::exerciseNeeds().pupil.connect(*this); }
 };
 
+// The pupil register as core reaches it: no statistics kept, every book
+// visible, the statistics-server connection a test gives it.
+struct PupilRegisterDouble : IPupilRegister {
+    void SelectPup() override {}
+    bool CheckPupils() override { return true; }
+    void UnloadRegisterTree() override {}
+    void SendPupilData() override {}
+    bool NoStat() const override { return true; }
+    void setTempNoStat(bool) override {}
+    bool IsBookVisible(const QString&) const override { return true; }
+    bool SelfAdd() const override { return false; }
+    clsNet* net() override { return connection; }
+    void connect() { the::parts().pupils.connect(*this); }
+    clsNet* connection = nullptr;
+};
+
 // The exercise window's parts beyond its controls: the word labels, the
 // control panel's set-up, the multiple-choice control, the score display.
 struct WindowPartsDouble : IWordLabels, IExerciseWindowParts, IScoreDisplay {
