@@ -78,6 +78,12 @@ public:
     void hide(int index) override {
         if (index >= 0 && index < count()) window_.control(Ctl::Label1, index).setVisible(false);
     }
+    QString Caption(int index) const override {
+        return window_.control(Ctl::Label1, index).Caption();
+    }
+    void setCaption(int index, const QString& text) override {
+        window_.control(Ctl::Label1, index).setCaption(text);
+    }
 
 private:
     frmRecord& window_;

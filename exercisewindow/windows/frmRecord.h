@@ -29,7 +29,7 @@
 #include "core/ProgramParts.h"
 #include "core/windows/SingleForm.h"
 #include "exercise/RecordWindow.h"
-#include "exercise/WorkFolderParts.h"
+#include "exercise/needs/Window.h"
 #endif
 
 #include <QWidget>
