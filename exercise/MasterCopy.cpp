@@ -7,8 +7,8 @@
 #include "core/Logging.h"
 #include "core/clsGeneral.h"
 #include "core/clsNet.h"
+#include "exercise/ExerciseState.h"
 #include "exercise/WorkFolder.h"
-#include "exercise/clsExercise.h"
 #include "platform/Dialogs.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
@@ -99,20 +99,20 @@ QString exercisefiles::ending(const QString& name) {
 
 // ---- the update -------------------------------------------------------------
 
-MasterCopy::MasterCopy(clsExercise& exercise) : exercise_(exercise) {}
+MasterCopy::MasterCopy(ExerciseState& exercise) : exercise_(exercise) {}
 
 bool MasterCopy::UpDateMaster() {
-    work_ = onDisk(exercise_.Workdir());
-    master_ = onDisk(exercise_.Xdir2());
-    const bool done = exercise_.KORRDIR().isEmpty() ? toMaster() : toMarkingFolder();
+    work_ = onDisk(exercise_.workdir);
+    master_ = onDisk(exercise_.xdir2);
+    const bool done = exercise_.korrDir.isEmpty() ? toMaster() : toMarkingFolder();
     if (!done) return false;
-    exercise_.setUpDated(false);
+    exercise_.upDated = false;
     send();
     return true;
 }
 
 bool MasterCopy::toMarkingFolder() {
-    const QString wanted = paths::withoutSlash(exercise_.KORRDIR());
+    const QString wanted = paths::withoutSlash(exercise_.korrDir);
     if (!the::general().Existdir(wanted) && !GenPurp::MakePath(wanted)) return false;
     const QString marking = onDisk(wanted);
     for (const QFileInfo& fi : exercisefiles::plainFiles(marking))
@@ -133,8 +133,8 @@ bool MasterCopy::toMarkingFolder() {
 
 bool MasterCopy::toMaster() {
     if (!platform::folderExists(master_)) {
-        if (!GenPurp::MakePath(exercise_.Xdir2())) return false;
-        master_ = onDisk(exercise_.Xdir2());
+        if (!GenPurp::MakePath(exercise_.xdir2)) return false;
+        master_ = onDisk(exercise_.xdir2);
     } else if (collectedCopyChanged() &&
                !confirm(the::texts().tx(TextChangedInStorage), TextChangedInStorage)) {
         return false;
@@ -143,8 +143,8 @@ bool MasterCopy::toMaster() {
     if (!eraseGone(master) || !replaceChanged(master) || !addNew(master)) return false;
 
     const QFileInfo data(paths::resolve(master_ + u'/' + DataFileName));
-    exercise_.setFileTime(data.isFile() ? vb::toDateSerial(data.lastModified()) : 0.0);
-    the::registerTreeWindows().contents->setNodeImage(exercise_.RegNr(), treeimage::Exercise);
+    exercise_.fileTime = data.isFile() ? vb::toDateSerial(data.lastModified()) : 0.0;
+    the::registerTreeWindows().contents->setNodeImage(exercise_.regNr, treeimage::Exercise);
     return true;
 }
 
@@ -152,7 +152,7 @@ bool MasterCopy::collectedCopyChanged() const {
     if (WorkFolder(exercise_).SharesStorage()) return false;
     const QFileInfo data(paths::resolve(master_ + u'/' + DataFileName));
     if (!data.isFile()) return false;
-    return secondsOf(vb::toDateSerial(data.lastModified())) != secondsOf(exercise_.FileTime());
+    return secondsOf(vb::toDateSerial(data.lastModified())) != secondsOf(exercise_.fileTime);
 }
 
 bool MasterCopy::eraseGone(const QFileInfoList& master) {
@@ -167,7 +167,7 @@ bool MasterCopy::eraseGone(const QFileInfoList& master) {
     if (gone.isEmpty()) return true;
     if (!confirmList(TextEraseFiles, names)) return false;
     clsBook& book = the::book();
-    const QString remote = book.Interpath() + vb::Hex(exercise_.RegNr()) + u'/';
+    const QString remote = book.Interpath() + vb::Hex(exercise_.regNr) + u'/';
     for (const QFileInfo& fi : gone) {
         if (!exercisefiles::deleteOrTell(fi.filePath())) return false;
         if (book.INTERNET()) book.net().mkKillList(remote + fi.fileName());
@@ -222,7 +222,7 @@ bool MasterCopy::confirmList(int number, const QStringList& names) const {
 void MasterCopy::queueUpload(const QString& local, const QString& name) const {
     clsBook& book = the::book();
     if (!book.INTERNET()) return;
-    book.net().MkPutList(local, book.Interpath() + vb::Hex(exercise_.RegNr()) + u'/' + name);
+    book.net().MkPutList(local, book.Interpath() + vb::Hex(exercise_.regNr) + u'/' + name);
 }
 
 void MasterCopy::send() const {

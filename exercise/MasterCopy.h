@@ -44,7 +44,7 @@
 
 namespace talvix {
 
-class clsExercise;
+struct ExerciseState;
 
 // The file steps that the master copy and the import share.
 namespace exercisefiles {
@@ -69,7 +69,7 @@ public:
     static constexpr int TextInTheStorage = 3210;
     static constexpr int TextSendingMaterial = 3212;
 
-    explicit MasterCopy(clsExercise& exercise);
+    explicit MasterCopy(ExerciseState& exercise);
 
     // True when the update ran to its end; false after a Cancel or a
     // failure (see above).
@@ -89,7 +89,7 @@ private:
     void queueUpload(const QString& local, const QString& name) const;
     void send() const;
 
-    clsExercise& exercise_;
+    ExerciseState& exercise_;
     QString work_;   // the work folder on disk, without a final "/"
     QString master_; // the master folder on disk, without a final "/"
 };

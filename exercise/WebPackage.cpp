@@ -6,7 +6,7 @@
 #include "core/ITexts.h"
 #include "core/clsGeneral.h"
 #include "core/clsSystem.h"
-#include "exercise/clsExercise.h"
+#include "exercise/ExerciseState.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -103,9 +103,9 @@ bool makeFolder(const QString& folder) {
 
 } // namespace
 
-bool SaveWebFile(clsExercise& exercise, const QString& fileName) {
+bool SaveWebFile(const ExerciseState& exercise, const QString& fileName) {
     const QString target = paths::resolve(fileName);
-    const auto folder = the::system().fs().GetFolder(exercise.Workdir());
+    const auto folder = the::system().fs().GetFolder(exercise.workdir);
     if (!folder) {
         tellNotWritten(fileName);
         return false;
@@ -135,9 +135,9 @@ bool SaveWebFile(clsExercise& exercise, const QString& fileName) {
     return false;
 }
 
-bool OpenWebFile(clsExercise& exercise) {
+bool OpenWebFile(ExerciseState& exercise) {
     const QString workdir = paths::asFolder(the::book().Xprefix1());
-    exercise.setWorkdir(workdir);
+    exercise.workdir = workdir;
     const QString name = the::system().commandLine().file();
     const QString path = paths::resolve(QFileInfo(name).absoluteFilePath());
     if (name.isEmpty() || !paths::isFile(path)) {

@@ -24,7 +24,7 @@
 
 namespace talvix {
 
-class clsExercise;
+struct ExerciseState;
 
 namespace webpackage {
 
@@ -35,7 +35,7 @@ namespace webpackage {
 // file whose name cannot be written in Windows-1252, with a log line).
 // False after text 4621 when a file could not be read or the package not
 // written.
-bool SaveWebFile(clsExercise& exercise, const QString& fileName);
+bool SaveWebFile(const ExerciseState& exercise, const QString& fileName);
 
 // Unpacks the package named on the command line (the argument that names
 // a file, core/CommandLine.h) into the book's working folder (Xprefix1),
@@ -47,7 +47,7 @@ bool SaveWebFile(clsExercise& exercise, const QString& fileName);
 // changes no file and no record. A package without files takes its title
 // record and gives the same message. False after a message, true when
 // files were unpacked.
-bool OpenWebFile(clsExercise& exercise);
+bool OpenWebFile(ExerciseState& exercise);
 
 } // namespace webpackage
 } // namespace talvix

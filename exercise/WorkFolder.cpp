@@ -13,8 +13,8 @@
 #include "core/clsNet.h"
 #include "core/clsUser.h"
 #include "exercise/ExerciseSeams.h"
+#include "exercise/ExerciseState.h"
 #include "exercise/needs/ExerciseNeeds.h"
-#include "exercise/clsExercise.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FileAttributes.h"
@@ -117,30 +117,29 @@ bool WorkFolder::copyFile(const QString& from, const QString& to) {
                            QFileDevice::FileModificationTime);
 }
 
-WorkFolder::WorkFolder(clsExercise& exercise, std::function<void(const QString&)> setXdir1)
-    : exercise_(exercise), setXdir1_(std::move(setXdir1)) {}
+WorkFolder::WorkFolder(ExerciseState& exercise) : exercise_(exercise) {}
 
 // ---- preparing ------------------------------------------------------------
 
 bool WorkFolder::SetNewDir(int32_t regNr, std::optional<bool> create) {
-    const int32_t previous = exercise_.RegNr();
-    exercise_.SetupNewRegNr(regNr);
-    log(QStringLiteral("SetNewDir 2 ") + exercise_.Xdir2());
-    log(QStringLiteral("SetNewDir 1 ") + exercise_.Xdir1());
+    const int32_t previous = exercise_.regNr;
+    SetupNewRegNr(exercise_, regNr);
+    log(QStringLiteral("SetNewDir 2 ") + exercise_.xdir2);
+    log(QStringLiteral("SetNewDir 1 ") + exercise_.xdir1);
 
     clsBook& book = the::book();
-    const QString storage = onDisk(exercise_.Xdir2());
+    const QString storage = onDisk(exercise_.xdir2);
     bool madeForAuthor = false;
     if (book.INTERNET() && !platform::folderExists(storage)) {
         madeForAuthor = the::user().Designer;
-        if (!platform::makeDir(storage)) return refuse(previous, exercise_.Xdir2());
+        if (!platform::makeDir(storage)) return refuse(previous, exercise_.xdir2);
     }
     if (!platform::folderExists(storage)) return missingExercise(previous, create);
 
     hourglass::Scope busy;
-    const QString work = onDisk(exercise_.Xdir1());
+    const QString work = onDisk(exercise_.xdir1);
     if (!platform::folderExists(work) && !platform::makeDir(work))
-        return refuse(previous, exercise_.Xdir1());
+        return refuse(previous, exercise_.xdir1);
     const QString pupil = the::exerciseNeeds().pupil->Workdir();
     if (!pupil.isEmpty() && !the::general().Existdir(pupil)) GenPurp::MakePath(pupil);
     the::parts().sound->sClose(CloseAllPlayers);
@@ -156,7 +155,7 @@ bool WorkFolder::SetNewDir(int32_t regNr, std::optional<bool> create) {
         copyStorage();
         overlayMarking();
         const auto& prepareSound = the::exerciseSeams().prepareCollectedSound;
-        if (prepareSound && !prepareSound(exercise_.Workdir())) return abandon(previous);
+        if (prepareSound && !prepareSound(exercise_.workdir)) return abandon(previous);
     }
     loadingNotice(false);
     log(QStringLiteral("SetNewDir: Ready"));
@@ -168,35 +167,35 @@ bool WorkFolder::missingExercise(int32_t previous, std::optional<bool> create) {
     platform::UserDialogs& dialogs = platform::UserDialogs::current();
     if (!the::user().Designer) {
         dialogs.message({texts.tx(TextNotAvailable), TextNotAvailable}, {texts.tx(TextUnderstood)});
-        exercise_.SetupNewRegNr(previous);
+        SetupNewRegNr(exercise_, previous);
         return false;
     }
     if (!create)
         create = dialogs.message({texts.tx(TextCreateIt), TextCreateIt},
                                  {caption("Ja"), caption("Nej")}) == 1;
     if (!*create) {
-        exercise_.SetupNewRegNr(previous);
+        SetupNewRegNr(exercise_, previous);
         return false;
     }
     // The author builds the new exercise in an empty work folder.
-    const QString work = onDisk(exercise_.Xdir1());
+    const QString work = onDisk(exercise_.xdir1);
     if (!SharesStorage() && platform::folderExists(work)) {
         for (const QFileInfo& fi : plainFiles(work))
             deleteFile(fi, false);
         return true;
     }
-    if (!platform::makeDir(work)) return refuse(previous, exercise_.Xdir1());
+    if (!platform::makeDir(work)) return refuse(previous, exercise_.xdir1);
     return true;
 }
 
 bool WorkFolder::refuse(int32_t previous, const QString& folder) {
     the::general().MyMsgBox({the::texts().FyllI(TextFolderNotMade, folder), TextFolderNotMade});
-    exercise_.SetupNewRegNr(previous);
+    SetupNewRegNr(exercise_, previous);
     return false;
 }
 
 bool WorkFolder::abandon(int32_t previous) {
-    exercise_.SetupNewRegNr(previous);
+    SetupNewRegNr(exercise_, previous);
     loadingNotice(false);
     return false;
 }
@@ -218,7 +217,7 @@ void WorkFolder::loadingNotice(bool on) const {
 // word count the labels cannot have had leaves them alone) and every sound
 // panel.
 void WorkFolder::hidePreviousPage() const {
-    const int words = exercise_.header().AntalOrd;
+    const int words = exercise_.header.AntalOrd;
     if (words > 0 && words <= MaxLabelsHidden) {
         IWordLabels& labels = *the::exerciseNeeds().labels;
         const int count = std::min(words, labels.count());
@@ -233,12 +232,12 @@ void WorkFolder::hidePreviousPage() const {
 // exercise, and the folder made for it is removed again.
 bool WorkFolder::fetch() {
     if (IMessageDisplay* display = the::display()) display->Message(QString());
-    const QString storage = onDisk(exercise_.Xdir2());
+    const QString storage = onDisk(exercise_.xdir2);
     for (const QFileInfo& fi : ownFiles(storage))
         platform::setAttributes(fi.filePath(), platform::AttrNormal);
     clsBook& book = the::book();
-    const QString remote = book.Interpath() + vb::Hex(exercise_.RegNr()) + QStringLiteral("/*.*");
-    const bool fetched = book.net().funcGetFile(remote, exercise_.Xdir2() + QStringLiteral("/*.*"),
+    const QString remote = book.Interpath() + vb::Hex(exercise_.regNr) + QStringLiteral("/*.*");
+    const bool fetched = book.net().funcGetFile(remote, exercise_.xdir2 + QStringLiteral("/*.*"),
                                                 the::texts().tx(TextGettingData), true);
     // After a failed fetch the marks no longer tell what the server has.
     if (fetched) {
@@ -256,20 +255,20 @@ bool WorkFolder::fetch() {
 
 void WorkFolder::copyStorage() {
     // The cleared folder holds no plain file, so no name needs looking up.
-    const QString work = onDisk(exercise_.Workdir()) + u'/';
-    for (const QFileInfo& fi : plainFiles(onDisk(exercise_.Xdir2())))
+    const QString work = onDisk(exercise_.workdir) + u'/';
+    for (const QFileInfo& fi : plainFiles(onDisk(exercise_.xdir2)))
         if (!copyFile(fi.filePath(), work + fi.fileName()))
-            copyFailed(exercise_.Xdir2(), fi.fileName());
+            copyFailed(exercise_.xdir2, fi.fileName());
 }
 
 // The marking folder's files replace the exercise's own: the first four as
 // a set, copy.tvx alone.
 void WorkFolder::overlayMarking() {
-    const QString marking = exercise_.KORRDIR();
+    const QString marking = exercise_.korrDir;
     if (marking.isEmpty() || !platform::folderExists(onDisk(marking))) return;
     static const std::array<const char*, 5> names{"data.tqx", "bakgrund.tvx", "intro.tvx",
                                                   "avslut.tvx", "copy.tvx"};
-    const QString work = exercise_.Workdir();
+    const QString work = exercise_.workdir;
     for (size_t i = 0; i < names.size(); ++i) {
         const QString name = QString::fromLatin1(names[i]);
         const QFileInfo workCopy(paths::resolve(work + name));
@@ -292,8 +291,8 @@ void WorkFolder::copyFailed(const QString& folder, const QString& name) const {
 // ---- clearing -------------------------------------------------------------
 
 bool WorkFolder::SharesStorage() const {
-    const QString work = onDisk(exercise_.Workdir());
-    const QString storage = onDisk(exercise_.Xdir2());
+    const QString work = onDisk(exercise_.workdir);
+    const QString storage = onDisk(exercise_.xdir2);
     if (work.isEmpty() || storage.isEmpty()) return false;
     if (work.compare(storage, Qt::CaseInsensitive) == 0) return true;
     const QString canonical = QFileInfo(work).canonicalFilePath();
@@ -309,16 +308,16 @@ bool WorkFolder::isStaleScratchFolder(const QString& name) {
 void WorkFolder::ClearWorkdir() {
     if (SharesStorage()) return;
     sweepStaleFolders();
-    const QString work = onDisk(exercise_.Workdir());
+    const QString work = onDisk(exercise_.workdir);
     if (plainFiles(work).isEmpty()) return;
     if (!deleteInPasses(work)) return;
-    log(QStringLiteral("Failed to clear ") + exercise_.Workdir());
+    log(QStringLiteral("Failed to clear ") + exercise_.workdir);
     log(QStringLiteral("Trying with FSO"));
     if (!deleteByForce(work)) moveToFreshFolder();
 }
 
 void WorkFolder::sweepStaleFolders() const {
-    const QString parent = paths::parentFolder(onDisk(exercise_.Xdir1()));
+    const QString parent = paths::parentFolder(onDisk(exercise_.xdir1));
     if (!clearable(parent)) return;
     for (const QFileInfo& fi :
          QDir(parent).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
@@ -331,7 +330,7 @@ void WorkFolder::sweepStaleFolders() const {
 }
 
 bool WorkFolder::deleteInPasses(const QString& work) const {
-    const QString shown = exercise_.Workdir();
+    const QString shown = exercise_.workdir;
     int retries = 0;
     for (;;) {
         const QFileInfoList files = plainFiles(work);
@@ -363,7 +362,7 @@ bool WorkFolder::deleteByForce(const QString& work) const {
 }
 
 void WorkFolder::moveToFreshFolder() {
-    const QString base = exercise_.Xdir1();
+    const QString base = exercise_.xdir1;
     for (int i = 1; i <= FreshFolders; ++i) {
         const QString fresh = base + vb::Hex(i);
         if (platform::folderExists(onDisk(fresh))) continue;
@@ -371,8 +370,8 @@ void WorkFolder::moveToFreshFolder() {
             log(QStringLiteral("Cannot make ") + fresh);
             return;
         }
-        if (setXdir1_) setXdir1_(fresh);
-        exercise_.setWorkdir(fresh + u'/');
+        exercise_.xdir1 = fresh;
+        exercise_.workdir = fresh + u'/';
         return;
     }
 }
@@ -381,13 +380,13 @@ void WorkFolder::moveToFreshFolder() {
 
 void WorkFolder::RemoveWorkdir() {
     the::parts().sound->sClose(CloseAllPlayers);
-    const QString work = onDisk(exercise_.Workdir());
+    const QString work = onDisk(exercise_.workdir);
     if (clearable(work) && the::general().Existdir(work) && !SharesStorage()) {
         for (const QFileInfo& fi : plainFiles(work))
             deleteFile(fi, false);
         platform::removeDir(work);
     }
-    exercise_.ResetLastLoaded();
+    exercise_.loadedX = 0;
 }
 
 void WorkFolder::Cleanupworkfiles() {
@@ -400,8 +399,8 @@ void WorkFolder::Cleanupworkfiles() {
 
 bool WorkFolder::RemoveTempFiles() {
     const FileSystemObject fs;
-    const QString storage = exercise_.Xdir2() + u'/';
-    for (const QFileInfo& fi : allFiles(onDisk(exercise_.Workdir())))
+    const QString storage = exercise_.xdir2 + u'/';
+    for (const QFileInfo& fi : allFiles(onDisk(exercise_.workdir)))
         if (!fs.FileExists(storage + fi.fileName()) && !deleteFile(fi, false)) return false;
     return true;
 }
@@ -417,7 +416,7 @@ bool WorkFolder::isScopeFile(const QString& name) {
 }
 
 bool WorkFolder::RemoveTempScopeFiles() {
-    for (const QFileInfo& fi : allFiles(onDisk(exercise_.Workdir())))
+    for (const QFileInfo& fi : allFiles(onDisk(exercise_.workdir)))
         if (isScopeFile(fi.fileName()) && !deleteFile(fi, false)) return false;
     return true;
 }

@@ -2,8 +2,8 @@
 // WorkFolder: the current exercise's work folder. An exercise is opened from
 // a work folder holding a fresh copy of its files; this class prepares that
 // copy (SetNewDir) and removes the exercise's files again when they are no
-// longer wanted. It works on the exercise's names (clsExercise: Xdir2 the
-// storage folder, Xdir1 and Workdir the work folder, KORRDIR the marking
+// longer wanted. It works on the exercise's data (ExerciseState: xdir2 the
+// storage folder, xdir1 and workdir the work folder, korrDir the marking
 // folder) and on the open book (the::book()).
 //
 // Preparing (SetNewDir): the exercise is made current, its folders made,
@@ -49,20 +49,17 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace talvix {
 
-class clsExercise;
+struct ExerciseState;
 
 class WorkFolder {
 public:
-    // setXdir1 moves the exercise's work-side folder when a clearing must go
-    // to a fresh folder (the exercise's own setter); without it only the
-    // exercise's Workdir moves.
-    explicit WorkFolder(clsExercise& exercise,
-                        std::function<void(const QString&)> setXdir1 = nullptr);
+    // A clearing that must go to a fresh folder moves the exercise's work
+    // side (xdir1 and workdir) there.
+    explicit WorkFolder(ExerciseState& exercise);
 
     // Makes regNr the current exercise and prepares its work folder. create:
     // for an author, whether an exercise that does not exist is made
@@ -124,8 +121,7 @@ private:
     void moveToFreshFolder();
     [[noreturn]] void copyFailed(const QString& folder, const QString& name) const;
 
-    clsExercise& exercise_;
-    std::function<void(const QString&)> setXdir1_;
+    ExerciseState& exercise_;
 };
 
 } // namespace talvix

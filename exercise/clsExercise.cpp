@@ -124,37 +124,26 @@ void clsExercise::setWords(std::unique_ptr<IWords> words) {
 }
 
 void clsExercise::SetupNewRegNr(int regNr) {
-    clsBook& book = the::book();
-    regNr_ = regNr;
-    statId_ = book.UseID() ? the::registerTreeWindows().contents->model().GetIDDate(regNr) : 0;
-    const QString hex = vb::Hex(regNr);
-    tvxFil_ = book.ContPrefix() + hex + QStringLiteral(".tvx");
-    xdir2_ = book.Xprefix2() + hex;
-    const bool samePrefixes = book.Xprefix1().compare(book.Xprefix2(), Qt::CaseInsensitive) == 0;
-    xdir1_ = book.Xprefix1() + (samePrefixes ? hex : QStringLiteral("talvtemp"));
-    workdir_ = xdir1_ + QLatin1Char('/');
-    korrDir_ = book.CorrPrefix().isEmpty()
-                   ? QString()
-                   : book.CorrPrefix() + QLatin1Char('k') + hex + QLatin1Char('/');
-    section_ = book.section();
+    talvix::SetupNewRegNr(state_, regNr);
 }
 
 QString clsExercise::dataFile() const {
-    return paths::resolve(workdir_ + DataFileName);
+    return paths::resolve(state_.workdir + DataFileName);
 }
 
 QString clsExercise::markingOrWorkFile(const QString& name) const {
-    if (!korrDir_.isEmpty()) {
-        const QString marking = paths::resolve(korrDir_ + name);
+    if (!state_.korrDir.isEmpty()) {
+        const QString marking = paths::resolve(state_.korrDir + name);
         if (platform::fileExists(marking)) return marking;
     }
-    return paths::resolve(workdir_ + name);
+    return paths::resolve(state_.workdir + name);
 }
 
 // The marking folder's copy counts only while the exercise works in its own
 // folder.
 QString clsExercise::dataFileToRead() const {
-    if (xdir1_.compare(xdir2_, Qt::CaseInsensitive) == 0) return markingOrWorkFile(DataFileName);
+    if (state_.xdir1.compare(state_.xdir2, Qt::CaseInsensitive) == 0)
+        return markingOrWorkFile(DataFileName);
     return dataFile();
 }
 
@@ -173,17 +162,17 @@ bool clsExercise::ReadData() {
         makeNew();
     else if (!readExisting(path, bytes))
         return false;
-    upDated_ = false;
+    state_.upDated = false;
     readPageParts();
     SetLastLoaded();
     return true;
 }
 
 void clsExercise::makeNew() {
-    fileTime_ = 0;
+    state_.fileTime = 0;
     fileExisted_ = false;
     setNewExercise(header_, Rättning(), titleRecord(), the::basicData(), the::system().Version,
-                   loadedX_ == 0);
+                   state_.loadedX == 0);
     IPageParts& page = the::exerciseSeams().pageParts();
     page.backgroundReset();
     page.buttonsReset();
@@ -213,7 +202,7 @@ bool clsExercise::readExisting(const QString& path, const QByteArray& bytes) {
         tell(TextFileDamaged, path);
         return false;
     }
-    fileTime_ = fileTimeOf(dataFile());
+    state_.fileTime = fileTimeOf(dataFile());
     fileExisted_ = true;
     return true;
 }
@@ -265,8 +254,8 @@ bool clsExercise::ReScale() {
 }
 
 void clsExercise::ReadAnvisning() {
-    instructionText_ = wholeText(workdir_ + QStringLiteral("instruct.tvx"));
-    const QString pronunciation = paths::resolve(workdir_ + QStringLiteral("instructU.tvx"));
+    instructionText_ = wholeText(state_.workdir + QStringLiteral("instruct.tvx"));
+    const QString pronunciation = paths::resolve(state_.workdir + QStringLiteral("instructU.tvx"));
     if (platform::fileExists(pronunciation))
         instructionTextU_ = wholeText(pronunciation);
     else
@@ -292,32 +281,32 @@ IPageParts& clsExercise::pageParts() {
 
 bool clsExercise::SetNewDir(int regNr, bool create) {
     if (exercisewait::refuses("prepare an exercise")) return false;
-    WorkFolder folder(*this, [this](const QString& f) { setXdir1(f); });
+    WorkFolder folder(state_);
     return folder.SetNewDir(regNr, create ? std::optional<bool>(true) : std::nullopt);
 }
 
 void clsExercise::RemoveWorkdir() {
-    WorkFolder(*this).RemoveWorkdir();
+    WorkFolder(state_).RemoveWorkdir();
 }
 
 void clsExercise::Cleanupworkfiles() {
-    WorkFolder(*this).Cleanupworkfiles();
+    WorkFolder(state_).Cleanupworkfiles();
 }
 
 bool clsExercise::RemoveTempFiles() {
-    return WorkFolder(*this).RemoveTempFiles();
+    return WorkFolder(state_).RemoveTempFiles();
 }
 
 bool clsExercise::RemoveTempScopeFiles() {
-    return WorkFolder(*this).RemoveTempScopeFiles();
+    return WorkFolder(state_).RemoveTempScopeFiles();
 }
 
 bool clsExercise::SaveWebFile(const QString& fileName) {
-    return webpackage::SaveWebFile(*this, fileName);
+    return webpackage::SaveWebFile(state_, fileName);
 }
 
 bool clsExercise::OpenWebFile() {
-    return webpackage::OpenWebFile(*this);
+    return webpackage::OpenWebFile(state_);
 }
 
 // The file's bytes with the header (and the words block when it is written)
@@ -333,7 +322,7 @@ QByteArray clsExercise::savedBytes() const {
 }
 
 bool clsExercise::SaveData(bool withText) {
-    if (regNr_ < FirstSavedRegNr) return false;
+    if (state_.regNr < FirstSavedRegNr) return false;
     const int16_t version = the::system().Version;
     header_.SaveStamp = vb::toDateSerial(platform::Clock::current().now());
     header_.Version = version;
@@ -357,7 +346,7 @@ bool clsExercise::SaveData(bool withText) {
         logging::log(QStringLiteral("SaveData: cannot write ") + path);
         return false;
     }
-    upDated_ = UpDateTvxFile();
+    state_.upDated = UpDateTvxFile();
     return true;
 }
 
@@ -391,19 +380,19 @@ bool clsExercise::UpDateTvxFile() {
     RegisterContext& book = the::registers().BookRegister;
     RegisterListRecord& title = book.Path[TitleRecord];
     title.setMarkingWord(header_.Kontroll);
-    const int16_t file = GenPurp::OpenDataFile(tvxFil_, false);
+    const int16_t file = GenPurp::OpenDataFile(state_.tvxFil, false);
     if (file <= 0) return false;
     const bool written = writeListRecord(file, 1, title);
     platform::FileNumbers::close(file);
     if (!written) {
-        logging::log(QStringLiteral("UpDateTvxFile: cannot write ") + tvxFil_);
+        logging::log(QStringLiteral("UpDateTvxFile: cannot write ") + state_.tvxFil);
         return false;
     }
     if (book.Internet) {
         clsBook& open = the::book();
         clsNet& net = open.net();
-        net.MkPutList(paths::resolve(tvxFil_),
-                      book.RemoteFolder + vb::Hex(regNr_) + QStringLiteral(".tvx"));
+        net.MkPutList(paths::resolve(state_.tvxFil),
+                      book.RemoteFolder + vb::Hex(state_.regNr) + QStringLiteral(".tvx"));
         if (open.IntSendAlways()) net.PutInternet(the::texts().tx(TextSendingListFile));
     }
     return true;
@@ -442,13 +431,14 @@ void clsExercise::Rename() {
 }
 
 void clsExercise::SetLastLoaded() {
-    loadedX_ = regNr_;
-    loadedSection_ = section_;
+    state_.loadedX = state_.regNr;
+    state_.loadedSection = state_.section;
 }
 
 bool clsExercise::LastLoaded(int regNr, const QString& section) {
-    return !loadedSection_.isEmpty() && loadedX_ != 0 &&
-           section.compare(loadedSection_, Qt::CaseInsensitive) == 0 && regNr == loadedX_;
+    return !state_.loadedSection.isEmpty() && state_.loadedX != 0 &&
+           section.compare(state_.loadedSection, Qt::CaseInsensitive) == 0 &&
+           regNr == state_.loadedX;
 }
 
 double clsExercise::SaveDate() const {
@@ -492,7 +482,7 @@ bool clsExercise::Importera(int what, const QString& title) {
 }
 
 bool clsExercise::UpDateMaster() {
-    return MasterCopy(*this).UpDateMaster();
+    return MasterCopy(state_).UpDateMaster();
 }
 
 clsExercise& the::exercise() {

@@ -62,6 +62,7 @@
 
 #include "core/ProgramParts.h"
 #include "exercise/ExerciseHeaderRecord.h"
+#include "exercise/ExerciseState.h"
 #include "exercise/Words.h"
 
 #include <QObject>
@@ -151,6 +152,11 @@ public:
     clsExercise(const clsExercise&) = delete;
     clsExercise& operator=(const clsExercise&) = delete;
 
+    // Which exercise it is, where its files are, its mode: what the
+    // exercise's helpers work on.
+    ExerciseState& state() { return state_; }
+    const ExerciseState& state() const { return state_; }
+
     // The header record of the current exercise, shared by all exercise code.
     ExerciseHeaderRecord& header() { return header_; }
     const ExerciseHeaderRecord& header() const { return header_; }
@@ -173,18 +179,18 @@ public:
     void setPageLabel(const QString& text) { pageLabel_ = text; }
     // The exercise's StatID (a date serial), 0 when the book's StatID index
     // is not valid.
-    double StatID() const { return statId_; }
-    void setStatID(double id) { statId_ = id; }
+    double StatID() const { return state_.statId; }
+    void setStatID(double id) { state_.statId = id; }
     // The book section the exercise was made current in.
-    QString section() const override { return section_; }
-    void setSection(const QString& name) { section_ = name; }
+    QString section() const override { return state_.section; }
+    void setSection(const QString& name) { state_.section = name; }
 
     // Makes regNr current: its StatID from the contents window's index when
     // the book's index is valid, and its names (see above).
     Q_INVOKABLE void SetupNewRegNr(int regNr) override;
-    int32_t RegNr() const override { return regNr_; }
-    QString KORRDIR() const { return korrDir_; }
-    void setKORRDIR(const QString& folder) { korrDir_ = folder; }
+    int32_t RegNr() const override { return state_.regNr; }
+    QString KORRDIR() const { return state_.korrDir; }
+    void setKORRDIR(const QString& folder) { state_.korrDir = folder; }
 
     // Loads the exercise from its data file and has the page's parts read
     // theirs (see above); records it as the exercise loaded last. False,
@@ -201,9 +207,9 @@ public:
     // data file could not be read or written.
     Q_INVOKABLE bool SaveData(bool withText);
 
-    QString TvxFil() const { return tvxFil_; }
-    QString Xdir1() const { return xdir1_; }
-    QString Xdir2() const { return xdir2_; }
+    QString TvxFil() const { return state_.tvxFil; }
+    QString Xdir1() const { return state_.xdir1; }
+    QString Xdir2() const { return state_.xdir2; }
     // The trimmed names of the exercise, theme and chapter records.
     QString Name() const;
     QString Theme() const;
@@ -227,10 +233,10 @@ public:
     bool SubLuck() const { return header_.UnderTyp == 3; }
     // The mode of a two-mode text exercise: 0 dictation, 1 pronunciation (2
     // for a time while a gap text is set up).
-    int Mode() const { return mode_; }
-    bool setMode(int64_t mode) { return set16(mode_, mode); }
-    bool ModeIsUttal() const { return mode_ == 1; }
-    bool ModeIsDikt() const { return mode_ == 0; }
+    int Mode() const { return state_.mode; }
+    bool setMode(int64_t mode) { return set16(state_.mode, mode); }
+    bool ModeIsUttal() const { return state_.mode == 1; }
+    bool ModeIsDikt() const { return state_.mode == 0; }
     // Type predicates.
     bool IsDiktut() const { return header_.Typ == 0; }
     bool IsLuck() const { return IsDiktut() && SubLuck(); }
@@ -251,11 +257,11 @@ public:
     // (the::readDataParts().page, which the program connects to this).
     IPageParts& pageParts();
 
-    QString Workdir() const override { return workdir_; }
-    void setWorkdir(const QString& folder) override { workdir_ = folder; }
+    QString Workdir() const override { return state_.workdir; }
+    void setWorkdir(const QString& folder) override { state_.workdir = folder; }
     // Changed since it was read or since its master copy was updated.
-    bool UpDated() const { return upDated_; }
-    void setUpDated(bool on) { upDated_ = on; }
+    bool UpDated() const { return state_.upDated; }
+    void setUpDated(bool on) { state_.upDated = on; }
     // A text-based exercise: a text exercise with dictation (not word
     // order), or a picture exercise.
     bool IsTextBased() const { return (IsDiktut() && !SubUt() && !header_.OrdFöljd) || IsBild(); }
@@ -291,11 +297,11 @@ public:
     // The exercise loaded last, so that opening it again can skip preparing
     // its folder.
     Q_INVOKABLE void SetLastLoaded();
-    Q_INVOKABLE void ResetLastLoaded() override { loadedX_ = 0; }
+    Q_INVOKABLE void ResetLastLoaded() override { state_.loadedX = 0; }
     // regNr of book section was the one loaded last (section compared
     // without regard to case).
     Q_INVOKABLE bool LastLoaded(int regNr, const QString& section) override;
-    int32_t LoadedX() const { return loadedX_; }
+    int32_t LoadedX() const { return state_.loadedX; }
     // Scales the header in memory from its design size to this screen's
     // layout and makes the exercise's factors the program's
     // (exercise/ReScale.h); false, nothing changed, when the header cannot
@@ -308,8 +314,8 @@ public:
 
     // The data file's date-time when it was read (a date serial), 0 for a
     // new exercise.
-    double FileTime() const { return fileTime_; }
-    void setFileTime(double serial) { fileTime_ = serial; }
+    double FileTime() const { return state_.fileTime; }
+    void setFileTime(double serial) { state_.fileTime = serial; }
     // The title record's StatID (its creation stamp).
     double SaveDate() const;
     // The exercise shows sound panels: a text exercise that is not a gap
@@ -334,7 +340,7 @@ public:
     Q_INVOKABLE bool RemoveTempScopeFiles();
     // The working folder (Xdir1); the clearing moves it to a fresh folder
     // when a file of the old one cannot be deleted.
-    void setXdir1(const QString& folder) { xdir1_ = folder; }
+    void setXdir1(const QString& folder) { state_.xdir1 = folder; }
 
     // ---- the web package (exercise/WebPackage.h) ----------------------------
     // Packs the work folder's files with the title record into fileName.
@@ -451,19 +457,7 @@ private:
     QString instructionText_;
     QString instructionTextU_;
     QString pageLabel_;
-    double statId_ = 0;
-    QString section_;
-    int32_t regNr_ = 0;
-    QString korrDir_;
-    QString tvxFil_;
-    QString xdir1_;
-    QString xdir2_;
-    QString workdir_;
-    int16_t mode_ = 0;
-    bool upDated_ = false;
-    double fileTime_ = 0;
-    int32_t loadedX_ = 0;
-    QString loadedSection_;
+    ExerciseState state_{header_};
     bool typeSelected_ = false;
 };
 

@@ -54,7 +54,7 @@ protected:
     }
     RegisterListRecord& title() { return the::registers().BookRegister.Path[3]; }
     QString unpacked() const { return folder("work"); }
-    bool open() { return webpackage::OpenWebFile(exercise()); }
+    bool open() { return webpackage::OpenWebFile(exercise().state()); }
 
     MessageLine display;
     TempDir packages;
@@ -77,7 +77,7 @@ TEST_F(WebPackageTest, RoundTrip) {
     QDir(work).mkdir("sub");
 
     const QString package = packages.file("my exercise-1.webquill");
-    ASSERT_TRUE(webpackage::SaveWebFile(exercise(), package));
+    ASSERT_TRUE(webpackage::SaveWebFile(exercise().state(), package));
     const QByteArray bytes = packages.read("my exercise-1.webquill");
     EXPECT_EQ(bytes, recordBytes(title()) + entry("1.wav", sound) + entry("data.tqx", data));
     EXPECT_EQ(bytes.size(), 126 + 8 + 5 + sound.size() + 8 + 8 + data.size());
@@ -187,10 +187,10 @@ TEST_F(WebPackageTest, UnpackedFileNotWritten) {
 TEST_F(WebPackageTest, PackageNotWritten) {
     const QString package = packages.write("old.webquill", "old");
     platform::FileFaults::fail(platform::FileOp::Write, package);
-    EXPECT_FALSE(webpackage::SaveWebFile(exercise(), package));
+    EXPECT_FALSE(webpackage::SaveWebFile(exercise().state(), package));
     EXPECT_EQ(packages.read("old.webquill"), "old");
     exercise().setWorkdir(home.path() + "nowhere/");
-    EXPECT_FALSE(webpackage::SaveWebFile(exercise(), package));
+    EXPECT_FALSE(webpackage::SaveWebFile(exercise().state(), package));
     EXPECT_EQ(dialogs.textNumbers(), std::vector<int>({4621, 4621}));
 }
 

@@ -95,13 +95,15 @@ protected:
     }
     QString work() const { return folder("work") + "talvtemp/"; }
 
-    // Over the current exercise of this test's fresh start; moved tells
-    // where a clearing moved the work-side folder.
-    WorkFolder workFolder() {
-        return WorkFolder(exercise(), [this](const QString& f) { moved = f; });
+    // Over the current exercise of this test's fresh start.
+    WorkFolder workFolder() { return WorkFolder(exercise().state()); }
+    // Where a clearing moved the work-side folder; "" while it is where the
+    // exercise was made current.
+    QString moved() const {
+        const QString made = the::book().Xprefix1() + "talvtemp";
+        return exercise().Xdir1().compare(made, Qt::CaseInsensitive) == 0 ? QString()
+                                                                          : exercise().Xdir1();
     }
-
-    QString moved;
     PlayersDouble players;
     ExerciseWindowDouble window;
     LabelsDouble labels;

@@ -298,7 +298,7 @@ TEST_F(WorkFolderTest, AReadOnlyFileSpendsTheRetriesAndGoesByForce) {
     EXPECT_EQ(loggedStarting("Failed to eraze *ro.wav*. "), 11);
     EXPECT_TRUE(logged("Failed to clear " + work()));
     EXPECT_TRUE(logged("Trying with FSO"));
-    EXPECT_TRUE(moved.isEmpty());
+    EXPECT_TRUE(moved().isEmpty());
 }
 
 TEST_F(WorkFolderTest, FilesThatFailOnceGoInTheSecondPass) {
@@ -321,7 +321,7 @@ TEST_F(WorkFolderTest, AnUndeletableFileMovesToAFreshFolderThatTheNextPreparatio
     FileFaults::fail(FileOp::Remove, paths::resolve(work() + "held.wav"));
     ASSERT_TRUE(workFolder().SetNewDir(Ex1));
     EXPECT_EQ(exercise().Workdir(), folder("work") + "talvtemp1/");
-    EXPECT_EQ(moved, folder("work") + "talvtemp1");
+    EXPECT_EQ(moved(), folder("work") + "talvtemp1");
     EXPECT_EQ(contents(folder("work") + "talvtemp1"), "a.wav=A");
     EXPECT_TRUE(logged("FSO Delete " + work() + "held.wav"));
     EXPECT_TRUE(logged("Failed"));
