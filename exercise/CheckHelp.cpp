@@ -14,8 +14,8 @@
 // that range, or a word without a label, is left out of what is done, never
 // an error.
 
-#include "exercise/ExerciseSeams.h"
 #include "exercise/ExerciseHeaderRecord.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/RecordWindow.h"
 #include "exercise/clsExercise.h"
 #include "exercise/clsLine.h"
@@ -117,99 +117,125 @@ void redrawText() {
     text.PositionLabels();
 }
 
+// Word i's label shows its key (the first alternative) in the key's
+// colours, not struck through, its line laid out again for the new width.
+void showKeyOf(IRecordControl& label, int i) {
+    const ExerciseHeaderRecord& header = the::exercise().header();
+    const int width = label.Width();
+    label.setAutoSize(true);
+    label.setCaption(the::general().doubleAmpersands(
+        firstAlternative(the::exerciseNeeds().mainText->kOrd(static_cast<int16_t>(i)))));
+    the::exerciseNeeds().window->reposita(static_cast<int16_t>(i), width);
+    label.setAutoSize(false);
+    recordwindow::ControlFont font = label.Font();
+    font.strikethru = false;
+    label.setFont(font);
+    colour(label, header.FacitFore, header.FacitBack);
+}
+
 } // namespace
 
 int16_t clsRättning::CheckHelp(bool& Done, bool& Visa) {
     clsExercise& exercise = the::exercise();
-    ExerciseNeeds& parts = the::exerciseNeeds();
-
-    // A. Multiple choice.
     if (exercise.IsMulti()) {
-        parts.window->FlervalAvsluta();
+        the::exerciseNeeds().window->FlervalAvsluta();
         return 0;
     }
-
-    // B. Move, combine or word order.
-    if (exercise.IsFlytt() || exercise.IsKombi() || header_.OrdFöljd) {
-        using Layout = IMainText::Layout;
-        parts.mainText->CheckHelp(exercise.IsFlytt()   ? Layout::Flytt
-                                  : exercise.IsKombi() ? Layout::Kombi
-                                                       : Layout::Ordföljd);
-        parts.results->save();
-        Done = false;
-        if (Hjälp()) return 0;
-        parts.scoreDisplay->UpDate(QStringLiteral("Total"));
-        if (!facit() || the::exerciseSeams().dontShowStat()) return 0;
-        for (;;) {
-            int16_t choice = parts.scoreDisplay->Bigshow(Visa ? ModeFromButton : ModeFromLeaving);
-            if (choice & IScoreDisplay::StatisticsErased) redrawText();
-            choice &= IScoreDisplay::GoOn | IScoreDisplay::BackToWork |
-                      IScoreDisplay::ShowKey;
-            if (choice == IScoreDisplay::GoOn) return choice;
-            if (choice == IScoreDisplay::ShowKey) {
-                ShowFacit();
-            } else if (choice == IScoreDisplay::BackToWork) {
-                if (header_.OrdFöljd) resetOpenLines(header_);
-                Done = false;
-                the::exerciseValues().TestRunning = true;
-                return choice;
-            }
-        }
-    }
-
-    const int words = lastItem(header_.AntalOrd);
-
-    // C. Help allowed: the boxes answered with help are taken back.
-    if (Hjälp()) {
-        parts.scoreDisplay->UpDate(QStringLiteral("Total"));
-        const int16_t helped = parts.scoreDisplay->help();
-        if (helped <= 0) {
-            Done = false;
-            return 0;
-        }
-        parts.scoreDisplay->setTotal(static_cast<int16_t>(parts.scoreDisplay->Total() - helped));
-        for (int i = 1; i <= words; ++i)
-            if (parts.results->help(i) == 2) parts.results->SetStart(i);
-
-        ITexts& texts = the::texts();
-        const QString message = texts.tx(TextHelpHad) + u' ' + QString::number(helped) + u' ' +
-                                texts.tx(helped == 1 ? TextHelpOneBox : TextHelpBoxes);
-        hideInstructions();
-        const QStringList buttons =
-            the::exerciseSeams().okay() ? QStringList{texts.tx(TextHelpAccept), texts.tx(TextHelpRefuse)}
-                         : QStringList{texts.caption(QStringLiteral("Ja")),
-                                       texts.caption(QStringLiteral("Nej"))};
-        if (platform::UserDialogs::current().message({message, TextHelpHad}, buttons) != 1) {
-            parts.results->save();
-            showInstructionsAgain();
-            Done = false;
-            return 0;
-        }
-        const auto back = static_cast<recordwindow::BackStyle>(parts.mainText->TomBack());
-        const auto border = static_cast<recordwindow::BorderStyle>(parts.mainText->TomBorder());
-        for (int i = 1; i <= words; ++i) {
-            if (parts.results->help(i) != 2) continue;
-            parts.results->setHelp(i, 0);
-            if (IRecordControl* label = wordLabel(i)) {
-                label->setCaption(QStringLiteral(" "));
-                label->setBackStyle(back);
-                label->setBorderStyle(border);
-            }
-        }
-        parts.results->save();
-        parts.scoreDisplay->DisplayScores();
-        Done = true;
-        parts.scoreDisplay->setHelp(0);
-        the::recordWindow().control(Ctl::Text1).setCaption(QString());
-        return 0;
-    }
-
-    // D. Help not allowed: the dictation check and the key of its wrong
-    // words.
+    if (exercise.IsFlytt() || exercise.IsKombi() || header_.OrdFöljd)
+        return checkLayout(Done, Visa);
+    if (Hjälp()) return takeBackHelp(Done);
     if (!exercise.IsBild() && !(exercise.IsDiktut() && exercise.ModeIsDikt())) return 0;
+    return checkDictation();
+}
+
+// A move, combine or word-order exercise: marked by its layout, then the
+// results window until the pupil goes on or back to work.
+int16_t clsRättning::checkLayout(bool& Done, bool Visa) {
+    clsExercise& exercise = the::exercise();
+    ExerciseNeeds& parts = the::exerciseNeeds();
+    using Layout = IMainText::Layout;
+    parts.mainText->CheckHelp(exercise.IsFlytt()   ? Layout::Flytt
+                              : exercise.IsKombi() ? Layout::Kombi
+                                                   : Layout::Ordföljd);
+    parts.results->save();
+    Done = false;
+    if (Hjälp()) return 0;
+    parts.scoreDisplay->UpDate(QStringLiteral("Total"));
+    if (!facit() || the::exerciseSeams().dontShowStat()) return 0;
+    for (;;) {
+        int16_t choice = parts.scoreDisplay->Bigshow(Visa ? ModeFromButton : ModeFromLeaving);
+        if (choice & IScoreDisplay::StatisticsErased) redrawText();
+        choice &= IScoreDisplay::GoOn | IScoreDisplay::BackToWork | IScoreDisplay::ShowKey;
+        if (choice == IScoreDisplay::GoOn) return choice;
+        if (choice == IScoreDisplay::ShowKey) {
+            ShowFacit();
+        } else if (choice == IScoreDisplay::BackToWork) {
+            if (header_.OrdFöljd) resetOpenLines(header_);
+            Done = false;
+            the::exerciseValues().TestRunning = true;
+            return choice;
+        }
+    }
+}
+
+// Help allowed: the boxes answered with help are taken back when the pupil
+// agrees to redo them.
+int16_t clsRättning::takeBackHelp(bool& Done) {
+    ExerciseNeeds& parts = the::exerciseNeeds();
+    const int words = lastItem(header_.AntalOrd);
+    parts.scoreDisplay->UpDate(QStringLiteral("Total"));
+    const int16_t helped = parts.scoreDisplay->help();
+    if (helped <= 0) {
+        Done = false;
+        return 0;
+    }
+    parts.scoreDisplay->setTotal(static_cast<int16_t>(parts.scoreDisplay->Total() - helped));
+    for (int i = 1; i <= words; ++i)
+        if (parts.results->help(i) == 2) parts.results->SetStart(i);
+
+    ITexts& texts = the::texts();
+    const QString message = texts.tx(TextHelpHad) + u' ' + QString::number(helped) + u' ' +
+                            texts.tx(helped == 1 ? TextHelpOneBox : TextHelpBoxes);
+    hideInstructions();
+    const QStringList buttons =
+        the::exerciseSeams().okay()
+            ? QStringList{texts.tx(TextHelpAccept), texts.tx(TextHelpRefuse)}
+            : QStringList{texts.caption(QStringLiteral("Ja")),
+                          texts.caption(QStringLiteral("Nej"))};
+    if (platform::UserDialogs::current().message({message, TextHelpHad}, buttons) != 1) {
+        parts.results->save();
+        showInstructionsAgain();
+        Done = false;
+        return 0;
+    }
+    const auto back = static_cast<recordwindow::BackStyle>(parts.mainText->TomBack());
+    const auto border = static_cast<recordwindow::BorderStyle>(parts.mainText->TomBorder());
+    for (int i = 1; i <= words; ++i) {
+        if (parts.results->help(i) != 2) continue;
+        parts.results->setHelp(i, 0);
+        if (IRecordControl* label = wordLabel(i)) {
+            label->setCaption(QStringLiteral(" "));
+            label->setBackStyle(back);
+            label->setBorderStyle(border);
+        }
+    }
+    parts.results->save();
+    parts.scoreDisplay->DisplayScores();
+    Done = true;
+    parts.scoreDisplay->setHelp(0);
+    the::recordWindow().control(Ctl::Text1).setCaption(QString());
+    return 0;
+}
+
+// Help not allowed, a dictation or picture exercise: the dictation check,
+// and the key of its wrong words when the pupil wants to see it.
+int16_t clsRättning::checkDictation() {
+    ExerciseNeeds& parts = the::exerciseNeeds();
+    const int words = lastItem(header_.AntalOrd);
     the::recordWindow().control(Ctl::Text1).setVisible(false);
     const int16_t wrongCount = parts.mainText->DiktUtCheckHelp();
-    if (!(prov() && !facit()) && !the::exerciseSeams().dontShowStat()) parts.scoreDisplay->Bigshow(ModeDictation);
+    if (!(prov() && !facit()) && !the::exerciseSeams().dontShowStat())
+        parts.scoreDisplay->Bigshow(ModeDictation);
     // A word the check found wrong is right with a help value: the status
     // test gives all bits for true, so any help value but 0 counts.
     std::vector<int> wrong;
@@ -228,18 +254,7 @@ int16_t clsRättning::CheckHelp(bool& Done, bool& Visa) {
                 parts.results->SetStart(i);
                 continue;
             }
-            if (IRecordControl* label = wordLabel(i)) {
-                const int width = label->Width();
-                label->setAutoSize(true);
-                label->setCaption(the::general().doubleAmpersands(
-                    firstAlternative(parts.mainText->kOrd(static_cast<int16_t>(i)))));
-                parts.window->reposita(static_cast<int16_t>(i), width);
-                label->setAutoSize(false);
-                recordwindow::ControlFont font = label->Font();
-                font.strikethru = false;
-                label->setFont(font);
-                colour(*label, header_.FacitFore, header_.FacitBack);
-            }
+            if (IRecordControl* label = wordLabel(i)) showKeyOf(*label, i);
             parts.results->SetFacit(i);
         }
         parts.scoreDisplay->UpDate(QStringLiteral("Total"));

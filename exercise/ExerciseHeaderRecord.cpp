@@ -349,8 +349,11 @@ void IntroLayout::toBuffer(RecordBuffer& b, int base) const {
     b.setI32(base + introOff::IntroBackColor, IntroBackColor);
 }
 
-ExerciseHeaderRecord ExerciseHeaderRecord::fromBuffer(const RecordBuffer& b) {
-    ExerciseHeaderRecord r;
+namespace {
+
+// Bytes 0 to 656 of the header: the type, the words' places and look, the
+// old texts and pictures, the lines and the sound panels.
+void readFront(const RecordBuffer& b, ExerciseHeaderRecord& r) {
     r.Typ = b.i16(off::Typ);
     r.AntalRader = b.i16(off::AntalRader);
     r.KerrowinBits = b.i16(off::KerrowinBits);
@@ -375,14 +378,14 @@ ExerciseHeaderRecord ExerciseHeaderRecord::fromBuffer(const RecordBuffer& b) {
     r.Track = b.i16(off::Track);
     r.Textcolor = b.i32(off::Textcolor);
     r.TrackLen = b.i32(off::TrackLen);
-    r.Titel = b.fixed(off::Titel, TitelLength);
+    r.Titel = b.fixed(off::Titel, ExerciseHeaderRecord::TitelLength);
     readArray(b, off::Unused208, r.Unused208);
     readArray(b, off::textX, r.textX);
     r.Fontsize = b.u8(off::Fontsize);
     r.Spacing = b.u8(off::Spacing);
     r.Fontbold = flag(b, off::Fontbold);
     r.Fontitalic = flag(b, off::Fontitalic);
-    r.Fontname = b.fixed(off::Fontname, FontnameLength);
+    r.Fontname = b.fixed(off::Fontname, ExerciseHeaderRecord::FontnameLength);
     r.backstyle = b.i16(off::backstyle);
     r.OldAntalTexter = b.i16(off::OldAntalTexter);
     r.OldTextSize = b.i16(off::OldTextSize);
@@ -390,7 +393,7 @@ ExerciseHeaderRecord ExerciseHeaderRecord::fromBuffer(const RecordBuffer& b) {
     r.OldTextValue = b.i16(off::OldTextValue);
     r.OldTextColor = b.i32(off::OldTextColor);
     r.OldTextStyle = b.i16(off::OldTextStyle);
-    r.OldTextFont = b.fixed(off::OldTextFont, OldTextFontLength);
+    r.OldTextFont = b.fixed(off::OldTextFont, ExerciseHeaderRecord::OldTextFontLength);
     readArray(b, off::OldTextLeft, r.OldTextLeft);
     readArray(b, off::OldTextTop, r.OldTextTop);
     readArray(b, off::OldTextWidth, r.OldTextWidth);
@@ -406,6 +409,11 @@ ExerciseHeaderRecord ExerciseHeaderRecord::fromBuffer(const RecordBuffer& b) {
     r.Reserved651 = b.i16(off::Reserved651);
     r.Kod = b.i16(off::Kod);
     r.Reserved655 = b.i16(off::Reserved655);
+}
+
+// Bytes 657 on: the sub-type and version, the stamps, the intro's layout and
+// the later fields.
+void readBack(const RecordBuffer& b, ExerciseHeaderRecord& r) {
     r.UnderTyp = b.i16(off::UnderTyp);
     r.Version = b.i16(off::Version);
     r.ReactionBits = b.i16(off::ReactionBits);
@@ -430,7 +438,7 @@ ExerciseHeaderRecord ExerciseHeaderRecord::fromBuffer(const RecordBuffer& b) {
     r.OldIntroWidth = b.i16(off::OldIntroWidth);
     r.OldIntroColor = b.i32(off::OldIntroColor);
     r.PanelPos = b.i16(off::PanelPos);
-    r.NameStart = b.fixed(off::NameStart, NameStartLength);
+    r.NameStart = b.fixed(off::NameStart, ExerciseHeaderRecord::NameStartLength);
     readArray(b, off::tabb, r.tabb);
     r.Sammabredd = b.i16(off::Sammabredd);
     r.Unused883 = b.i16(off::Unused883);
@@ -463,10 +471,18 @@ ExerciseHeaderRecord ExerciseHeaderRecord::fromBuffer(const RecordBuffer& b) {
     r.StartLuckX = b.i16(off::StartLuckX);
     r.StartLuckY = b.i16(off::StartLuckY);
     readArray(b, off::Reserved945, r.Reserved945);
+}
+
+} // namespace
+
+ExerciseHeaderRecord ExerciseHeaderRecord::fromBuffer(const RecordBuffer& b) {
+    ExerciseHeaderRecord r;
+    readFront(b, r);
+    readBack(b, r);
     return r;
 }
 
-void ExerciseHeaderRecord::toBuffer(RecordBuffer& b) const {
+void ExerciseHeaderRecord::writeFront(RecordBuffer& b) const {
     b.setI16(off::Typ, Typ);
     b.setI16(off::AntalRader, AntalRader);
     b.setI16(off::KerrowinBits, KerrowinBits);
@@ -522,6 +538,9 @@ void ExerciseHeaderRecord::toBuffer(RecordBuffer& b) const {
     b.setI16(off::Reserved651, Reserved651);
     b.setI16(off::Kod, Kod);
     b.setI16(off::Reserved655, Reserved655);
+}
+
+void ExerciseHeaderRecord::writeBack(RecordBuffer& b) const {
     b.setI16(off::UnderTyp, UnderTyp);
     b.setI16(off::Version, Version);
     b.setI16(off::ReactionBits, ReactionBits);
@@ -579,6 +598,11 @@ void ExerciseHeaderRecord::toBuffer(RecordBuffer& b) const {
     b.setI16(off::StartLuckX, StartLuckX);
     b.setI16(off::StartLuckY, StartLuckY);
     writeArray(b, off::Reserved945, Reserved945);
+}
+
+void ExerciseHeaderRecord::toBuffer(RecordBuffer& b) const {
+    writeFront(b);
+    writeBack(b);
 }
 
 std::optional<ExerciseHeaderRecord> ExerciseHeaderRecord::fromBytes(const QByteArray& bytes) {

@@ -186,6 +186,9 @@ struct ExerciseHeaderRecord {
     // of it (1017 to 1023 and the words block of a file) kept.
     static ExerciseHeaderRecord fromBuffer(const platform::RecordBuffer& buffer);
     void toBuffer(platform::RecordBuffer& buffer) const;
+    // Bytes 0 to 656 and 657 on, as toBuffer writes them.
+    void writeFront(platform::RecordBuffer& buffer) const;
+    void writeBack(platform::RecordBuffer& buffer) const;
 
     // The record at the start of a data file's bytes; nothing when they do
     // not hold the whole record (a file cut short is not taken as a header).

@@ -167,128 +167,72 @@ void frameRule(H& h) {
         h.RamBak = h.RamBak == 0 ? 1 : 3;
 }
 
+// What each change does to the header (and the marking options).
+struct Step {
+    Change change;
+    void (*apply)(H& h, clsRättning& marking);
+};
+
+constexpr Step Steps[] = {
+    {C::NoPoints0, [](H& h, clsRättning&) { h.NoPoints = false; }},
+    {C::NoCheck0, [](H& h, clsRättning&) { h.NoCheck = false; }},
+    {C::KontrollOr48, [](H& h, clsRättning&) { h.Kontroll |= clsRättning::UttalVisa(); }},
+    {C::Mask845_0, [](H& h, clsRättning&) { h.OldPictureMask1 = 0; }},
+    {C::RamBakMinus1, [](H& h, clsRättning&) { h.RamBak = -1; }},
+    {C::Mask847_0, [](H& h, clsRättning&) { h.OldPictureMask2 = 0; }},
+    {C::IntroCopies, [](H& h, clsRättning&) { copyIntroLayout(h); }},
+    {C::Ordning0, [](H& h, clsRättning&) { h.Ordning = false; }},
+    {C::PanelPos0, [](H& h, clsRättning&) { h.PanelPos = 0; }},
+    {C::FinnsAll, [](H& h, clsRättning&) { h.Finns = FlagOn; }},
+    {C::Sammabredd0, [](H& h, clsRättning&) { h.Sammabredd = 0; }},
+    {C::FrameRule, [](H& h, clsRättning&) { frameRule(h); }},
+    {C::ReactionBits0, [](H& h, clsRättning&) { h.ReactionBits = 0; }},
+    {C::Buttons0, [](H& h, clsRättning&) { h.antalknappar = 0; }},
+    {C::Window1000,
+     [](H& h, clsRättning&) { h.wndHeight = h.wndWidth = clsRättning::MaxWindowSize; }},
+    {C::OrdFoljd0, [](H& h, clsRättning&) { h.OrdFöljd = false; }},
+    {C::Cleared893, [](H& h, clsRättning&) { h.Cleared893 = 0; }},
+    {C::Klickreaktion0, [](H& h, clsRättning&) { h.Klickreaktion = 0; }},
+    {C::OrdningForText,
+     [](H& h, clsRättning&) {
+         if (h.Typ == 0) h.Ordning = true;
+     }},
+    {C::PanelSpacing0, [](H& h, clsRättning&) { h.PanelSpacing = 0; }},
+    {C::FelNyFraga0, [](H& h, clsRättning&) { h.FelNyFråga = 0; }},
+    {C::PanelColours, [](H& h, clsRättning&) { setPanelColours(h); }},
+    {C::DrawWidth1, [](H& h, clsRättning&) { h.DrawWidth = 1; }},
+    {C::OldDesignSize,
+     [](H& h, clsRättning&) {
+         h.DesignWidth = OldDesignWidth;
+         h.DesignHeight = OldDesignHeight;
+     }},
+    {C::PanelScale1000, [](H& h, clsRättning&) { h.PanelScale = 1000; }},
+    {C::SoundVersion, [](H& h, clsRättning&) { h.SoundVersion = h.Version; }},
+    {C::GrammowKod0, [](H& h, clsRättning&) { h.GrammowKod = 0; }},
+    {C::ChoiceLook0, [](H& h, clsRättning&) { h.ChoiceLook = 0; }},
+    {C::PairingLimits,
+     [](H& h, clsRättning&) {
+         h.Lower = 850;
+         h.Upper = 250;
+     }},
+    {C::AnalysisBits247, [](H& h, clsRättning&) { h.KerrowinBits = h.OxmereBits = AnalysisBits; }},
+    {C::Godkant0, [](H&, clsRättning& marking) { marking.setGodkänt(0); }},
+    {C::Maxwidth0, [](H& h, clsRättning&) { h.Maxwidth = 0; }},
+    {C::Charset0, [](H& h, clsRättning&) { h.charset = 0; }},
+    {C::Repeat0, [](H& h, clsRättning&) { h.Repeat = 0; }},
+    {C::Karaoke0, [](H& h, clsRättning&) { h.Karaoke = 0; }},
+    {C::Extrapanels0, [](H& h, clsRättning&) { h.Extrapanels = 0; }},
+    {C::StartLuck0, [](H& h, clsRättning&) { h.StartLuckX = h.StartLuckY = 0; }},
+    {C::IsLuckFlytt0, [](H& h, clsRättning&) { h.IsLuckFlytt = false; }},
+    {C::TextVisaForeOn, [](H&, clsRättning& marking) { marking.setTextVisaFöre(true); }},
+};
+
 void apply(Change c, H& h, clsRättning& marking) {
-    switch (c) {
-    case C::NoPoints0:
-        h.NoPoints = false;
-        break;
-    case C::NoCheck0:
-        h.NoCheck = false;
-        break;
-    case C::KontrollOr48:
-        h.Kontroll |= clsRättning::UttalVisa();
-        break;
-    case C::Mask845_0:
-        h.OldPictureMask1 = 0;
-        break;
-    case C::RamBakMinus1:
-        h.RamBak = -1;
-        break;
-    case C::Mask847_0:
-        h.OldPictureMask2 = 0;
-        break;
-    case C::IntroCopies:
-        copyIntroLayout(h);
-        break;
-    case C::Ordning0:
-        h.Ordning = false;
-        break;
-    case C::PanelPos0:
-        h.PanelPos = 0;
-        break;
-    case C::FinnsAll:
-        h.Finns = FlagOn;
-        break;
-    case C::Sammabredd0:
-        h.Sammabredd = 0;
-        break;
-    case C::FrameRule:
-        frameRule(h);
-        break;
-    case C::ReactionBits0:
-        h.ReactionBits = 0;
-        break;
-    case C::Buttons0:
-        h.antalknappar = 0;
-        break;
-    case C::Window1000:
-        h.wndHeight = h.wndWidth = clsRättning::MaxWindowSize;
-        break;
-    case C::OrdFoljd0:
-        h.OrdFöljd = false;
-        break;
-    case C::Cleared893:
-        h.Cleared893 = 0;
-        break;
-    case C::Klickreaktion0:
-        h.Klickreaktion = 0;
-        break;
-    case C::OrdningForText:
-        if (h.Typ == 0) h.Ordning = true;
-        break;
-    case C::PanelSpacing0:
-        h.PanelSpacing = 0;
-        break;
-    case C::FelNyFraga0:
-        h.FelNyFråga = 0;
-        break;
-    case C::PanelColours:
-        setPanelColours(h);
-        break;
-    case C::DrawWidth1:
-        h.DrawWidth = 1;
-        break;
-    case C::OldDesignSize:
-        h.DesignWidth = OldDesignWidth;
-        h.DesignHeight = OldDesignHeight;
-        break;
-    case C::PanelScale1000:
-        h.PanelScale = 1000;
-        break;
-    case C::SoundVersion:
-        h.SoundVersion = h.Version;
-        break;
-    case C::GrammowKod0:
-        h.GrammowKod = 0;
-        break;
-    case C::ChoiceLook0:
-        h.ChoiceLook = 0;
-        break;
-    case C::PairingLimits:
-        h.Lower = 850;
-        h.Upper = 250;
-        break;
-    case C::AnalysisBits247:
-        h.KerrowinBits = h.OxmereBits = AnalysisBits;
-        break;
-    case C::Godkant0:
-        marking.setGodkänt(0);
-        break;
-    case C::Maxwidth0:
-        h.Maxwidth = 0;
-        break;
-    case C::Charset0:
-        h.charset = 0;
-        break;
-    case C::Repeat0:
-        h.Repeat = 0;
-        break;
-    case C::Karaoke0:
-        h.Karaoke = 0;
-        break;
-    case C::Extrapanels0:
-        h.Extrapanels = 0;
-        break;
-    case C::StartLuck0:
-        h.StartLuckX = h.StartLuckY = 0;
-        break;
-    case C::IsLuckFlytt0:
-        h.IsLuckFlytt = false;
-        break;
-    case C::TextVisaForeOn:
-        marking.setTextVisaFöre(true);
-        break;
-    }
+    for (const Step& step : Steps)
+        if (step.change == c) {
+            step.apply(h, marking);
+            return;
+        }
 }
 
 template <size_t N> void applyTable(const Row (&table)[N], H& h, clsRättning& marking) {

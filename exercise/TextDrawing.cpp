@@ -8,9 +8,9 @@
 #include "core/clsBasicData.h"
 #include "core/clsGeneral.h"
 #include "core/clsSystem.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/PrintSurface.h"
 #include "exercise/RecordWindow.h"
-#include "exercise/ExerciseSeams.h"
 #include "exercise/clsExercise.h"
 #include "exercise/needs/ExerciseNeeds.h"
 #include "platform/RecordFile.h"
@@ -80,6 +80,41 @@ QSize clsText::writtenSize() const {
     return QSize(w.value_or(0), h.value_or(0));
 }
 
+// The text laid out in the box drawn at its place: over a copy of the page
+// under it (plain), or handed to the page as a picture whose white is left
+// out.
+void clsText::drawRendered(IHiddenRichTextBox& box, const PagePlace& place, IPageSurface& container,
+                           bool plain) const {
+    QImage picture(place.picture, QImage::Format_RGB32);
+    const QRect area(QPoint(), place.picture);
+    if (plain) {
+        // The page under the area; what lies beyond the page stays in
+        // the page's colour.
+        IPageSurface& page = the::recordWindow().surface();
+        picture.fill(storedColour(page.BackColor()));
+        const QRect source(place.corner, place.picture);
+        const QImage under = page.grab(source);
+        QPainter painter(&picture);
+        painter.drawImage(
+            source.intersected(QRect(QPoint(), page.sizePixels())).topLeft() - place.corner, under);
+        box.renderSelection(painter, area);
+        painter.end();
+        page.paint([&](QPainter& onPage) { onPage.drawImage(place.corner, picture); });
+    } else {
+        picture.fill(storedColour(White));
+        {
+            QPainter painter(&picture);
+            box.renderSelection(painter, area);
+        }
+        the::exerciseNeeds().pageTools->setLastPicture(picture);
+        int16_t width = 0;
+        int16_t height = 0;
+        container.DrawTransparent(HandedOver, vb::toInteger(place.corner.x()).value_or(0),
+                                  vb::toInteger(place.corner.y()).value_or(0), White, 1.0f, 1.0f,
+                                  true, false, width, height);
+    }
+}
+
 void clsText::Display(int index) {
     if (hide_ != 0) return;
     IPageSurface& container = containerOf(dispContr_);
@@ -89,8 +124,8 @@ void clsText::Display(int index) {
 
     if (background < RichTextVersion) {
         container.paint([&](QPainter& painter) {
-            const std::unique_ptr<PrintSurface> surface =
-                parts.pageTools->printSurface(painter, screen.TwipsPerPixelX, screen.TwipsPerPixelY);
+            const std::unique_ptr<PrintSurface> surface = parts.pageTools->printSurface(
+                painter, screen.TwipsPerPixelX, screen.TwipsPerPixelY);
             DisplayOld(index, *surface);
         });
         return;
@@ -122,7 +157,7 @@ void clsText::Display(int index) {
     if (printsScaled()) {
         const QSize written = writtenSize();
         parts.scaledText->PrintText(window, tx_, xpos(), ypos(), written.width(), written.height(),
-                                RatioX(), RatioY());
+                                    RatioX(), RatioY());
         window.Refresh();
         return;
     }
@@ -147,38 +182,7 @@ void clsText::Display(int index) {
     if (background >= HardWrapsVersion) box.PrintRichTextLines();
     box.select(0, MaxRendered);
 
-    QImage picture;
-    if (!place.picture.isEmpty()) {
-        picture = QImage(place.picture, QImage::Format_RGB32);
-        const QRect area(QPoint(), place.picture);
-        if (plain) {
-            // The page under the area; what lies beyond the page stays in
-            // the page's colour.
-            IPageSurface& page = window.surface();
-            picture.fill(storedColour(page.BackColor()));
-            const QRect source(place.corner, place.picture);
-            const QImage under = page.grab(source);
-            QPainter painter(&picture);
-            painter.drawImage(source.intersected(QRect(QPoint(), page.sizePixels())).topLeft() -
-                                  place.corner,
-                              under);
-            box.renderSelection(painter, area);
-            painter.end();
-            page.paint([&](QPainter& onPage) { onPage.drawImage(place.corner, picture); });
-        } else {
-            picture.fill(storedColour(White));
-            {
-                QPainter painter(&picture);
-                box.renderSelection(painter, area);
-            }
-            parts.pageTools->setLastPicture(picture);
-            int16_t width = 0;
-            int16_t height = 0;
-            container.DrawTransparent(HandedOver, vb::toInteger(place.corner.x()).value_or(0),
-                                      vb::toInteger(place.corner.y()).value_or(0), White, 1.0f,
-                                      1.0f, true, false, width, height);
-        }
-    }
+    if (!place.picture.isEmpty()) drawRendered(box, place, container, plain);
     parts.pageTools->unloadRichTextBox();
     window.Refresh();
 }

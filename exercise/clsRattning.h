@@ -169,6 +169,11 @@ public:
     void ShowFacit();
 
 private:
+    // The branches of CheckHelp, one per kind of exercise and marking.
+    int16_t checkLayout(bool& Done, bool Visa);
+    int16_t takeBackHelp(bool& Done);
+    int16_t checkDictation();
+
     bool kontrollBit(int16_t bit, bool inverted) const;
     void setKontrollBit(int16_t bit, bool inverted, bool on);
 

@@ -39,6 +39,8 @@ class QObject;
 
 namespace talvix {
 
+class IHiddenRichTextBox;
+class IPageSurface;
 class clsExercise;
 class PrintSurface;
 struct ExerciseHeaderRecord;
@@ -197,6 +199,8 @@ public:
         QSize picture;
     };
     PagePlace pagePlace(float twipsPerPixelX, float twipsPerPixelY) const;
+    void drawRendered(IHiddenRichTextBox& box, const PagePlace& place, IPageSurface& container,
+                      bool plain) const;
     // Scaled printing: RatioX not 1, and the book's Ver236 or a Version
     // above 230.
     bool printsScaled() const;
