@@ -50,6 +50,8 @@ check "D-Bus headers" "QtDBus" "$dbus" \
 # texts, display, transfer, standins and sound stand side by side on core:
 # none of them includes or links another, so none may include another.
 # mixer/ is a program of its own on core; only app/ (its main()) is above it.
+# tests/support/ builds on core; its header-only doubles of what the
+# exercise model needs (NeedsDoubles.h) include the exercise's interfaces.
 layers=(
   "platform:"
   "core:platform"
@@ -68,7 +70,7 @@ layers=(
   "intonation:exercisewindow"
   "mixer:core"
   "app:intonation mixer"
-  "tests/support:core"
+  "tests/support:exercise"
   "bench:*"
 )
 declare -A may=()
