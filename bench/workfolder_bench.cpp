@@ -8,9 +8,9 @@
 #include "books/clsBook.h"
 #include "core/Globals.h"
 #include "exercise/WorkFolder.h"
-#include "exercise/WorkFolderParts.h"
 #include "exercise/clsExercise.h"
 #include "tests/support/ExerciseWindowDouble.h"
+#include "tests/support/NeedsDoubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,20 +24,6 @@ using namespace talvix;
 
 constexpr int Files = 300;
 constexpr qint64 TotalBytes = 40LL * 1024 * 1024;
-
-struct NoLabels : IWordLabels {
-    int count() const override { return 0; }
-    void hide(int) override {}
-};
-struct NoPupil : IPupilWorkFolder {
-    QString Workdir() const override { return QString(); }
-};
-struct NoSound : ISound {
-    void MMControl1(const QString&, const QString&, const QString&) override {}
-    void sClose(int) override {}
-    void StartPlaying(const QString&) override {}
-    void StopPlaying() override {}
-};
 
 // The book "Bench" with exercise 10101 of 300 files in its storage folder.
 struct LargeExercise {
@@ -55,10 +41,10 @@ struct LargeExercise {
             f.write(bytes);
         }
         the::book().SetSection("Bench");
-        the::parts().sound.connect(sound);
+        sound.connectPlayers();
         the::parts().exerciseWindow.connect(window);
-        the::workFolderParts().labels.connect(labels);
-        the::workFolderParts().pupil.connect(pupil);
+        the::exerciseNeeds().labels.connect(labels);
+        pupil.connect();
     }
     ~LargeExercise() {
         the::reset();
@@ -66,9 +52,10 @@ struct LargeExercise {
     }
     bench::NoQuestions dialogs;
     bench::SameScreen screen;
-    NoLabels labels;
-    NoPupil pupil;
-    NoSound sound;
+    // No word labels, no pupil logged in, no players.
+    test::WindowPartsDouble labels;
+    test::PupilDouble pupil;
+    test::SoundDouble sound;
     test::ExerciseWindowDouble window;
     QTemporaryDir dir;
     QString home;
@@ -77,7 +64,7 @@ struct LargeExercise {
 
 void BM_SetNewDir(benchmark::State& state) {
     LargeExercise exercise;
-    WorkFolder folder(the::exercise());
+    WorkFolder folder(the::exercise().state());
     for (auto _ : state)
         if (!folder.SetNewDir(0x10101)) state.SkipWithError("SetNewDir failed");
     state.counters["files"] = static_cast<double>(QDir(the::exercise().Workdir()).count() - 2);

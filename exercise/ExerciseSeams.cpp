@@ -39,10 +39,8 @@ public:
 
 ExerciseSeams::ExerciseSeams()
     : avsluta([](bool& Stay) { the::exercise().avsluta(Stay); }),
-      checkHelp(&clsRättning::CheckHelp),
-      hideButtons(&clsKnappar::Hide),
-      showButtonsAgain(&clsKnappar::ShowAgain),
-      showWindow(&clsKnapp::ShowWindow),
+      checkHelp(&clsRättning::CheckHelp), hideButtons(&clsKnappar::Hide),
+      showButtonsAgain(&clsKnappar::ShowAgain), showWindow(&clsKnapp::ShowWindow),
       reopen([](clsExercise& exercise) { return exercise.BytNSetup(); }),
       prepareCollectedSound(talvix::prepareCollectedSound),
       displayText([](clsText& element, int index) { element.Display(index); }),

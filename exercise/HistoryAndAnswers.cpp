@@ -4,13 +4,13 @@
 #include "core/Globals.h"
 #include "core/ITexts.h"
 #include "core/Logging.h"
+#include "core/ProgramParts.h"
 #include "core/clsGeneral.h"
 #include "core/clsNet.h"
-#include "core/ProgramParts.h"
 #include "core/clsSystem.h"
-#include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/clsExercise.h"
 #include "exercise/clsRattning.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FileOps.h"
@@ -99,9 +99,8 @@ bool deleteOld(const QString& collect) {
 // pupil's saved answers are sent under.
 QString remoteName(int32_t regNr) {
     const double statId = the::registerTreeWindows().contents->model().GetIDDate(regNr);
-    return pupil().Interpath() + pupil().ElevReg() + u'/' +
-           the::exercise().section() + platform::vb::FormatFixed(statId, 6, 6) +
-           QStringLiteral(".X");
+    return pupil().Interpath() + pupil().ElevReg() + u'/' + the::exercise().section() +
+           platform::vb::FormatFixed(statId, 6, 6) + QStringLiteral(".X");
 }
 
 // False (logged) when the copy could not be made.

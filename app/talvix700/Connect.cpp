@@ -87,9 +87,8 @@ struct Program::Own {
 };
 
 Program::Program()
-    : own(std::make_unique<Own>()), documentation(the::exercise()),
-      results(the::exercise()), mainText(the::exercise(), textPageTools),
-      pupils(frmRecord::instance()) {}
+    : own(std::make_unique<Own>()), documentation(the::exercise()), results(the::exercise()),
+      mainText(the::exercise(), textPageTools), pupils(frmRecord::instance()) {}
 
 Program::~Program() = default;
 

@@ -8,9 +8,9 @@
 #include "core/Globals.h"
 #include "core/clsBasicData.h"
 #include "exercise/PageGeometry.h"
-#include "exercise/TextDrawingParts.h"
 #include "exercise/clsBackGround.h"
 #include "exercise/clsExercise.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/windows/TextPageTools.h"
 #include "exercisewindow/windows/frmRecord.h"
 
@@ -58,8 +58,8 @@ struct NoScaledPrinting : IScaledTextPrinter {
 struct Page {
     Page() {
         platform::UserDialogs::install(&dialogs);
-        the::textDrawingParts().page.connect(tools);
-        the::textDrawingParts().scaled.connect(scaled);
+        the::exerciseNeeds().pageTools.connect(tools);
+        the::exerciseNeeds().scaledText.connect(scaled);
         the::basicData().set(12000, 9000, 800, 600);
         the::recordWindowParts().window.connect(frmRecord::instance());
         frmRecord::instance().Load();

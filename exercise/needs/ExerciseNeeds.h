@@ -38,7 +38,8 @@ struct ExerciseNeeds {
     wiring::Needed<IIntonation> intonation{"the intonation link (IIntonation)"};
     wiring::Needed<ITextPageTools> pageTools{
         "the page's hidden rich-text box and print surfaces (ITextPageTools)"};
-    wiring::Needed<IDocumentPrinters> printers{"the printers of the exercise sheet (IDocumentPrinters)"};
+    wiring::Needed<IDocumentPrinters> printers{
+        "the printers of the exercise sheet (IDocumentPrinters)"};
 };
 
 namespace the {

@@ -4,11 +4,14 @@
 // buttons), and its page drawn on the exercise window offscreen with a text
 // window open, saved under the build folder for a person to look at.
 #include "app/talvix-demobook/DemoPage.h"
-#include "app/talvix700/NotBuiltTextDrawing.h"
+#include "app/talvix700/notbuilt/MainText.h"
 #include "core/clsSystem.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/clsBackGround.h"
 #include "exercise/clsKnappar.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/tests/ReadDataFixture.h"
+#include "exercise/windows/TextPageTools.h"
 #include "exercisewindow/windows/PageCanvas.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Rtf.h"
@@ -36,7 +39,7 @@ protected:
         ReadDataTest::SetUp();
         the::basicData().set(12000, 9000, 800, 600);
         // The page's own buttons and background, the rest recorded.
-        the::readDataParts().page.connect(exercise().pageParts());
+        the::exerciseSeams().page = &exercise().pageParts();
     }
     // The generator run on the home folder, the demo book opened and its
     // first exercise chosen, working in its own folder; the page it should
@@ -126,8 +129,9 @@ TEST_F(DemoPageTest, DrawsOnTheExerciseWindow) {
     frmRecord& window = frmRecord::instance();
     the::recordWindowParts().window.connect(window);
     TextPageTools tools;
-    app::ScaledTextNotBuilt scaled{tools};
-    app::connectTextDrawingNotBuilt(tools, scaled);
+    app::notbuilt::MainText scaled{exercise(), tools};
+    the::exerciseNeeds().pageTools.connect(tools);
+    the::exerciseNeeds().scaledText.connect(scaled);
     window.Load();
     window.Show();
     openDemo();

@@ -6,13 +6,8 @@
 // order in which the services not built yet were called.
 #include "books/tests/BookFixture.h"
 #include "core/clsBasicData.h"
-#include "exercise/ExerciseCloseParts.h"
-#include "exercise/ExerciseOpenParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/ExerciseStartup.h"
-#include "exercise/ExerciseStartupParts.h"
-#include "exercise/IntroPagesParts.h"
-#include "exercise/SetupControlsParts.h"
-#include "exercise/WorkFolderParts.h"
 #include "exercise/clsIntroAv.h"
 #include "exercise/clsKnapp.h"
 #include "exercise/clsKnappar.h"
@@ -20,6 +15,7 @@
 #include "exercise/tests/ExerciseFixture.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/RecordFile.h"
+#include "tests/support/NeedsDoubles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,26 +34,19 @@ constexpr int32_t Ex1 = 0x10101;
 
 // Every service leaving calls that is not built yet, writing one shared
 // log in call order.
-struct Services : IOpeningSound,
-                  IClosingSound,
-                  IWordListWindow,
-                  IAnswerBoxKeys,
-                  IScoreDisplay,
-                  IScoreTotals,
-                  IMainTextLayout,
-                  IPupilDataFiles,
-                  IClosingResults,
-                  IPupilWorkFolder,
-                  IRecordWindowEvents,
-                  IPageSoundPlayer {
+struct Services : test::SoundDouble,
+                  test::MainTextDouble,
+                  test::WindowPartsDouble,
+                  test::PupilDouble,
+                  test::ResultsDouble,
+                  IRecordWindowEvents {
     void Stopp(int flags) override { log << QString("Stopp %1").arg(flags); }
-    void openControl1() override {}
     void setBreakout(bool on) override { log << QString("Breakout %1").arg(on); }
     void setPlayAll(bool on) override { log << QString("PlayAll %1").arg(on); }
     QString Efter() const override { return efter; }
-    bool isOpen() const override { return listOpen; }
-    void OnTop(bool on) override { log << QString("WList OnTop %1").arg(on); }
-    void Hide() override {
+    bool wordListOpen() const override { return listOpen; }
+    void wordListOnTop(bool on) override { log << QString("WList OnTop %1").arg(on); }
+    void hideWordList() override {
         log << "WList Hide";
         listOpen = false;
     }
@@ -82,6 +71,15 @@ struct Services : IOpeningSound,
     void pageButtonClicked(int) override {}
     void linkButtonClicked(int) override {}
     int Mode() const override { return mode; }
+    // The sound service, the main text, the score display, the pupil's
+    // session and the result counters.
+    void connect() {
+        SoundDouble::connect();
+        MainTextDouble::connect();
+        the::exerciseNeeds().scoreDisplay.connect(*this);
+        PupilDouble::connect();
+        ResultsDouble::connect();
+    }
 
     QStringList log;
     QString efter, pupilWork;
@@ -132,18 +130,8 @@ protected:
     }
     void connect() {
         the::parts().pupils.connect(pupils);
-        the::exerciseOpenParts().sound.connect(services);
-        the::exerciseStartupParts().display.connect(services);
-        the::setupControlsParts().mainText.connect(services);
-        the::workFolderParts().pupil.connect(services);
-        the::introPagesParts().player.connect(services);
-        ExerciseCloseParts& closing = the::exerciseCloseParts();
-        closing.sound.connect(services);
-        closing.wordList.connect(services);
-        closing.answerBox.connect(services);
-        closing.scores.connect(services);
-        closing.pupil.connect(services);
-        closing.results.connect(services);
+        services.connect();
+        ExerciseSeams& closing = the::exerciseSeams();
         closing.checkHelp = [this](clsRättning&, bool& done, bool& show) {
             services.log << QString("CheckHelp show %1").arg(show);
             done = marksDone;

@@ -6,15 +6,11 @@
 #include "exercise/ExerciseOpen.h"
 
 #include "core/clsBasicData.h"
-#include "exercise/ExerciseOpenParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/ExerciseStartup.h"
-#include "exercise/ExerciseStartupParts.h"
-#include "exercise/HistoryAndAnswersParts.h"
-#include "exercise/IntroPagesParts.h"
-#include "exercise/SetupControlsParts.h"
-#include "exercise/WorkFolderParts.h"
 #include "exercise/tests/ReadDataFixture.h"
 #include "exercisewindow/windows/frmRecord.h"
+#include "tests/support/NeedsDoubles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,24 +29,24 @@ using recordwindow::Ctl;
 constexpr int32_t Ex1 = 0x10101;
 
 // Every part the opening and the start call, noting the calls in one list
-// with the data file's parts.
-struct Parts : IOpeningSound,
-               IOpeningPanes,
+// with the data file's parts: what reading the data file asks of the sound
+// service and the panes goes on to their recorder.
+struct Parts : test::SoundDouble,
+               test::PanesDouble,
+               test::MainTextDouble,
+               test::ResultsDouble,
+               test::PupilDouble,
+               test::PupilRegisterDouble,
                ILinkHistory,
-               IFollowedLinks,
-               ISound,
-               IStartupSound,
-               IMainTextLayout,
-               IResultCounters,
-               IScoreDisplay,
-               IStudent,
-               IPupilRegister,
-               IPupilFiles,
-               IPupilWorkFolder,
-               IPupilServer,
-               IAnswerLabels,
-               IPageSoundPlayer {
-    explicit Parts(std::vector<std::string>& calls) : calls(calls) {}
+               IStudent {
+    explicit Parts(test::RecordingParts& recorder) : calls(recorder.calls), reading(recorder) {}
+    void panRedim() override { reading.panRedim(); }
+    void KaraokeRead() override { reading.KaraokeRead(); }
+    void InitExc() override { reading.InitExc(); }
+    void KerrowinSetup() override { reading.KerrowinSetup(); }
+    void OxmereSetup() override { reading.OxmereSetup(); }
+    void BrowserSetup() override { reading.BrowserSetup(); }
+    void MediaPlayerSetup() override { reading.MediaPlayerSetup(); }
     void Stopp(int flags) override { note("Stopp(" + std::to_string(flags) + ")"); }
     void openControl1() override { note("openControl1"); }
     void showBrowser(bool on) override { note(on ? "browser shown" : "browser hidden"); }
@@ -58,47 +54,34 @@ struct Parts : IOpeningSound,
     int Count() const override { return static_cast<int>(links.size()); }
     clsLink Last() const override { return links.empty() ? clsLink() : links.back(); }
     void Clear() override { links.clear(); }
-    void MMControl1(const QString&, const QString&, const QString&) override {}
     void sClose(int flags) override { note("sClose(" + std::to_string(flags) + ")"); }
-    void StartPlaying(const QString&) override {}
-    void StopPlaying() override {}
     QString Intro() const override { return introSound; }
-    bool FinnsOrd() const override { return false; }
-    QString SecondPlayerFile() const override { return {}; }
     void setPrintmode(int mode) override { note("printmode " + std::to_string(mode)); }
     void PrintText() override { note("PrintText"); }
     void Reset() override { note("counters reset"); }
-    void read(bool) override {}
-    int16_t AntalFörsök() const override { return 0; }
     double datum() const override { return 1e6; }
-    bool klar(int) const override { return false; }
-    void setUpDateMode(bool) override {}
     void anmälan2() override { note("log-in"); }
     bool HasPortfolio() const override { return false; }
     QString elevfil() const override { return {}; }
-    void SelectPup() override {}
-    bool CheckPupils() override { return true; }
-    void UnloadRegisterTree() override {}
-    void SendPupilData() override {}
-    bool NoStat() const override { return true; }
-    void setTempNoStat(bool) override {}
-    bool IsBookVisible(const QString&) const override { return true; }
-    bool SelfAdd() const override { return false; }
-    QString Elevmapp() const override { return {}; }
     QString Workdir() const override { return pupilWork; }
-    QString ElevReg() const override { return {}; }
-    QString GetSaveFileName(int32_t) const override { return {}; }
-    bool Internet() const override { return false; }
-    QString Interpath() const override { return {}; }
-    clsNet* net() override { return nullptr; }
-    int count() const override { return 0; }
-    QString Caption(int) const override { return {}; }
-    void setCaption(int, const QString&) override {}
-    int Mode() const override { return 0; }
 
     void note(const std::string& call) { calls.push_back(call); }
+    // The sound service, the panes, the main text, the result counters, the
+    // pupil's session and the pupil register, and the program's players.
+    void connect() {
+        SoundDouble::connect();
+        connectPlayers();
+        PanesDouble::connect();
+        MainTextDouble::connect();
+        ResultsDouble::connect();
+        PupilDouble::connect();
+        PupilRegisterDouble::connect();
+        the::parts().student.connect(*this);
+        the::exerciseSeams().links = this;
+    }
 
     std::vector<std::string>& calls;
+    test::RecordingParts& reading;
     std::vector<clsLink> links;
     QString introSound;
     QString pupilWork;
@@ -134,26 +117,10 @@ protected:
         the::recordWindowParts().window.connect(window());
         window().Load();
         window().Show();
-        ProgramParts& program = the::parts();
-        program.exerciseWindow.connect(window());
-        program.student.connect(fakes);
-        program.pupils.connect(fakes);
-        program.sound.connect(fakes);
-        ExerciseOpenParts& opening = the::exerciseOpenParts();
-        opening.sound.connect(fakes);
-        opening.panes.connect(fakes);
-        opening.links.connect(fakes);
-        the::setupControlsParts().mainText.connect(fakes);
-        the::setupControlsParts().links.connect(fakes);
-        ExerciseStartupParts& starting = the::exerciseStartupParts();
-        starting.scores.connect(fakes);
-        starting.sound.connect(fakes);
-        starting.display.connect(fakes);
-        the::historyAndAnswersParts().pupil.connect(fakes);
-        the::historyAndAnswersParts().server.connect(fakes);
-        the::historyAndAnswersParts().labels.connect(fakes);
-        the::workFolderParts().pupil.connect(fakes);
-        the::introPagesParts().player.connect(fakes);
+        the::parts().exerciseWindow.connect(window());
+        fakes.connect();
+        // No word labels.
+        the::exerciseNeeds().labels.connect(parts);
         fakes.pupilWork = home.path() + "pupilwork/";
         QDir().mkpath(fakes.pupilWork);
         pupilClock.atPage = [this] {
@@ -202,7 +169,7 @@ protected:
         return it == parts.calls.end() ? -1 : it - parts.calls.begin();
     }
 
-    Parts fakes{parts.calls};
+    Parts fakes{parts};
     PupilClock pupilClock;
     QString pageShown;
 };

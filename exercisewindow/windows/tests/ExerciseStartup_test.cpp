@@ -8,14 +8,11 @@
 
 #include "core/Hourglass.h"
 #include "core/clsBasicData.h"
-#include "exercise/ExerciseStartupParts.h"
-#include "exercise/HistoryAndAnswersParts.h"
-#include "exercise/SetupControlsParts.h"
-#include "exercise/WorkFolderParts.h"
 #include "exercise/clsIntroAv.h"
 #include "exercise/clsRattning.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "exercisewindow/windows/frmRecord.h"
+#include "tests/support/NeedsDoubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +52,7 @@ struct PointerDialogs : test::ScriptedDialogs {
     std::vector<bool> busy;
 };
 
-struct Counters : IResultCounters {
+struct Counters : test::ResultsDouble {
     void Reset() override { ++resets; }
     void read(bool) override {
         ++reads;
@@ -72,7 +69,7 @@ struct Counters : IResultCounters {
     std::set<int> right;
 };
 
-struct Sounds : IStartupSound {
+struct Sounds : test::SoundDouble {
     QString Intro() const override { return intro; }
     bool FinnsOrd() const override { return wordSounds; }
     QString SecondPlayerFile() const override { return secondFile; }
@@ -81,20 +78,17 @@ struct Sounds : IStartupSound {
     QString secondFile;
 };
 
-struct Players : ISound {
-    void MMControl1(const QString&, const QString&, const QString&) override {}
+struct Players : test::SoundDouble {
     void sClose(int flags) override { closed.push_back(flags); }
-    void StartPlaying(const QString&) override {}
-    void StopPlaying() override {}
     std::vector<int> closed;
 };
 
-struct Scores : IScoreDisplay {
+struct Scores : test::WindowPartsDouble {
     void setUpDateMode(bool on) override { upDateMode = on; }
     bool upDateMode = false;
 };
 
-struct MainText : IMainTextLayout {
+struct MainText : test::MainTextDouble {
     void setPrintmode(int mode) override { log << QString("mode %1").arg(mode); }
     void PrintText() override { log << "print"; }
     QStringList log;
@@ -108,37 +102,18 @@ struct Student : IStudent {
     bool portfolio = true;
 };
 
-struct Pupils : IPupilRegister {
-    void SelectPup() override {}
-    bool CheckPupils() override { return true; }
-    void UnloadRegisterTree() override {}
-    void SendPupilData() override {}
+struct Pupils : test::PupilRegisterDouble {
     bool NoStat() const override { return noStat; }
     void setTempNoStat(bool on) override { noStat = on; }
-    bool IsBookVisible(const QString&) const override { return true; }
-    bool SelfAdd() const override { return false; }
-    clsNet* net() override { return nullptr; }
     bool noStat = false;
 };
 
-struct PupilFiles : IPupilFiles, IPupilWorkFolder {
+struct PupilFiles : test::PupilDouble {
     QString Elevmapp() const override { return folder; }
     QString Workdir() const override { return work; }
     QString ElevReg() const override { return "7"; }
     QString GetSaveFileName(int32_t) const override { return folder + "/Verbs_ex1"; }
     QString folder, work;
-};
-
-struct NoServer : IPupilServer {
-    bool Internet() const override { return false; }
-    QString Interpath() const override { return {}; }
-    clsNet* net() override { return nullptr; }
-};
-
-struct NoLabels : IAnswerLabels {
-    int count() const override { return 0; }
-    QString Caption(int) const override { return {}; }
-    void setCaption(int, const QString&) override {}
 };
 
 class StartupTest : public test::ExerciseTest {
@@ -151,21 +126,18 @@ protected:
         ProgramParts& program = the::parts();
         program.exerciseWindow.connect(window());
         program.student.connect(student);
-        program.pupils.connect(pupils);
-        program.sound.connect(players);
-        the::setupControlsParts().mainText.connect(mainText);
-        ExerciseStartupParts& parts = the::exerciseStartupParts();
-        parts.scores.connect(counters);
-        parts.sound.connect(sounds);
-        parts.display.connect(scoreDisplay);
+        pupils.connect();
+        players.connectPlayers();
+        mainText.connect();
+        counters.connect();
+        sounds.connect();
+        the::exerciseNeeds().scoreDisplay.connect(scoreDisplay);
         files.folder = home.path() + "pupils/7";
         files.work = home.path() + "pupilwork/";
         QDir().mkpath(files.folder);
         QDir().mkpath(files.work);
-        the::historyAndAnswersParts().pupil.connect(files);
-        the::historyAndAnswersParts().server.connect(server);
-        the::historyAndAnswersParts().labels.connect(labels);
-        the::workFolderParts().pupil.connect(files);
+        files.connect(); // not on the statistics server
+        the::exerciseNeeds().labels.connect(labels);
         openBook();
         choose(Ex1);
         // A dictation exercise that keeps nothing, not a test; a pupil
@@ -210,8 +182,7 @@ protected:
     Student student;
     Pupils pupils;
     PupilFiles files;
-    NoServer server;
-    NoLabels labels;
+    test::WindowPartsDouble labels; // none
 };
 
 // ---- start conditions -------------------------------------------------------------

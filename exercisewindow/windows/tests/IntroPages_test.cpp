@@ -4,11 +4,11 @@
 // panel, and the waits a scripted pupil ends (pressing the buttons) or the
 // player ends (the sound played to its end). Every wait bails out after a
 // number of event runs, so that a page that would hang fails instead.
-#include "exercise/IntroPagesParts.h"
 #include "exercise/clsIntroAv.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "exercisewindow/RecordLayout.h"
 #include "exercisewindow/windows/frmRecord.h"
+#include "tests/support/NeedsDoubles.h"
 
 #include "core/Hourglass.h"
 
@@ -24,7 +24,7 @@ using recordwindow::Ctl;
 // The sound service as far as the pages go: the sound button's press
 // plays, the test ends playback as the player's completion would (mode
 // stopped, the button's Tag back to "S").
-struct Player : IRecordWindowEvents, IPageSoundPlayer {
+struct Player : test::SoundDouble, IRecordWindowEvents {
     void playPageSound(bool closing) override {
         log << (closing ? "play closing" : "play intro");
         mode = PlayMode;
@@ -72,7 +72,7 @@ protected:
         the::basicData().set(24000, 13500, 800, 600); // FactorX 2 (Gap 100), FactorY 1.5
         the::recordWindowParts().window.connect(window());
         the::recordWindowParts().events = &player;
-        the::introPagesParts().player.connect(player);
+        player.connect();
         pupilClock.player = &player;
         window().Load();
         window().Show();
@@ -198,7 +198,7 @@ TEST_P(TextAndSound, ShowsGoOnOnlyOnceTheSoundStartsAndEndsWithEither) {
     EXPECT_FALSE(goOnBeforeSound);
     EXPECT_EQ(pupilClock.runs, 7);
     EXPECT_EQ(player.log, QStringList{"play intro"});
-    EXPECT_EQ(player.mode, goOnPressed ? IPageSoundPlayer::PlayMode : 0);
+    EXPECT_EQ(player.mode, goOnPressed ? ISoundService::PlayMode : 0);
     // After the sound the page stays until the pupil goes on.
     EXPECT_EQ(ctl(Ctl::lblIntro).Visible(), !goOnPressed);
     EXPECT_EQ(ctl(Ctl::cmdGoOn).Visible(), !goOnPressed);

@@ -3,8 +3,8 @@
 // surface (BMP, JPEG, GIF; single, masked, tiled, old-format), missing and
 // unreadable pictures left out, the page label in the lower right corner,
 // and the texts drawn over the pictures on the same window.
-#include "exercise/PageDrawingParts.h"
-#include "exercise/TextDrawingParts.h"
+#include "exercise/ExerciseSeams.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/tests/BackgroundFixture.h"
 #include "exercise/windows/TextPageTools.h"
 #include "exercisewindow/windows/PageCanvas.h"
@@ -81,7 +81,7 @@ protected:
         window().setTag("");
         exercise().header().BackColor = PageBlue;
         exercise().setPageLabel("");
-        the::pageDrawingParts().displayText = [this](clsText& element, int index) {
+        the::exerciseSeams().displayText = [this](clsText& element, int index) {
             // What lies on the page where the text goes, as the text is drawn.
             texts << QString("%1 %2").arg(index).arg(at(105, 55).name());
             EXPECT_EQ(element.DispContr(), &window()) << index;
@@ -226,11 +226,9 @@ struct NoScaledPrinting : IScaledTextPrinter {
 TEST_F(PageDrawing, TextsAreDrawnOverThePicturesOnThePage) {
     TextPageTools tools;
     NoScaledPrinting scaled;
-    the::textDrawingParts().page.connect(tools);
-    the::textDrawingParts().scaled.connect(scaled);
-    the::pageDrawingParts().displayText = [](clsText& element, int index) {
-        element.Display(index);
-    };
+    the::exerciseNeeds().pageTools.connect(tools);
+    the::exerciseNeeds().scaledText.connect(scaled);
+    the::exerciseSeams().displayText = [](clsText& element, int index) { element.Display(index); };
     // Pictures at (100, 50) and (300, 200) pixels; a text of a full stop
     // over each, 40 x 30 pixels from 5 pixels above and left of it: the
     // first in a yellow box, the second without one.

@@ -8,9 +8,11 @@
 
 #include "books/tests/BookFixture.h"
 #include "core/clsBasicData.h"
-#include "exercise/SetupControlsParts.h"
+#include "core/clsLink.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/clsExercise.h"
 #include "exercisewindow/windows/frmRecord.h"
+#include "tests/support/NeedsDoubles.h"
 
 #include <QDir>
 #include <array>
@@ -24,7 +26,7 @@ constexpr int On = SetupControls::Available;
 
 // The main text: what it was asked, and the window as it stood when the
 // text was laid out.
-struct MainTextLog : IMainTextLayout {
+struct MainTextLog : test::MainTextDouble {
     void setPrintmode(int mode) override { log << QString("Printmode %1").arg(mode); }
     void PrintText() override {
         log << "PrintText";
@@ -37,8 +39,10 @@ struct MainTextLog : IMainTextLayout {
     QString captionAtPrint;
 };
 
-struct LinkHistory : IFollowedLinks {
+struct LinkHistory : ILinkHistory {
     int Count() const override { return links; }
+    clsLink Last() const override { return {}; }
+    void Clear() override {}
     int links = 0;
 };
 
@@ -55,9 +59,8 @@ protected:
         the::basicData().set(12000, 9000, 800, 600);
         the::recordWindowParts().window.connect(window());
         window().Load();
-        SetupControlsParts& parts = the::setupControlsParts();
-        parts.mainText.connect(mainText);
-        parts.links.connect(links);
+        mainText.connect();
+        the::exerciseSeams().links = &links;
         the::parts().student.connect(student);
         for (const char* n : {"10105", "20102"})
             QDir().mkpath(folder("ex") + n);

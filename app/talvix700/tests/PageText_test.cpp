@@ -4,10 +4,11 @@
 // only with the old Windows copy, a text written on another screen is
 // stretched by the stand-in of the scaled printing, and an old-format page
 // ends up in a screenshot.
-#include "app/talvix700/NotBuiltTextDrawing.h"
+#include "app/talvix700/notbuilt/MainText.h"
 #include "core/windows/frmRichText.h"
-#include "exercise/TextDrawingParts.h"
+#include "exercise/ExerciseSeams.h"
 #include "exercise/clsText.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/tests/BackgroundFixture.h"
 #include "exercise/windows/TextPageTools.h"
 #include "exercisewindow/windows/PageCanvas.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace talvix {
 namespace {
@@ -32,9 +34,10 @@ protected:
     void SetUp() override {
         BackgroundTest::SetUp();
         the::recordWindowParts().window.connect(window());
-        TextDrawingParts& parts = the::textDrawingParts();
-        parts.page.connect(tools);
-        parts.scaled.connect(scaled);
+        scaled.emplace(exercise(), tools);
+        ExerciseNeeds& parts = the::exerciseNeeds();
+        parts.pageTools.connect(tools);
+        parts.scaledText.connect(*scaled);
         window().Load();
         window().Show();
         page().setBackColor(0xFFFFFF);
@@ -88,7 +91,9 @@ protected:
     }
 
     TextPageTools tools;
-    app::ScaledTextNotBuilt scaled{tools};
+    // The program's stand-in of the main text, for its scaled printing;
+    // made once the test's exercise is.
+    std::optional<app::notbuilt::MainText> scaled;
     const QRect area{100, 200, 200, 100};
 };
 
@@ -114,7 +119,7 @@ TEST_F(TextOnThePage, APictureOnThePageShowsBetweenTheLetters) {
 TEST_F(TextOnThePage, WhiteLettersVanishOnlyWithTheOldWindowsCopy) {
     for (bool old : {false, true}) {
         SCOPED_TRACE(old);
-        the::textDrawingParts().oldWindowsCopy = old;
+        the::exerciseSeams().oldWindowsCopy = old;
         page().Cls();
         redBlock(area);
         clsText t = richText("White letters", "\\red255\\green255\\blue255");
