@@ -8,8 +8,8 @@
 #include "bench/NoQuestions.h"
 #include "core/Globals.h"
 #include "core/clsBasicData.h"
-#include "exercise/clsBackGround.h"
-#include "exercise/clsExercise.h"
+#include "exercise/page/clsBackGround.h"
+#include "exercise/run/clsExercise.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 #include "bench/NoQuestions.h"
 #include "core/Globals.h"
 #include "core/clsBasicData.h"
-#include "exercise/clsKnappar.h"
+#include "exercise/page/clsKnappar.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -8,7 +8,7 @@
 #include "books/BookIni.h"
 #include "books/clsBook.h"
 #include "core/Globals.h"
-#include "exercise/clsExercise.h"
+#include "exercise/run/clsExercise.h"
 #include "platform/FileOps.h"
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterFiles.h"

@@ -7,8 +7,8 @@
 #include "books/BookIni.h"
 #include "books/clsBook.h"
 #include "core/Globals.h"
-#include "exercise/WorkFolder.h"
-#include "exercise/clsExercise.h"
+#include "exercise/folder/WorkFolder.h"
+#include "exercise/run/clsExercise.h"
 #include "tests/support/ExerciseWindowDouble.h"
 #include "tests/support/NeedsDoubles.h"
 

@@ -8,7 +8,7 @@
 // Places and sizes are twips of the window's client area (left, top,
 // width, height); colours are 0x00BBGGRR.
 
-#include "exercise/RecordWindow.h"
+#include "exercise/page/RecordWindow.h"
 
 #include <QString>
 #include <cstdint>

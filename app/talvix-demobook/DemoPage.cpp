@@ -2,9 +2,9 @@
 
 #include "core/clsBasicData.h"
 #include "core/clsSystem.h"
-#include "exercise/ExerciseUpgrade.h"
-#include "exercise/Words.h"
-#include "exercise/clsRattning.h"
+#include "exercise/file/ExerciseUpgrade.h"
+#include "exercise/file/Words.h"
+#include "exercise/run/clsRattning.h"
 #include "platform/FileOps.h"
 #include "platform/RecordFile.h"
 #include "registertree/RegisterListRecord.h"

@@ -10,9 +10,9 @@
 //   demopage.bmp    the page's picture, demoface.bmp the picture face
 // Every record carries the program's version and the 12000 x 9000 twips
 // layout, so a reader takes it as current on any screen.
-#include "exercise/BackgroundRecords.h"
-#include "exercise/ButtonRecord.h"
-#include "exercise/ExerciseHeaderRecord.h"
+#include "exercise/file/BackgroundRecords.h"
+#include "exercise/file/ButtonRecord.h"
+#include "exercise/file/ExerciseHeaderRecord.h"
 
 #include <QImage>
 #include <QString>

@@ -11,8 +11,8 @@
 // Program and deletes its file.
 
 #include "books/windows/TitleWindow.h"
-#include "exercise/ButtonClick.h"
-#include "exercise/ExerciseDocumentationModel.h"
+#include "exercise/page/ButtonClick.h"
+#include "exercise/print/ExerciseDocumentationModel.h"
 #include "exercise/windows/QtDocumentPrinter.h"
 #include "exercise/windows/TextPageTools.h"
 #include "notbuilt/ExerciseWindow.h"

@@ -7,10 +7,10 @@
 #include "bench/NoQuestions.h"
 #include "core/Globals.h"
 #include "core/clsBasicData.h"
-#include "exercise/PageGeometry.h"
-#include "exercise/clsBackGround.h"
-#include "exercise/clsExercise.h"
 #include "exercise/needs/ExerciseNeeds.h"
+#include "exercise/page/PageGeometry.h"
+#include "exercise/page/clsBackGround.h"
+#include "exercise/run/clsExercise.h"
 #include "exercise/windows/TextPageTools.h"
 #include "exercisewindow/windows/frmRecord.h"
 

@@ -5,7 +5,7 @@
 // scaled printing of a rich text written on a screen of another size
 // (frmRtfScale).
 
-#include "exercise/clsLine.h"
+#include "exercise/page/clsLine.h"
 
 #include <QString>
 #include <cstdint>

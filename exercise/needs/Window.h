@@ -1,6 +1,6 @@
 #pragma once
 // What the exercise model asks of the exercise window beyond its controls
-// (IRecordWindow, exercise/RecordWindow.h): its word labels, its control
+// (IRecordWindow, exercise/page/RecordWindow.h): its word labels, its control
 // panel's set-up, its multiple-choice control and the re-laying of a
 // word's line; and of the score display (DisplayScores), one object for
 // the whole run, with its results window.

@@ -4,7 +4,7 @@
 // the book "Verbs" (10101) on a 12000 x 9000 screen whose background the
 // tests read and save.
 #include "core/ITexts.h"
-#include "exercise/clsBackGround.h"
+#include "exercise/page/clsBackGround.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "platform/RecordFile.h"
 

@@ -1,4 +1,4 @@
-#include "exercise/BackgroundRecords.h"
+#include "exercise/file/BackgroundRecords.h"
 
 #include "tests/support/TestSupport.h"
 

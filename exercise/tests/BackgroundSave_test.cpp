@@ -1,7 +1,7 @@
 // Saving the background: save then read gives the same objects, the file
 // replaced as a whole, an old exercise's texts written as rich text, and
 // the refusals that write nothing.
-#include "exercise/clsBackGround.h"
+#include "exercise/page/clsBackGround.h"
 
 #include "exercise/tests/BackgroundFixture.h"
 #include "platform/Rtf.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Buttons files for the button tests, built byte by byte at the stored
 // offsets (not through ButtonRecord), and an owner for a button set.
-#include "exercise/clsKnappar.h"
+#include "exercise/page/clsKnappar.h"
 #include "platform/RecordFile.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // Texts for the buttons' print-out: the heading as the Swedish table has
 // it, any other text its number.
 #include "core/ITexts.h"
-#include "exercise/clsKnappar.h"
+#include "exercise/page/clsKnappar.h"
 
 namespace talvix::test {
 

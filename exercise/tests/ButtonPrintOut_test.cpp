@@ -1,7 +1,7 @@
 // The buttons' print-out on a recording printer: a heading per button with
 // the indent in front, the caption and the display text wrapped 5 blanks
 // in, a rich display text as it is stored.
-#include "exercise/clsKnappar.h"
+#include "exercise/page/clsKnappar.h"
 
 #include "core/Globals.h"
 #include "exercise/tests/ButtonFixture.h"

@@ -1,4 +1,4 @@
-#include "exercise/ButtonRecord.h"
+#include "exercise/file/ButtonRecord.h"
 
 #include "exercise/tests/ButtonFixture.h"
 #include "exercise/tests/RecordFieldCheck.h"

@@ -11,9 +11,9 @@
 // would raise an error. Results-window choices are scripted; a window
 // opened with none left fails the test and answers "go on".
 
-#include "exercise/ExerciseHeaderRecord.h"
-#include "exercise/ExerciseSeams.h"
-#include "exercise/clsLine.h"
+#include "exercise/file/ExerciseHeaderRecord.h"
+#include "exercise/page/clsLine.h"
+#include "exercise/run/ExerciseSeams.h"
 #include "tests/support/DisplayDouble.h"
 #include "tests/support/NeedsDoubles.h"
 

@@ -1,8 +1,8 @@
 // Whether a word of the main text counts as given: starred, or a
 // punctuation word while punctuation is given, and never past the text's
 // last word.
-#include "exercise/clsExercise.h"
-#include "exercise/clsRattning.h"
+#include "exercise/run/clsExercise.h"
+#include "exercise/run/clsRattning.h"
 #include "exercise/tests/CheckHelpFakes.h"
 #include "tests/support/FreshHome.h"
 

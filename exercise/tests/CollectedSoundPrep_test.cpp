@@ -1,4 +1,4 @@
-#include "exercise/CollectedSoundPrep.h"
+#include "exercise/folder/CollectedSoundPrep.h"
 
 #include "sound/tests/SoundFixture.h"
 #include "tests/support/DisplayDouble.h"

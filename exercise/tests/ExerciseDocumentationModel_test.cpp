@@ -1,6 +1,6 @@
 // The current exercise as the documentation of all exercises reads it.
 
-#include "exercise/ExerciseDocumentationModel.h"
+#include "exercise/print/ExerciseDocumentationModel.h"
 #include "exercise/tests/ButtonFixture.h"
 #include "exercise/tests/ReadDataFixture.h"
 

@@ -13,7 +13,7 @@
 #include "core/ITexts.h"
 #include "core/SiteConfig.h"
 #include "core/clsBasicData.h"
-#include "exercise/clsExercise.h"
+#include "exercise/run/clsExercise.h"
 #include "platform/Component.h"
 #include "platform/FileOps.h"
 #include "platform/Ini.h"

@@ -1,4 +1,4 @@
-#include "exercise/ExerciseHeaderRecord.h"
+#include "exercise/file/ExerciseHeaderRecord.h"
 
 #include "exercise/tests/RecordFieldCheck.h"
 #include "platform/RecordFile.h"

@@ -3,7 +3,7 @@
 // imported exercise read, and the calls that change nothing.
 #include "exercise/tests/ReadDataFixture.h"
 
-#include "exercise/ExerciseImport.h"
+#include "exercise/folder/ExerciseImport.h"
 #include "tests/support/DisplayDouble.h"
 
 #include <QDir>

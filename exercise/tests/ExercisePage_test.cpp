@@ -2,8 +2,8 @@
 // connects its page parts, and a new exercise leaves none of the previous
 // one's buttons.
 
-#include "exercise/clsKnapp.h"
-#include "exercise/clsKnappar.h"
+#include "exercise/page/clsKnapp.h"
+#include "exercise/page/clsKnappar.h"
 #include "exercise/tests/ButtonFixture.h"
 #include "exercise/tests/ReadDataFixture.h"
 

@@ -4,12 +4,12 @@
 // its lines those of the exercise's header, and the book's first exercise
 // chosen with its page's background texts and buttons as a test sets them.
 #include "core/ITexts.h"
-#include "exercise/ExerciseHeaderRecord.h"
-#include "exercise/clsBackGround.h"
-#include "exercise/clsKnapp.h"
-#include "exercise/clsKnappar.h"
-#include "exercise/clsLine.h"
-#include "exercise/clsText.h"
+#include "exercise/file/ExerciseHeaderRecord.h"
+#include "exercise/page/clsBackGround.h"
+#include "exercise/page/clsKnapp.h"
+#include "exercise/page/clsKnappar.h"
+#include "exercise/page/clsLine.h"
+#include "exercise/page/clsText.h"
 #include "exercise/tests/ReadDataFixture.h"
 #include "tests/support/NeedsDoubles.h"
 

@@ -4,9 +4,9 @@
 // exercise's own lines start (or, for multiple choice, one item after the
 // other wrapped at blanks), the buttons after it; and the documentation
 // model printing the loaded exercise on the printer the user chose.
-#include "exercise/ExerciseDocumentationModel.h"
-#include "exercise/clsIntroAv.h"
-#include "exercise/clsTypData.h"
+#include "exercise/page/clsIntroAv.h"
+#include "exercise/print/ExerciseDocumentationModel.h"
+#include "exercise/run/clsTypData.h"
 #include "exercise/tests/ExercisePrintFixture.h"
 #include "exercise/tests/RecordingPrinter.h"
 

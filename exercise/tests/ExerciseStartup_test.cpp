@@ -1,8 +1,8 @@
 // The start mode an opened exercise gets from its marking options, its
 // kind and the kind of the exercise open before it.
-#include "exercise/ExerciseStartup.h"
+#include "exercise/run/ExerciseStartup.h"
 
-#include "exercise/clsRattning.h"
+#include "exercise/run/clsRattning.h"
 #include "exercise/tests/ExerciseFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // statistics server on loopback and put back into the word labels, or
 // copied to start "collect.txt", which is then opened for the answers of
 // this run; files that cannot be used are logged and left.
-#include "exercise/HistoryAndAnswers.h"
+#include "exercise/run/HistoryAndAnswers.h"
 
 #include "core/Logging.h"
 #include "core/clsNet.h"
-#include "exercise/clsRattning.h"
+#include "exercise/run/clsRattning.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "tests/support/NeedsDoubles.h"
 

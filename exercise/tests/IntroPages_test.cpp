@@ -1,7 +1,7 @@
 // Removing an exercise's intro and closing pages (for authors): asked
 // first, nothing changed without pages or on No, files that cannot be
 // deleted skipped.
-#include "exercise/clsIntroAv.h"
+#include "exercise/page/clsIntroAv.h"
 #include "exercise/tests/ExerciseFixture.h"
 
 #include <gtest/gtest.h>

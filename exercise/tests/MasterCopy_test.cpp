@@ -5,7 +5,7 @@
 #include "exercise/tests/WorkFolderFixture.h"
 
 #include "core/clsNet.h"
-#include "exercise/MasterCopy.h"
+#include "exercise/folder/MasterCopy.h"
 #include "registertree/RegisterTreeModel.h"
 #include "registertree/RegisterTreeWindow.h"
 

@@ -1,7 +1,7 @@
 // Printing an old-format background text on a recording surface: wrapping,
 // carriage returns, the markup, the set-up's clamps and small font, the line
 // heights of old exercises, and the back box and frame.
-#include "exercise/clsText.h"
+#include "exercise/page/clsText.h"
 
 #include "core/GenPurp.h"
 #include "exercise/tests/BackgroundFixture.h"

@@ -3,9 +3,9 @@
 // set-up from the header, and where a picture is painted once or in tiles
 // (starts, steps and the last tile at the screen's edges); and the
 // print-out of the background texts.
-#include "exercise/PageGeometry.h"
+#include "exercise/page/PageGeometry.h"
 
-#include "exercise/ExerciseHeaderRecord.h"
+#include "exercise/file/ExerciseHeaderRecord.h"
 #include "exercise/tests/BackgroundFixture.h"
 #include "exercise/tests/RecordingPrinter.h"
 

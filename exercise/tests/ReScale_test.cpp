@@ -3,10 +3,10 @@
 // tables of the oldest layouts, the intro values that keep their own when
 // they would overflow, the main text's font and spacing, and a header that
 // cannot be scaled.
-#include "exercise/ReScale.h"
+#include "exercise/file/ReScale.h"
 
 #include "core/clsBasicData.h"
-#include "exercise/ExerciseHeaderRecord.h"
+#include "exercise/file/ExerciseHeaderRecord.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

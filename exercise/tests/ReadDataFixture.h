@@ -2,9 +2,9 @@
 // Reading an exercise: the book fixture of the exercise tests with the
 // page's other parts connected to one recording double, and data files
 // written into the exercise's work folder.
-#include "exercise/ExerciseSeams.h"
-#include "exercise/clsIntroAv.h"
-#include "exercise/clsRattning.h"
+#include "exercise/page/clsIntroAv.h"
+#include "exercise/run/ExerciseSeams.h"
+#include "exercise/run/clsRattning.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "tests/support/NeedsDoubles.h"
 

@@ -4,7 +4,7 @@
 // settable (8000 units, 80 characters, by default). A line is the text
 // printed on it, "**" in front when bold was on at its first print; a
 // wrapped text is kept as the lines the wrapping would give.
-#include "exercise/DocumentPrinter.h"
+#include "exercise/print/DocumentPrinter.h"
 
 #include <QRegularExpression>
 #include <QStringList>

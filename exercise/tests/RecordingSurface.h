@@ -3,7 +3,7 @@
 // character is 100 twips wide, a line is 25 twips per point high (30 in the
 // small font), and the fonts known are "Arial", "Times New Roman",
 // "MS Sans Serif" and "Small fonts".
-#include "exercise/PrintSurface.h"
+#include "exercise/page/PrintSurface.h"
 
 #include <QStringList>
 #include <vector>

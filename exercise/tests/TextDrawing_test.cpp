@@ -4,11 +4,11 @@
 // the ratios and the book, what the scaled printing is handed, the box and
 // frame round the margins, the one rescale of the fonts, the hard wraps, the
 // character cap, the page under the text copied, and the transparent copy.
-#include "exercise/ExerciseSeams.h"
-#include "exercise/clsText.h"
 #include "exercise/needs/ExerciseNeeds.h"
+#include "exercise/page/clsText.h"
+#include "exercise/run/ExerciseSeams.h"
 
-#include "exercise/RecordWindow.h"
+#include "exercise/page/RecordWindow.h"
 #include "exercise/tests/BackgroundFixture.h"
 #include "exercise/tests/RecordingSurface.h"
 #include "platform/RecordFile.h"

@@ -1,6 +1,6 @@
 // Web packages: written from the work folder, unpacked from the command
 // line's package, refused whole when damaged.
-#include "exercise/WebPackage.h"
+#include "exercise/folder/WebPackage.h"
 
 #include "core/clsSystem.h"
 #include "exercise/tests/ExerciseFixture.h"

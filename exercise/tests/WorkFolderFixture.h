@@ -6,8 +6,8 @@
 // (marking), pupil/ (the pupil's work folder).
 #include "core/Hourglass.h"
 #include "core/Logging.h"
-#include "exercise/ExerciseSeams.h"
-#include "exercise/WorkFolder.h"
+#include "exercise/folder/WorkFolder.h"
+#include "exercise/run/ExerciseSeams.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "tests/support/DisplayDouble.h"
 #include "tests/support/ExerciseWindowDouble.h"

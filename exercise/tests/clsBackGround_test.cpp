@@ -1,7 +1,7 @@
 // Reading the background file: the records at each version threshold, the
 // ratios, the count and long-text errors, damaged files, the old text file
 // with the header's fields, KeepPictures; the slots and their copies.
-#include "exercise/clsBackGround.h"
+#include "exercise/page/clsBackGround.h"
 
 #include "exercise/tests/BackgroundFixture.h"
 #include "exercise/tests/FileDamage.h"

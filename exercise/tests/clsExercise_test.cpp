@@ -7,7 +7,7 @@
 #include "core/LateBound.h"
 #include "core/SiteConfig.h"
 #include "core/clsNet.h"
-#include "exercise/clsRattning.h"
+#include "exercise/run/clsRattning.h"
 #include "platform/Component.h"
 #include "registertree/RegisterTreeModel.h"
 #include "registertree/RegisterTreeWindow.h"

@@ -1,4 +1,4 @@
-#include "exercise/clsKnapp.h"
+#include "exercise/page/clsKnapp.h"
 
 #include "core/Globals.h"
 #include "core/clsBasicData.h"

@@ -1,9 +1,9 @@
-#include "exercise/clsKnappar.h"
+#include "exercise/page/clsKnappar.h"
 
 #include "core/Globals.h"
 #include "core/ITexts.h"
 #include "core/clsBasicData.h"
-#include "exercise/clsExercise.h"
+#include "exercise/run/clsExercise.h"
 #include "exercise/tests/ButtonFixture.h"
 #include "exercise/tests/FileDamage.h"
 #include "tests/support/FreshHome.h"

@@ -1,6 +1,6 @@
-#include "exercise/clsLine.h"
+#include "exercise/page/clsLine.h"
 
-#include "exercise/ExerciseHeaderRecord.h"
+#include "exercise/file/ExerciseHeaderRecord.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "exercise/clsRattning.h"
+#include "exercise/run/clsRattning.h"
 
 #include "books/clsBook.h"
-#include "exercise/ExerciseHeaderRecord.h"
+#include "exercise/file/ExerciseHeaderRecord.h"
 #include "platform/Ini.h"
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"

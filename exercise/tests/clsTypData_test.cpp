@@ -3,10 +3,10 @@
 // long it is kept, and the designer's form of it.
 
 #include "core/clsDLLObject.h"
-#include "exercise/ExerciseDocumentationModel.h"
-#include "exercise/clsKnappar.h"
-#include "exercise/clsRattning.h"
-#include "exercise/clsTypData.h"
+#include "exercise/page/clsKnappar.h"
+#include "exercise/print/ExerciseDocumentationModel.h"
+#include "exercise/run/clsRattning.h"
+#include "exercise/run/clsTypData.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "platform/Rtf.h"
 #include "tests/support/DisplayDouble.h"

@@ -1,6 +1,6 @@
 #include "exercise/windows/PainterSurface.h"
 
-#include "exercise/clsText.h"
+#include "exercise/page/clsText.h"
 #include "texts/windows/FormTranslator.h"
 
 #include <QColor>

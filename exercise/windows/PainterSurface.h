@@ -8,7 +8,7 @@
 // texts library's captions use. The painter's own pen, brush and font are
 // left as they were.
 
-#include "exercise/PrintSurface.h"
+#include "exercise/page/PrintSurface.h"
 
 #include <QFont>
 

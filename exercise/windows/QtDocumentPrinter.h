@@ -9,8 +9,8 @@
 // exerciseNeeds().printers): a document on the installed printer the
 // user chose.
 
-#include "exercise/DocumentPrinter.h"
 #include "exercise/needs/ExerciseNeeds.h"
+#include "exercise/print/DocumentPrinter.h"
 
 #include <QFont>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "core/clsBasicData.h"
 #include "core/windows/GenPurpWindows.h"
 #include "core/windows/frmRichText.h"
-#include "exercise/PrintSurface.h"
+#include "exercise/page/PrintSurface.h"
 #include "exercise/windows/PainterSurface.h"
 
 #include <QFont>

@@ -5,7 +5,7 @@
 // empty window draw the same way. The picture starts as large as the
 // screen's free area and grows with the widget, keeping what is drawn.
 
-#include "exercise/RecordWindow.h"
+#include "exercise/page/RecordWindow.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -8,7 +8,7 @@
 // drawing surface of its own, as large as the box, that it shows; a button
 // shows its picture as its icon, at the picture's size.
 
-#include "exercise/RecordWindow.h"
+#include "exercise/page/RecordWindow.h"
 #include "exercisewindow/RecordLayout.h"
 
 #include <QColor>

@@ -3,7 +3,7 @@
 // instance (instance()), loaded once at start-up, maximised, and kept for
 // the whole run: its close box never unloads it. It is what the start
 // procedure and the title screen use (IExerciseWindow) and what the
-// exercise model uses (IRecordWindow, exercise/RecordWindow.h), and it
+// exercise model uses (IRecordWindow, exercise/page/RecordWindow.h), and it
 // gives the exercise model its word labels (wordLabels()).
 //
 // Controls by object name (recordwindow::objectName): Label1_0, Text1,
@@ -28,8 +28,8 @@
 #ifndef Q_MOC_RUN
 #include "core/ProgramParts.h"
 #include "core/windows/SingleForm.h"
-#include "exercise/RecordWindow.h"
 #include "exercise/needs/Window.h"
+#include "exercise/page/RecordWindow.h"
 #endif
 
 #include <QWidget>

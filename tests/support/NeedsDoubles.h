@@ -8,7 +8,7 @@
 // double of the part it scripts over the one there.
 
 #include "core/ProgramParts.h"
-#include "exercise/ExerciseHeaderRecord.h"
+#include "exercise/file/ExerciseHeaderRecord.h"
 #include "exercise/needs/ExerciseNeeds.h"
 
 #include <QString>

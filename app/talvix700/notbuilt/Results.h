@@ -8,8 +8,8 @@
 
 #include "core/Logging.h"
 #include "core/ProgramParts.h"
-#include "exercise/clsExercise.h"
 #include "exercise/needs/Results.h"
+#include "exercise/run/clsExercise.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 // ends up in a screenshot.
 #include "app/talvix700/notbuilt/MainText.h"
 #include "core/windows/frmRichText.h"
-#include "exercise/ExerciseSeams.h"
-#include "exercise/clsText.h"
 #include "exercise/needs/ExerciseNeeds.h"
+#include "exercise/page/clsText.h"
+#include "exercise/run/ExerciseSeams.h"
 #include "exercise/tests/BackgroundFixture.h"
 #include "exercise/windows/TextPageTools.h"
 #include "exercisewindow/windows/PageCanvas.h"

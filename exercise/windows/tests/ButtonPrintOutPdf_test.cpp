@@ -1,7 +1,7 @@
 // The buttons' print-out on the program's printer, written as a PDF and
 // read back with pdftotext: each button's heading, caption and display
 // text in order, a long display text wrapped within the page.
-#include "exercise/clsKnappar.h"
+#include "exercise/page/clsKnappar.h"
 
 #include "core/Globals.h"
 #include "exercise/tests/ButtonFixture.h"

@@ -2,7 +2,7 @@
 // and an old-format page drawn off screen into a picture file.
 #include "exercise/windows/PainterSurface.h"
 
-#include "exercise/clsText.h"
+#include "exercise/page/clsText.h"
 #include "exercise/tests/BackgroundFixture.h"
 #include "texts/windows/FormTranslator.h"
 

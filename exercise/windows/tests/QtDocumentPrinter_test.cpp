@@ -6,8 +6,8 @@
 // their intro, closing text, background texts and buttons.
 #include "exercise/windows/QtDocumentPrinter.h"
 
-#include "exercise/clsIntroAv.h"
-#include "exercise/clsTypData.h"
+#include "exercise/page/clsIntroAv.h"
+#include "exercise/run/clsTypData.h"
 #include "exercise/tests/ExercisePrintFixture.h"
 
 #include <QFontMetricsF>

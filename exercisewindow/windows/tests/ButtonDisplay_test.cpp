@@ -4,7 +4,7 @@
 // hiding and showing again with the buttons in the main text, and the text
 // windows: rich text in either box rescaled once, plain text and pictures
 // in the frame, the link button on the window shown and HasSeen cleared.
-#include "exercise/clsKnappar.h"
+#include "exercise/page/clsKnappar.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "exercisewindow/windows/frmRecord.h"
 

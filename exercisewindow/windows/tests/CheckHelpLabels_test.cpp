@@ -6,7 +6,7 @@
 // after the help is taken back, after the dictation key is shown and after
 // a word-order exercise goes back to work; and the key of move, combine and
 // word-order exercises.
-#include "exercise/clsRattning.h"
+#include "exercise/run/clsRattning.h"
 #include "exercise/tests/CheckHelpFakes.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "exercisewindow/windows/frmRecord.h"

@@ -3,11 +3,11 @@
 // book register's path brought up to date from the list files, the intro
 // page only for a pupil who arrives by a link from elsewhere, the start mode
 // carried into the start, and an opening asked for during the intro page.
-#include "exercise/ExerciseOpen.h"
+#include "exercise/run/ExerciseOpen.h"
 
 #include "core/clsBasicData.h"
-#include "exercise/ExerciseSeams.h"
-#include "exercise/ExerciseStartup.h"
+#include "exercise/run/ExerciseSeams.h"
+#include "exercise/run/ExerciseStartup.h"
 #include "exercise/tests/ReadDataFixture.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "tests/support/NeedsDoubles.h"

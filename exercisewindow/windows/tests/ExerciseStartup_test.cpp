@@ -4,12 +4,12 @@
 // the result, the book's choice and TestRunning; the exercise types; the
 // text exercise's modes, sound button, word-sound flag and dictation
 // threshold; the finish; and a start asked for from inside a start.
-#include "exercise/ExerciseStartup.h"
+#include "exercise/run/ExerciseStartup.h"
 
 #include "core/Hourglass.h"
 #include "core/clsBasicData.h"
-#include "exercise/clsIntroAv.h"
-#include "exercise/clsRattning.h"
+#include "exercise/page/clsIntroAv.h"
+#include "exercise/run/clsRattning.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "tests/support/NeedsDoubles.h"

@@ -4,7 +4,7 @@
 // panel, and the waits a scripted pupil ends (pressing the buttons) or the
 // player ends (the sound played to its end). Every wait bails out after a
 // number of event runs, so that a page that would hang fails instead.
-#include "exercise/clsIntroAv.h"
+#include "exercise/page/clsIntroAv.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "exercisewindow/RecordLayout.h"
 #include "exercisewindow/windows/frmRecord.h"

@@ -3,8 +3,8 @@
 // surface (BMP, JPEG, GIF; single, masked, tiled, old-format), missing and
 // unreadable pictures left out, the page label in the lower right corner,
 // and the texts drawn over the pictures on the same window.
-#include "exercise/ExerciseSeams.h"
 #include "exercise/needs/ExerciseNeeds.h"
+#include "exercise/run/ExerciseSeams.h"
 #include "exercise/tests/BackgroundFixture.h"
 #include "exercise/windows/TextPageTools.h"
 #include "exercisewindow/windows/PageCanvas.h"

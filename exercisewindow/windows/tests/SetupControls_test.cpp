@@ -4,13 +4,13 @@
 // exercise without a node, web mode, an old exercise in a book without
 // context), the mode and link states, and the caption with a pupil's name
 // that holds tabs.
-#include "exercise/SetupControls.h"
+#include "exercise/run/SetupControls.h"
 
 #include "books/tests/BookFixture.h"
 #include "core/clsBasicData.h"
 #include "core/clsLink.h"
-#include "exercise/ExerciseSeams.h"
-#include "exercise/clsExercise.h"
+#include "exercise/run/ExerciseSeams.h"
+#include "exercise/run/clsExercise.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "tests/support/NeedsDoubles.h"
 
