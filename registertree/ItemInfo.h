@@ -142,6 +142,33 @@ public:
     std::function<QObject*()> designer;
 
 private:
+    // The item NyttNamn changes: its node, number, level - 1 (its index in
+    // the path), own list file, and whether its bookmark is edited.
+    struct Renamed {
+        int node;
+        int32_t number;
+        int k;
+        QString file;
+        bool editBookmark;
+    };
+    // What the user gave: the new name or bookmark ("" none) and, from the
+    // pupil dialog, the code and start-up exercise.
+    struct NewName {
+        QString text;
+        bool dialogUsed = false;
+        bool startShown = false;
+        std::optional<float> code = std::nullopt;
+        int32_t startExercise = 0;
+    };
+    NewName askNewName(const Renamed& item, const std::optional<QString>& name,
+                       RegisterListRecord& path);
+    NewName fromPupilDialog(const Renamed& item, RegisterListRecord& path);
+    void showNewName(const Renamed& item, const QString& text);
+    // The item's own record 1 into path; from its parent's entry when the
+    // own file is empty.
+    void readOwnRecord(int f, const Renamed& item, RegisterListRecord& path) const;
+    void storeInParent(const Renamed& item, const QString& text, RegisterListRecord& path) const;
+
     GSelectRules& window_;
     StandInStudentPage standInPage_;
 };

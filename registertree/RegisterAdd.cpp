@@ -163,121 +163,136 @@ bool RegisterAdd::offerImport() {
 bool RegisterAdd::addItem(const std::optional<QString>& name) {
     RegisterContext& r = reg();
     RegisterTreeModel& model = window_.model();
-    RegisterNodes& nodes = model.nodes;
+    const RegisterNodes& nodes = model.nodes;
     // A pending move would otherwise be carried out by the click on the
     // parent afterwards.
     if (window_.MovePending) window_.move().endPending();
     const int node = nodes.indexOf(window_.Label2Tag);
     if (node < 1) return false;
-    const int32_t parent = keyNumber(nodes.key(node));
-    const int level = ItemLevel(parent);
+    const int32_t number = keyNumber(nodes.key(node));
+    const int level = ItemLevel(number);
     if (level > r.Depth) return false; // an exercise or pupil holds nothing
     const bool selfAdding = !r.IsContents && level == 3 && the::parts().pupils->SelfAdd();
     if (!r.ChangesAllowed && !selfAdding) return false;
-    // 1, 2
     if (model.NodeCount == 1 && (r.IsContents ? offerRebuild() : offerImport())) return false;
-    // 3
     model.CurrentNode = node;
-    const QString parentText = nodes.text(node);
-    const QString parentFile = NodeFileName(r, nodes, node);
+    const Parent parent{number, level, nodes.text(node), NodeFileName(r, nodes, node)};
     // A parent without a free place is refused before a name is asked for.
-    {
-        RegisterList list;
-        if (readRegisterList(parentFile, list) == ListReadResult::Ok &&
-            !numberAfter(parent, list.own.ChildCount,
-                         list.children.empty() ? nullptr : &list.children.back())) {
-            told(the::texts().FyllI(TextNoFreePlace, parentText), TextNoFreePlace);
-            return false;
-        }
-    }
-    // 4
-    QString text;
-    if (name) {
-        text = *name;
-    } else {
-        const QString noun = GenPurp::SetFirstLetterCase(
-            the::texts().Selnamn(r.IsContents, level, 0, 2), QStringLiteral("U"));
-        text = the::general().MyInputBox({noun + u' ' + tx(TextGiveName), TextGiveName},
-                                         caption("Namn"), QString());
-    }
+    if (!hasFreePlace(parent)) return false;
+    const QString text = name ? *name : askName(level);
     if (text.isEmpty()) return false;
-    // 5
-    const Opened list(parentFile);
-    if (list.file < 1) return false;
-    // 6
-    RegisterListRecord& own = r.Path[static_cast<size_t>(level - 1)];
-    RegisterListRecord& item = r.Path[static_cast<size_t>(level)];
-    if (!readListRecord(list.file, 1, own)) {
-        // An empty own file: the item as the tree shows it, without
-        // children.
-        own = blankRecord();
-        own.RegNr = parent;
-        own.Name = parentText.leftJustified(RegisterListRecord::NameLength, u' ', true);
-    }
-    const int children = own.ChildCount;
-    if (children < 0 || (children > 0 && !readListRecord(list.file, children + 1, item))) {
-        told(the::texts().FyllI(TextListDamaged, parentText), TextListDamaged);
+    const std::optional<int32_t> added = listUnder(parent, text);
+    if (!added) return false;
+    showAdded(*added);
+    return true;
+}
+
+bool RegisterAdd::hasFreePlace(const Parent& parent) const {
+    RegisterList list;
+    if (readRegisterList(parent.file, list) == ListReadResult::Ok &&
+        !numberAfter(parent.number, list.own.ChildCount,
+                     list.children.empty() ? nullptr : &list.children.back())) {
+        told(the::texts().FyllI(TextNoFreePlace, parent.text), TextNoFreePlace);
         return false;
     }
-    if (children == 0) item = blankRecord();
-    const std::optional<int32_t> number = numberAfter(parent, children, children ? &item : nullptr);
-    if (!number) {
-        told(the::texts().FyllI(TextNoFreePlace, parentText), TextNoFreePlace);
-        return false;
-    }
-    // 7
+    return true;
+}
+
+QString RegisterAdd::askName(int level) const {
+    const QString noun = GenPurp::SetFirstLetterCase(
+        the::texts().Selnamn(reg().IsContents, level, 0, 2), QStringLiteral("U"));
+    return the::general().MyInputBox({noun + u' ' + tx(TextGiveName), TextGiveName},
+                                     caption("Namn"), QString());
+}
+
+std::optional<int32_t> RegisterAdd::listUnder(const Parent& parent, const QString& text) {
+    RegisterContext& r = reg();
+    const Opened list(parent.file);
+    if (list.file < 1) return std::nullopt;
+    RegisterListRecord& own = r.Path[static_cast<size_t>(parent.level - 1)];
+    RegisterListRecord& item = r.Path[static_cast<size_t>(parent.level)];
+    const std::optional<int32_t> number = readParent(list.file, parent, own, item);
+    if (!number) return std::nullopt;
     ++own.ChildCount;
     if (!writeListRecord(list.file, 1, own)) {
-        told(the::texts().FyllI(TextNotWritten, parentText), TextNotWritten);
-        return false;
+        told(the::texts().FyllI(TextNotWritten, parent.text), TextNotWritten);
+        return std::nullopt;
     }
-    // 8: an own file left under the new number
     const QString ownFile = FileName(r, *number);
-    bool useOld = false;
-    RegisterListRecord old;
-    if (paths::isFile(ownFile)) {
-        const Opened existing(ownFile);
-        if (existing.file > 0 && readListRecord(existing.file, 1, old) && old.RegNr == *number)
-            useOld = platform::UserDialogs::current().message(
-                         {tx(TextFileExists) + u' ' + old.Name, TextFileExists},
-                         {caption("Ja"), tx(TextMakeNew)}) == 1;
-    }
-    // 9
-    if (useOld)
-        item = old;
-    else
-        fillNew(item, *number, text);
-    // 10: not half-written: the parent's count goes back when its entry
-    // cannot be written
+    const bool useOld = takeOldFile(ownFile, *number, item);
+    if (!useOld) fillNew(item, *number, text);
+    // Not half-written: the parent's count goes back when its entry cannot
+    // be written.
     if (!writeListRecord(list.file, own.ChildCount + 1, item)) {
         --own.ChildCount;
         writeListRecord(list.file, 1, own);
-        told(the::texts().FyllI(TextNotWritten, parentText), TextNotWritten);
-        return false;
+        told(the::texts().FyllI(TextNotWritten, parent.text), TextNotWritten);
+        return std::nullopt;
     }
-    // 11
     if (!useOld) {
         const Opened created(ownFile);
         if (created.file > 0) writeListRecord(created.file, 1, item);
     }
-    // 12, 13: the rebuild reads the local files only
+    return number;
+}
+
+std::optional<int32_t> RegisterAdd::readParent(int file, const Parent& parent,
+                                               RegisterListRecord& own,
+                                               RegisterListRecord& item) const {
+    if (!readListRecord(file, 1, own)) {
+        // An empty own file: the item as the tree shows it, without
+        // children.
+        own = blankRecord();
+        own.RegNr = parent.number;
+        own.Name = parent.text.leftJustified(RegisterListRecord::NameLength, u' ', true);
+    }
+    const int children = own.ChildCount;
+    if (children < 0 || (children > 0 && !readListRecord(file, children + 1, item))) {
+        told(the::texts().FyllI(TextListDamaged, parent.text), TextListDamaged);
+        return std::nullopt;
+    }
+    if (children == 0) item = blankRecord();
+    const std::optional<int32_t> number =
+        numberAfter(parent.number, children, children ? &item : nullptr);
+    if (!number) told(the::texts().FyllI(TextNoFreePlace, parent.text), TextNoFreePlace);
+    return number;
+}
+
+bool RegisterAdd::takeOldFile(const QString& ownFile, int32_t number,
+                              RegisterListRecord& item) const {
+    if (!paths::isFile(ownFile)) return false;
+    RegisterListRecord old;
+    const Opened existing(ownFile);
+    if (existing.file <= 0 || !readListRecord(existing.file, 1, old) || old.RegNr != number)
+        return false;
+    if (platform::UserDialogs::current().message(
+            {tx(TextFileExists) + u' ' + old.Name, TextFileExists},
+            {caption("Ja"), tx(TextMakeNew)}) != 1)
+        return false;
+    item = old;
+    return true;
+}
+
+void RegisterAdd::showAdded(int32_t number) {
+    RegisterContext& r = reg();
+    RegisterTreeModel& model = window_.model();
+    const RegisterNodes& nodes = model.nodes;
+    // The rebuild reads the local files only.
     const bool receive = r.IntReceive;
     r.IntReceive = false;
     window_.rebuildTree();
     r.IntReceive = receive;
-    // 14: the new item's own file and its parent's (so also for the first
-    // chapter or class, whose own file the root's alone would leave out)
-    const int added = nodes.indexOf(nodeKey(*number));
+    // The new item's own file and its parent's (so also for the first
+    // chapter or class, whose own file the root's alone would leave out).
+    const int added = nodes.indexOf(nodeKey(number));
     if (r.Internet && window_.RegisterNet && added > 0)
         UpdateInternet(r, nodes, added, *window_.RegisterNet);
-    // 15
-    const int index = *number == 1 ? 1 : added;
+    const int index = number == 1 ? 1 : added;
     if (index > 0) {
         model.CurrentNode = index;
         window_.showNode(index);
         if (index > 1) window_.nodeClick(nodes.parent(index));
     }
-    return true;
 }
 
 QString RegisterAdd::createdName(int level) const {

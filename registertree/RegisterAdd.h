@@ -55,8 +55,33 @@ public:
                                               const RegisterListRecord* lastChild);
 
 private:
+    // The item an addition goes under: its number and level, its text in
+    // the tree and its own list file.
+    struct Parent {
+        int32_t number;
+        int level;
+        QString text;
+        QString file;
+    };
     // add, telling whether an item was listed under its parent.
     bool addItem(const std::optional<QString>& name);
+    // False (told) when parent's list has no place after its last child.
+    bool hasFreePlace(const Parent& parent) const;
+    QString askName(int level) const;
+    // Writes the new item into parent's list and its own list file; its
+    // number, or nothing when it was not listed.
+    std::optional<int32_t> listUnder(const Parent& parent, const QString& text);
+    // Reads parent's own record into own and its last child into item (a
+    // first child starts blank); the new item's number, or nothing (told)
+    // when the list is damaged or full.
+    std::optional<int32_t> readParent(int file, const Parent& parent, RegisterListRecord& own,
+                                      RegisterListRecord& item) const;
+    // An own file already there under number is offered for use: true when
+    // the user takes it (item then holds its record).
+    bool takeOldFile(const QString& ownFile, int32_t number, RegisterListRecord& item) const;
+    // The tree rebuilt with the new item, its files sent to an internet
+    // register's server, and its parent selected.
+    void showAdded(int32_t number);
     bool offerRebuild();
     bool offerImport();
     // The name of a designer's new item under an item of level: the noun
