@@ -205,11 +205,11 @@ void Rebuild::putChild(int32_t parent, int level, int place, const RegisterListR
 }
 
 void Rebuild::add(int32_t exercise, const QString& folderName) {
-    const int32_t topic = exercise / 256;
-    const int32_t chapter = exercise / 65536;
+    const int32_t topic = themeOf(exercise);
+    const int32_t chapter = chapterOf(exercise);
     lists_[exercise] = ListImage{true, exerciseRecord(exercise, folderName), {}};
-    putChild(topic, TopicLevel, exercise & 255, lists_[exercise].own);
-    putChild(chapter, ChapterLevel, topic & 255, lists_[topic].own);
+    putChild(topic, TopicLevel, placeOf(exercise), lists_[exercise].own);
+    putChild(chapter, ChapterLevel, placeOf(topic), lists_[topic].own);
     putChild(RootRegNr, 0, chapter, lists_[chapter].own);
 }
 
@@ -392,9 +392,9 @@ void RegisterRepair::restoreFromContents(const QString& path) const {
         patchRecord(madeFile(reg_, n), 1, restore);
         if (n <= RootRegNr) continue;
         // Only a parent the rebuild made holds the place; none is made here.
-        patchRecord(madeFile(reg_, n / 256), (n & 255) + 1, [&](RegisterListRecord& record) {
-            return record.RegNr == n && restore(record);
-        });
+        patchRecord(
+            madeFile(reg_, parentRegNr(n)), placeOf(n) + 1,
+            [&](RegisterListRecord& record) { return record.RegNr == n && restore(record); });
     }
 }
 
