@@ -201,18 +201,17 @@ void GSelectRules::load() {
     IRegisterTreeBook& book = *the::registerTreeParts().book;
     const clsUser& user = the::user();
     const bool pupils = !r.IsContents;
-    // 1, 2
     if (!r.Internet) r.IntReceive = false;
     ExpandLevel = book.NoExpansion();
-    // 3: the window's place on the screen
+    // The window's place on the screen
     const clsBasicData& screen = the::basicData();
     view_.left = screen.sw - view_.width * 7 / 6;
     view_.top = (screen.sh - view_.height) / 2;
-    // 4: Label2 below the go-on button, or where the hidden editing panel is
+    // Label2 below the go-on button, or where the hidden editing panel is
     ControlState& label2 = view_[Ctl::Label2];
     const ControlState& goOn = view_[Ctl::CmdicGoOn];
     label2.top = r.ChangesAllowed ? goOn.top + goOn.height + 200 : view_[Ctl::Picture1].top;
-    // 5: pupils who add themselves find the add button above the go-on
+    // Pupils who add themselves find the add button above the go-on
     // button; it sits in the right-hand panel, so that it shows while the
     // editing panel is hidden.
     if (pupils && the::parts().pupils->SelfAdd()) {
@@ -222,20 +221,17 @@ void GSelectRules::load() {
         add.top = goOn.top - add.height * 1.1;
     }
     if (pupils) {
-        // 6
         label2.backColour = PupilLabel2Back;
         label2.foreColour = PupilLabel2Fore;
         view_[Ctl::mnuProv].caption = tx(TextPinAndStartUp);
         RegisterNet = the::parts().pupils->net();
     } else {
-        // 7
         RegisterNet = &book.net();
         const QString selector = book.Selector().trimmed();
         if (!selector.isEmpty()) view_.width = vb::Val(selector) * SelectorBase / 100;
         const QString resources = book.ResourcePrefix();
         if (!resources.isEmpty() && !user.Designer) drawMiniPictures(resources);
     }
-    // 8 to 15
     label2.caption = tx(TextSelect);
     {
         hourglass::Scope busy;
@@ -253,7 +249,6 @@ void GSelectRules::load() {
         view_[Ctl::cmdicGoBack].toolTip = texts().caption(QStringLiteral("avbryt"));
     }
     model_.ShowRegNos = false;
-    // 16
     preselect();
     resize();
 }
@@ -339,7 +334,6 @@ void GSelectRules::show() {
 
 void GSelectRules::activate() {
     RegisterContext& r = reg();
-    // 1, 2, 3
     if (!r.Internet) r.IntReceive = false;
     const bool allowed = r.ChangesAllowed;
     const bool teacher = the::user().Teacher();
@@ -350,23 +344,18 @@ void GSelectRules::activate() {
     view_[Ctl::Picture1].visible = allowed;
     view_[Ctl::cmdInfo1].visible = !allowed;
     if (allowed) view_.labelEditAutomatic = true;
-    // 4
     if (model_.CloseOnActivate) {
         model_.CloseOnActivate = false;
         Cancelled = true;
         hideWindow();
     }
-    // 5
     RegisterNodes& nodes = model_.nodes;
     if (nodes.count() > 2 && nodes.childCount(1) == 1) {
         const bool keepClosed = r.IsContents && the::registerTreeParts().book->NoExpansion() >= 3;
         if (!keepClosed) ensureVisible(nodes.firstChild(2));
     }
-    // 6
     if (r.IsContents) expandAtActivation();
-    // 7
     if (r.IsContents && !the::parts().pupils->NoStat()) the::parts().scores->SetSymbol(nodes);
-    // 8
     QString screen;
     if (r.IsContents)
         screen =

@@ -67,26 +67,21 @@ void GSelectRules::nodeClick(int index) {
     if (index < 1 || index > nodes.count()) return;
     const RegisterContext& r = reg();
     const bool allowed = r.ChangesAllowed;
-    // 1
     const QString key = nodes.key(index);
     const int32_t number = keyNumber(key);
     const int level = ItemLevel(number);
     const int leaf = r.Depth + 1;
     view_.dropHighlight = index;
     view_.selectedNode = index;
-    // 2
     if (level <= r.Depth)
         view_[Ctl::CmdAdd].caption = texts().FyllI(TextAdd, levelNoun(level, 1, 2), true);
-    // 3
     const QString kind = level >= 2 ? levelNoun(level - 1, 0, 0) : r.Title;
     view_[Ctl::lblItemTyp].caption =
         properCase(kind) + QStringLiteral(": (") + vb::Hex(number) + u')';
     const QString text = nodes.text(index);
     view_[Ctl::lblItemName].caption = text;
     const QString itemName = u' ' + text;
-    // 4
     Label2Tag = key;
-    // 5, 6
     ControlState& label2 = view_[Ctl::Label2];
     if (level == 1) {
         view_[Ctl::CmdAdd].visible = allowed;
@@ -122,7 +117,7 @@ void GSelectRules::nodeClick(int index) {
         }
         view_[Ctl::CmdicGoOn].visible = level == leaf;
     }
-    // 7: a pending move goes to the clicked place (the key just set), which
+    // A pending move goes to the clicked place (the key just set), which
     // the rebuilt tree then shows
     if (MovePending) {
         move_.MoveItem();
@@ -131,7 +126,6 @@ void GSelectRules::nodeClick(int index) {
         const int now = model_.nodes.indexOf(move_.MovedKey.isEmpty() ? key : move_.MovedKey);
         if (now > 0) return nodeClick(now);
     }
-    // 8
     LastNodeClick = platform::Clock::current().timer();
 }
 
@@ -185,14 +179,12 @@ void GSelectRules::afterLabelEdit(const QString& newString) {
 
 void GSelectRules::goOnClick() {
     RegisterContext& r = reg();
-    // 1
     if (the::user().Administrator && !r.IsContents) return itemProperties();
-    // 2: a key no node has (a stale Label2.Tag) opens nothing
+    // A key no node has (a stale Label2.Tag) opens nothing
     const int index = model_.nodes.indexOf(Label2Tag);
     if (index < 1) return;
     model_.CurrentNode = index;
     if (r.IntReceive && RegisterNet) GetIntF(r, model_.nodes, index, *RegisterNet);
-    // 3, 4
     const int level = selectedLevel();
     if (r.IsContents && !the::user().Designer && !the::registerTreeParts().book->INTERNET() &&
         model_.nodes.image(index) == treeimage::Hidden) {
@@ -200,9 +192,7 @@ void GSelectRules::goOnClick() {
                                                  {texts().caption(QStringLiteral("OK"))});
         return;
     }
-    // 5
     openWalk(level);
-    // 6
     Cancelled = false;
     view_[Ctl::Cmdflytta].visible = false;
     if (view_.visible) hideWindow();

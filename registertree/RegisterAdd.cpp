@@ -301,7 +301,6 @@ QString RegisterAdd::createdName(int level) const {
 }
 
 std::optional<bool> RegisterAdd::CreateNewItem(const std::optional<QString>& first) {
-    // 1
     if (!the::registers().BookRegister.ChangesAllowed) {
         told(tx(TextChangeNotAllowed), TextChangeNotAllowed);
         return std::nullopt;
@@ -309,9 +308,7 @@ std::optional<bool> RegisterAdd::CreateNewItem(const std::optional<QString>& fir
     RegisterTreeModel& model = window_.model();
     RegisterNodes& nodes = model.nodes;
     std::optional<bool> result;
-    // 2
     if (!first) {
-        // 3
         IExercise& exercise = *the::parts().exercise;
         const int32_t loaded = exercise.RegNr();
         const int loadedNode =
@@ -332,7 +329,6 @@ std::optional<bool> RegisterAdd::CreateNewItem(const std::optional<QString>& fir
             // Nothing made: the exercise loaded before is opened again.
             if (!*result) model.CurrentNode = nodes.indexOf(nodeKey(loaded));
         } else {
-            // 4
             if (nodes.count() == 1 && nodes.text(1).trimmed().isEmpty()) {
                 window_.nodeClick(1);
                 window_.NyttNamn(tx(TextNewBook));
@@ -356,7 +352,7 @@ std::optional<bool> RegisterAdd::CreateNewItem(const std::optional<QString>& fir
             result = made;
         }
     }
-    // 5: only an exercise is opened (a failed addition leaves a chapter or
+    // Only an exercise is opened (a failed addition leaves a chapter or
     // topic current)
     const int current = model.CurrentNode;
     if (current >= 1 && current <= nodes.count() &&

@@ -231,12 +231,10 @@ void RegisterMove::MoveItem() {
     MovedKey.clear();
     const RegisterNodes& nodes = window_.model().nodes;
     const QString targetKey = window_.Label2Tag;
-    // 1, 2
     MoveTargetIndex = nodes.indexOf(targetKey);
     if (MoveTargetIndex < 1) return;
     const int level = ItemLevel(keyNumber(targetKey));
     if (level != MoveSourceLevel) return tell({tx(TextDifferentLevels), TextDifferentLevels});
-    // 3
     window_.rebuildTree();
     if (window_.CheckErrors()) return;
     // The source is found again by its key; when that names another item
@@ -245,18 +243,16 @@ void RegisterMove::MoveItem() {
     MoveTargetIndex = nodes.indexOf(targetKey);
     if (MoveSourceIndex < 2 || MoveTargetIndex < 2 || nodes.text(MoveSourceIndex) != MoveSourceText)
         return tell({tx(TextMovingFailed), TextMovingFailed});
-    // 4: onto itself or the item right after it
+    // Onto itself or the item right after it
     if (MoveTargetIndex == MoveSourceIndex || MoveTargetIndex == MoveSourceIndex + 1 ||
         MoveTargetIndex == nodes.nextSibling(MoveSourceIndex))
         return;
-    // 5
     if (platform::UserDialogs::current().message({tx(TextMakeTheMove), TextMakeTheMove},
                                                  {caption("OK"), caption("avbryt")}) != 1) {
         window_.MovePending = false;
         window_.view().sizeAllPointer = false;
         return;
     }
-    // 6
     int32_t s = keyNumber(MoveSourceKey);
     int ps = NodeLevelIndex(nodes, MoveSourceIndex);
     const int sourceParent = nodes.parent(MoveSourceIndex);
@@ -275,7 +271,6 @@ void RegisterMove::MoveItem() {
         if (ps >= 1 && ps <= static_cast<int>(list.children.size()))
             sourceEntry = list.children[static_cast<size_t>(ps - 1)];
     }
-    // 7 to 10
     bool done = makeRoom(targetParent, pt, k);
     if (done && sourceParent == targetParent && MoveSourceIndex > MoveTargetIndex) {
         ++s;
@@ -288,7 +283,6 @@ void RegisterMove::MoveItem() {
         done = renumber(s, t, moved, k) && placeItem(targetParent, moved, pt);
     }
     done = done && closeGap(sourceParent, s, ps, k);
-    // 11
     window_.rebuildTree();
     if (window_.CheckErrors() || !done) return tell({tx(TextMovingFailed), TextMovingFailed});
     // Before the clicked item: its old number, or the one below it when the
