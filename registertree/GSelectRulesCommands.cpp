@@ -3,19 +3,53 @@
 #include "core/Globals.h"
 #include "core/ProgramParts.h"
 #include "core/clsGeneral.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Vb.h"
 #include "registertree/BuildRegisterTree.h"
 #include "registertree/GSelectTexts.h"
 #include "registertree/RegisterCheck.h"
 #include "registertree/RegisterContext.h"
+#include "registertree/RegisterFiles.h"
 #include "registertree/RegisterRepair.h"
 
 namespace talvix {
 
 using gselect::Ctl;
 using gselect::properCase;
+using gselect::texts;
+using gselect::tx;
 namespace vb = platform::vb;
+
+namespace {
+
+constexpr int TextChangeNotAllowed = 426;
+constexpr int TextNewUnderTheme = 427;
+constexpr int TextExerciseCreated = 428;
+constexpr int TextNewBook = 429;
+constexpr int TextCreated = 430;
+
+constexpr int32_t FirstLoadedExercise = 0x10100; // an exercise has been opened above this
+constexpr int MaxCreatedLevels = 3;              // chapter, topic and exercise in one call
+
+QString now(const QString& pattern) {
+    return vb::FormatDate(platform::Clock::current().now(), pattern);
+}
+
+} // namespace
+
+// ---- What follows an action ----------------------------------------------------
+
+void GSelectRules::follow(const TreeFollowup& next) {
+    if (next.rebuildFromFolders > 0) {
+        RebuildListsFromFolders(next.rebuildFromFolders);
+        rebuildTree();
+    }
+    if (next.importPupils) export_.ImportElevfil();
+    if (next.renamedNode > 0) nodeRenamed(next.renamedNode);
+    if (next.clickNode > 0) nodeClick(next.clickNode);
+    if (next.open) goOnClick();
+}
 
 // ---- Moving, renaming, item information ---------------------------------------
 
@@ -28,7 +62,7 @@ void GSelectRules::CmdRenameClick() {
 }
 
 void GSelectRules::NyttNamn(const std::optional<QString>& name, std::optional<bool> bookmark) {
-    info_.NyttNamn(name, bookmark);
+    follow(info_.NyttNamn(name, bookmark));
 }
 
 void GSelectRules::mnuNameClick() {
@@ -36,7 +70,7 @@ void GSelectRules::mnuNameClick() {
 }
 
 void GSelectRules::mnuProvClick() {
-    info_.mnuProv();
+    follow(info_.mnuProv());
 }
 
 void GSelectRules::mnuGranskaClick() {
@@ -57,7 +91,7 @@ void GSelectRules::cmdGranskaMouseUp() {
 }
 
 void GSelectRules::Rename() {
-    info_.Rename();
+    follow(info_.Rename());
 }
 
 void GSelectRules::rebuildTree() {
@@ -66,24 +100,24 @@ void GSelectRules::rebuildTree() {
 }
 
 void GSelectRules::CmdDelClick() {
-    delete_.CmdDel();
+    follow(delete_.CmdDel());
 }
 
 void GSelectRules::mnuTaBortClick() {
     if (model_.nodes.childCount(model_.nodes.indexOf(Label2Tag)) != 0) return;
-    delete_.CmdDel();
+    follow(delete_.CmdDel());
 }
 
 void GSelectRules::cmdInvisibleClick() {
-    delete_.cmdInvisible();
+    follow(delete_.cmdInvisible());
 }
 
 void GSelectRules::CmdAddClick() {
-    add_.add();
+    follow(add_.add().next);
 }
 
 void GSelectRules::mnuAddClick() {
-    add_.add();
+    follow(add_.add().next);
 }
 
 void GSelectRules::showNode(int index) {
@@ -168,6 +202,87 @@ bool GSelectRules::CheckErrors() {
 bool GSelectRules::RebuildListsFromFolders(int capacity) {
     return talvix::RebuildListsFromFolders(reg(), the::registerTreeParts().book->Xprefix2(),
                                            capacity);
+}
+
+// ---- The designer's new exercise -----------------------------------------------
+
+std::optional<bool> GSelectRules::CreateNewItem(const std::optional<QString>& first) {
+    if (!the::registers().BookRegister.ChangesAllowed) {
+        the::general().MyMsgBox(platform::Prompt(tx(TextChangeNotAllowed), TextChangeNotAllowed));
+        return std::nullopt;
+    }
+    RegisterNodes& nodes = model_.nodes;
+    std::optional<bool> result;
+    if (!first) {
+        IExercise& exercise = *the::parts().exercise;
+        const int32_t loaded = exercise.RegNr();
+        const int loadedNode =
+            loaded > FirstLoadedExercise &&
+                    exercise.LastLoaded(loaded, the::registerTreeParts().book->section())
+                ? nodes.indexOf(nodeKey(loaded))
+                : -1;
+        result = loadedNode > 0 ? addUnderLoaded(loadedNode, loaded) : addAfterLast();
+    }
+    // Only an exercise is opened (a failed addition leaves a chapter or
+    // topic current).
+    const int current = model_.CurrentNode;
+    if (current >= 1 && current <= nodes.count() &&
+        ItemLevel(regNumber(nodes, current)) > reg().Depth) {
+        nodeClick(current);
+        goOnClick();
+    }
+    return result;
+}
+
+bool GSelectRules::addAndFollow(const QString& name) {
+    const RegisterAdd::Added added = add_.add(name);
+    follow(added.next);
+    return added.listed;
+}
+
+bool GSelectRules::addUnderLoaded(int loadedNode, int32_t loaded) {
+    RegisterNodes& nodes = model_.nodes;
+    model_.CurrentNode = loadedNode;
+    const int topic = nodes.parent(loadedNode);
+    Label2Tag = nodes.key(topic);
+    const bool ok = the::general().MyMsgBox(
+                        {texts().FyllI(TextNewUnderTheme, nodes.text(topic)), TextNewUnderTheme},
+                        platform::mb::OKCancel) == platform::mb::OK;
+    const bool made = ok && addAndFollow(texts().FyllI(TextExerciseCreated,
+                                                       now(QStringLiteral("yy-mm-dd, hh nn"))));
+    // Nothing made: the exercise loaded before is opened again.
+    if (!made) model_.CurrentNode = nodes.indexOf(nodeKey(loaded));
+    return made;
+}
+
+bool GSelectRules::addAfterLast() {
+    RegisterNodes& nodes = model_.nodes;
+    if (nodes.count() == 1 && nodes.text(1).trimmed().isEmpty()) {
+        nodeClick(1);
+        NyttNamn(tx(TextNewBook));
+    }
+    bool made = true;
+    for (int step = 0; made && step < MaxCreatedLevels; ++step) {
+        const int last = nodes.count();
+        model_.CurrentNode = last;
+        const int level = ItemLevel(regNumber(nodes, last));
+        if (level <= reg().Depth) {
+            Label2Tag = nodes.key(last);
+            made = addAndFollow(createdName(level));
+            if (level == reg().Depth) break;
+        } else {
+            // After the last exercise of the last topic.
+            Label2Tag = nodes.key(nodes.parent(last));
+            made = addAndFollow(createdName(level - 1));
+            break;
+        }
+    }
+    return made;
+}
+
+QString GSelectRules::createdName(int level) const {
+    return properLevelNoun(level) + u' ' +
+           texts().FyllI(TextCreated, now(QStringLiteral("yy-mm-dd hh:nn")));
 }
 
 } // namespace talvix

@@ -129,8 +129,8 @@ void GSelectRules::nodeClick(int index) {
     LastNodeClick = platform::Clock::current().timer();
 }
 
-void GSelectRules::cancelMove() {
-    move_.endPending();
+void GSelectRules::endMove() {
+    if (MovePending) move_.endPending();
 }
 
 void GSelectRules::dblClick() {
@@ -249,7 +249,7 @@ void GSelectRules::goOnMouseMove() {
 void GSelectRules::goBackClick() {
     Cancelled = true;
     if (the::user().Designer) {
-        if (MovePending) cancelMove();
+        endMove();
         IExercise& exercise = *the::parts().exercise;
         const int32_t open = reg().Path[3].RegNr;
         if (exercise.LastLoaded(open, exercise.section())) {

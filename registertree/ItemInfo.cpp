@@ -15,10 +15,12 @@
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 #include "registertree/BuildRegisterTree.h"
-#include "registertree/GSelectRules.h"
+#include "registertree/GSelectView.h"
+#include "registertree/IRegisterTreeRules.h"
 #include "registertree/InternetRegisters.h"
 #include "registertree/RegisterFiles.h"
 #include "registertree/RegisterNodes.h"
+#include "registertree/RegisterTreeModel.h"
 
 #include <cmath>
 
@@ -162,24 +164,26 @@ void StandInStudentPage::Show() {
 
 // ---- The window's commands ----------------------------------------------------------------
 
-ItemInfo::ItemInfo(GSelectRules& window) : window_(window) {}
+ItemInfo::ItemInfo(IRegisterTreeRules& window) : window_(window) {}
 
-void ItemInfo::NyttNamn(const std::optional<QString>& name, std::optional<bool> bookmark) {
+TreeFollowup ItemInfo::NyttNamn(const std::optional<QString>& name, std::optional<bool> bookmark) {
     RegisterContext& r = working();
     RegisterTreeModel& model = window_.model();
     const RegisterNodes& nodes = model.nodes;
-    const int node = nodes.indexOf(window_.Label2Tag);
-    if (node < 1) return;
+    const int node = nodes.indexOf(window_.chosenKey());
+    if (node < 1) return {};
     model.CurrentNode = node;
     const int32_t number = keyNumber(nodes.key(node));
     const Renamed item{node, number, ItemLevel(number) - 1, NodeFileName(r, nodes, node),
                        bookmark.value_or(false)};
     RegisterListRecord& path = r.Path[static_cast<size_t>(item.k)];
     const NewName given = askNewName(item, name, path);
-    if (given.text.isEmpty()) return;
+    if (given.text.isEmpty()) return {};
     showNewName(item, given.text);
+    // A pending move follows its source's new name.
+    const TreeFollowup next{.renamedNode = item.editBookmark ? 0 : node};
     const int f = GenPurp::OpenDataFile(item.file, false);
-    if (f <= 0) return;
+    if (f <= 0) return next;
     readOwnRecord(f, item, path);
     storeName(path, given.text, item.editBookmark);
     if (given.dialogUsed) {
@@ -192,7 +196,8 @@ void ItemInfo::NyttNamn(const std::optional<QString>& name, std::optional<bool> 
     writeListRecord(f, 1, path);
     FileNumbers::close(f);
     if (node > 1) storeInParent(item, given.text, path);
-    if (r.Internet && window_.RegisterNet) UpdateInternet(r, nodes, node, *window_.RegisterNet);
+    if (r.Internet && window_.registerNet()) UpdateInternet(r, nodes, node, *window_.registerNet());
+    return next;
 }
 
 ItemInfo::NewName ItemInfo::askNewName(const Renamed& item, const std::optional<QString>& name,
@@ -266,7 +271,6 @@ void ItemInfo::showNewName(const Renamed& item, const QString& text) {
         const QString shown = the::general().AdjustName(text);
         nodes.setText(item.node, shown);
         view[Ctl::lblItemName].caption = shown;
-        window_.nodeRenamed(item.node);
     }
     ++view.nodeTextChanges;
 }
@@ -364,35 +368,36 @@ void ItemInfo::cmdInfo() {
         display->ShowRTF(instructionText(), window_.view().caption, White, true);
 }
 
-void ItemInfo::mnuProv() {
+TreeFollowup ItemInfo::mnuProv() {
     const RegisterContext& r = working();
     if (!r.IsContents) return NyttNamn();
     const RegisterNodes& nodes = window_.model().nodes;
-    const int node = nodes.indexOf(window_.Label2Tag);
-    if (node < 1) return;
+    const int node = nodes.indexOf(window_.chosenKey());
+    if (node < 1) return {};
     QObject* designerObject = designer ? designer() : nullptr;
     if (!designerObject) {
         msgBox(platform::Prompt(the::texts().tx(TextTestSettingsNeedDesigner),
                                 TextTestSettingsNeedDesigner));
-        return;
+        return {};
     }
     const int f = GenPurp::OpenDataFile(NodeFileName(r, nodes, node), true);
-    if (f <= 0) return;
+    if (f <= 0) return {};
     const bool read = readListRecord(f, 1, the::registers().BookRegister.Path[3]);
     FileNumbers::close(f);
-    if (!read) return;
+    if (!read) return {};
     const int32_t number = keyNumber(nodes.key(node));
     IExercise& exercise = *the::parts().exercise;
     exercise.SetupNewRegNr(number);
-    if (!exercise.SetNewDir(number, false) || !exercise.ReadData()) return;
+    if (!exercise.SetNewDir(number, false) || !exercise.ReadData()) return {};
     exercise.DrawPictures();
     QObject* form = getByName(designerObject, QStringLiteral("DfrmProv")).value<QObject*>();
     callByName(form, QStringLiteral("Show"), {1});
+    return {};
 }
 
 void ItemInfo::mnuGranska() {
     RegisterTreeModel& model = window_.model();
-    const int node = model.nodes.indexOf(window_.Label2Tag);
+    const int node = model.nodes.indexOf(window_.chosenKey());
     if (node < 1) return;
     model.CurrentNode = node;
     const QString file = NodeFileName(working(), model.nodes, node);
@@ -401,15 +406,16 @@ void ItemInfo::mnuGranska() {
     msgBox(platform::Prompt(examinationReport(file, found)));
 }
 
-void ItemInfo::Rename() {
+TreeFollowup ItemInfo::Rename() {
     IExercise& exercise = *the::parts().exercise;
     const int32_t loaded = exercise.RegNr();
     if (loaded <= FirstLoadedExercise ||
         !exercise.LastLoaded(loaded, the::registerTreeParts().book->section()))
-        return;
-    window_.Label2Tag = nodeKey(loaded);
-    NyttNamn();
-    window_.goOnClick();
+        return {};
+    window_.chosenKey() = nodeKey(loaded);
+    TreeFollowup next = NyttNamn();
+    next.open = true;
+    return next;
 }
 
 } // namespace talvix

@@ -11,11 +11,13 @@
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 #include "registertree/BuildRegisterTree.h"
-#include "registertree/GSelectRules.h"
+#include "registertree/GSelectView.h"
+#include "registertree/IRegisterTreeRules.h"
 #include "registertree/InternetRegisters.h"
 #include "registertree/RegisterFiles.h"
 #include "registertree/RegisterListRecord.h"
 #include "registertree/RegisterNodes.h"
+#include "registertree/RegisterTreeModel.h"
 
 #include <QDir>
 
@@ -33,20 +35,13 @@ constexpr int TextFile = 360;
 constexpr int TextGiveName = 361;
 constexpr int TextFileExists = 362;
 constexpr int TextMakeNew = 363;
-constexpr int TextChangeNotAllowed = 426;
-constexpr int TextNewUnderTheme = 427;
-constexpr int TextExerciseCreated = 428;
-constexpr int TextNewBook = 429;
-constexpr int TextCreated = 430;
 constexpr int TextRecreateContents = 467;
 constexpr int TextDisconnectFirst = 468;
 constexpr int TextNotWritten = 4528; // "The change could not be written: ]"
 constexpr int TextNoFreePlace = 4630;
 constexpr int TextListDamaged = 4631;
 
-constexpr int32_t FirstLoadedExercise = 0x10100; // an exercise has been opened above this
-constexpr int FileAnswer = 2;                    // the second button of the data-source question
-constexpr int MaxCreatedLevels = 3;              // chapter, topic and exercise in one call
+constexpr int FileAnswer = 2; // the second button of the data-source question
 
 RegisterContext& reg() {
     return the::registers().WorkingRegister;
@@ -58,10 +53,6 @@ QString tx(int number) {
 
 QString caption(const char* name) {
     return the::texts().caption(QString::fromLatin1(name));
-}
-
-QString now(const QString& pattern) {
-    return vb::FormatDate(platform::Clock::current().now(), pattern);
 }
 
 // A list file opened through the shared routine, closed when the holder
@@ -119,7 +110,7 @@ void fillNew(RegisterListRecord& item, int32_t number, const QString& name) {
 
 } // namespace
 
-RegisterAdd::RegisterAdd(GSelectRules& window) : window_(window) {}
+RegisterAdd::RegisterAdd(IRegisterTreeRules& window) : window_(window) {}
 
 std::optional<int32_t> RegisterAdd::numberAfter(int32_t parent, int childCount,
                                                 const RegisterListRecord* lastChild) {
@@ -134,57 +125,54 @@ void RegisterAdd::told(const QString& text, int number) const {
     the::general().MyMsgBox(platform::Prompt(text, number));
 }
 
-void RegisterAdd::add(const std::optional<QString>& name) {
-    addItem(name);
-}
-
-bool RegisterAdd::offerRebuild() {
+std::optional<TreeFollowup> RegisterAdd::offerRebuild() const {
     const int folders = exerciseFolderCount(the::registerTreeParts().book->Xprefix2());
-    if (folders == 0) return false;
+    if (folders == 0) return std::nullopt;
     if (platform::UserDialogs::current().message({tx(TextRecreateContents), TextRecreateContents},
                                                  {caption("Ja"), caption("Nej")}) != 1)
-        return false;
-    window_.RebuildListsFromFolders(folders);
-    window_.rebuildTree();
-    return true;
+        return std::nullopt;
+    return TreeFollowup{.rebuildFromFolders = folders};
 }
 
-bool RegisterAdd::offerImport() {
+std::optional<TreeFollowup> RegisterAdd::offerImport() const {
     if (platform::UserDialogs::current().message({tx(TextGetDataFrom), TextGetDataFrom},
                                                  {tx(TextKeyboard), tx(TextFile)}) != FileAnswer)
-        return false;
-    if (reg().Internet)
+        return std::nullopt;
+    if (reg().Internet) {
         told(tx(TextDisconnectFirst), TextDisconnectFirst);
-    else
-        window_.exporting().ImportElevfil();
-    return true;
+        return TreeFollowup{};
+    }
+    return TreeFollowup{.importPupils = true};
 }
 
-bool RegisterAdd::addItem(const std::optional<QString>& name) {
+RegisterAdd::Added RegisterAdd::add(const std::optional<QString>& name) {
     RegisterContext& r = reg();
     RegisterTreeModel& model = window_.model();
     const RegisterNodes& nodes = model.nodes;
     // A pending move would otherwise be carried out by the click on the
     // parent afterwards.
-    if (window_.MovePending) window_.move().endPending();
-    const int node = nodes.indexOf(window_.Label2Tag);
-    if (node < 1) return false;
+    window_.endMove();
+    const int node = nodes.indexOf(window_.chosenKey());
+    if (node < 1) return {};
     const int32_t number = keyNumber(nodes.key(node));
     const int level = ItemLevel(number);
-    if (level > r.Depth) return false; // an exercise or pupil holds nothing
+    if (level > r.Depth) return {}; // an exercise or pupil holds nothing
     const bool selfAdding = !r.IsContents && level == 3 && the::parts().pupils->SelfAdd();
-    if (!r.ChangesAllowed && !selfAdding) return false;
-    if (model.NodeCount == 1 && (r.IsContents ? offerRebuild() : offerImport())) return false;
+    if (!r.ChangesAllowed && !selfAdding) return {};
+    if (model.NodeCount == 1) {
+        if (const std::optional<TreeFollowup> instead =
+                r.IsContents ? offerRebuild() : offerImport())
+            return {false, *instead};
+    }
     model.CurrentNode = node;
     const Parent parent{number, level, nodes.text(node), NodeFileName(r, nodes, node)};
     // A parent without a free place is refused before a name is asked for.
-    if (!hasFreePlace(parent)) return false;
+    if (!hasFreePlace(parent)) return {};
     const QString text = name ? *name : askName(level);
-    if (text.isEmpty()) return false;
+    if (text.isEmpty()) return {};
     const std::optional<int32_t> added = listUnder(parent, text);
-    if (!added) return false;
-    showAdded(*added);
-    return true;
+    if (!added) return {};
+    return {true, showAdded(*added)};
 }
 
 bool RegisterAdd::hasFreePlace(const Parent& parent) const {
@@ -273,7 +261,7 @@ bool RegisterAdd::takeOldFile(const QString& ownFile, int32_t number,
     return true;
 }
 
-void RegisterAdd::showAdded(int32_t number) {
+TreeFollowup RegisterAdd::showAdded(int32_t number) {
     RegisterContext& r = reg();
     RegisterTreeModel& model = window_.model();
     const RegisterNodes& nodes = model.nodes;
@@ -285,82 +273,16 @@ void RegisterAdd::showAdded(int32_t number) {
     // The new item's own file and its parent's (so also for the first
     // chapter or class, whose own file the root's alone would leave out).
     const int added = nodes.indexOf(nodeKey(number));
-    if (r.Internet && window_.RegisterNet && added > 0)
-        UpdateInternet(r, nodes, added, *window_.RegisterNet);
+    if (r.Internet && window_.registerNet() && added > 0)
+        UpdateInternet(r, nodes, added, *window_.registerNet());
     const int index = number == 1 ? 1 : added;
+    TreeFollowup next;
     if (index > 0) {
         model.CurrentNode = index;
         window_.showNode(index);
-        if (index > 1) window_.nodeClick(nodes.parent(index));
+        if (index > 1) next.clickNode = nodes.parent(index);
     }
-}
-
-QString RegisterAdd::createdName(int level) const {
-    return window_.properLevelNoun(level) + u' ' +
-           the::texts().FyllI(TextCreated, now(QStringLiteral("yy-mm-dd hh:nn")));
-}
-
-std::optional<bool> RegisterAdd::CreateNewItem(const std::optional<QString>& first) {
-    if (!the::registers().BookRegister.ChangesAllowed) {
-        told(tx(TextChangeNotAllowed), TextChangeNotAllowed);
-        return std::nullopt;
-    }
-    RegisterTreeModel& model = window_.model();
-    RegisterNodes& nodes = model.nodes;
-    std::optional<bool> result;
-    if (!first) {
-        IExercise& exercise = *the::parts().exercise;
-        const int32_t loaded = exercise.RegNr();
-        const int loadedNode =
-            loaded > FirstLoadedExercise &&
-                    exercise.LastLoaded(loaded, the::registerTreeParts().book->section())
-                ? nodes.indexOf(nodeKey(loaded))
-                : -1;
-        if (loadedNode > 0) {
-            model.CurrentNode = loadedNode;
-            const int topic = nodes.parent(loadedNode);
-            window_.Label2Tag = nodes.key(topic);
-            const bool ok =
-                the::general().MyMsgBox(
-                    {the::texts().FyllI(TextNewUnderTheme, nodes.text(topic)), TextNewUnderTheme},
-                    platform::mb::OKCancel) == platform::mb::OK;
-            result = ok && addItem(the::texts().FyllI(TextExerciseCreated,
-                                                      now(QStringLiteral("yy-mm-dd, hh nn"))));
-            // Nothing made: the exercise loaded before is opened again.
-            if (!*result) model.CurrentNode = nodes.indexOf(nodeKey(loaded));
-        } else {
-            if (nodes.count() == 1 && nodes.text(1).trimmed().isEmpty()) {
-                window_.nodeClick(1);
-                window_.NyttNamn(tx(TextNewBook));
-            }
-            bool made = true;
-            for (int step = 0; made && step < MaxCreatedLevels; ++step) {
-                const int last = nodes.count();
-                model.CurrentNode = last;
-                const int level = ItemLevel(regNumber(nodes, last));
-                if (level <= reg().Depth) {
-                    window_.Label2Tag = nodes.key(last);
-                    made = addItem(createdName(level));
-                    if (level == reg().Depth) break;
-                } else {
-                    // After the last exercise of the last topic.
-                    window_.Label2Tag = nodes.key(nodes.parent(last));
-                    made = addItem(createdName(level - 1));
-                    break;
-                }
-            }
-            result = made;
-        }
-    }
-    // Only an exercise is opened (a failed addition leaves a chapter or
-    // topic current)
-    const int current = model.CurrentNode;
-    if (current >= 1 && current <= nodes.count() &&
-        ItemLevel(regNumber(nodes, current)) > reg().Depth) {
-        window_.nodeClick(current);
-        window_.goOnClick();
-    }
-    return result;
+    return next;
 }
 
 } // namespace talvix

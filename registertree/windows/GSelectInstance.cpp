@@ -64,7 +64,7 @@ clsNet* GSelectInstance::RegisterNet() {
 std::optional<bool> GSelectInstance::CreateNewItem() {
     Load();
     std::optional<bool> result;
-    window_->forward([&] { result = window_->rules().adding().CreateNewItem(); });
+    window_->forward([&] { result = window_->rules().CreateNewItem(); });
     return result;
 }
 
