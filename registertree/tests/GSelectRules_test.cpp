@@ -384,10 +384,7 @@ TEST_F(RulesTest, TheResultPicturesAreSetForBookContentsThatKeepStatistics) {
 }
 
 TEST_F(RulesTest, ARegisterThatCannotBeShownClosesAtActivationAsCancelled) {
-    RegisterContext r = RegisterContext::forContents("Grammar");
-    r.Folder = dir.path() + "empty/";
-    QDir().mkpath(r.Folder);
-    working() = r;
+    working() = withEmptyFolder(contentsRegister("Grammar", "empty/"));
     rules.load();
     EXPECT_TRUE(dialogs.showedText(345));
     EXPECT_FALSE(rules.Cancelled);
