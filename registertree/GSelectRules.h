@@ -26,9 +26,12 @@
 // changes are allowed) renames the node's item when the edit ends.
 // Deleting and hiding are RegisterDelete's (RegisterDelete.h), adding is
 // RegisterAdd's (RegisterAdd.h), import, export and print RegisterExport's
-// (RegisterExport.h).
+// (RegisterExport.h). These actions see the rules through
+// IRegisterTreeRules and return what follows them, which the rules carry
+// out.
 
 #include "registertree/GSelectView.h"
+#include "registertree/IRegisterTreeRules.h"
 #include "registertree/ItemInfo.h"
 #include "registertree/PrintAll.h"
 #include "registertree/RegisterAdd.h"
@@ -47,7 +50,7 @@ namespace talvix {
 class clsNet;
 struct RegisterContext;
 
-class GSelectRules {
+class GSelectRules : public IRegisterTreeRules {
 public:
     // Text numbers and colours the rules use, for the window and tests.
     static constexpr int Label2Back = 0xC0FFFF;       // light yellow
@@ -72,11 +75,20 @@ public:
     QString Label2Tag;         // the key of the chosen node
     // CurrentNode, ShowRegNos, CloseOnActivate, HiddenItems and the StatID
     // index are the model's.
-    RegisterTreeModel& model() { return model_; }
+    RegisterTreeModel& model() override { return model_; }
     const RegisterTreeModel& model() const { return model_; }
 
-    GSelectView& view() { return view_; }
+    GSelectView& view() override { return view_; }
     const GSelectView& view() const { return view_; }
+
+    // ---- what the actions need (IRegisterTreeRules) -------------------------
+    QString& chosenKey() override { return Label2Tag; }
+    clsNet* registerNet() const override { return RegisterNet; }
+    bool movePending() const override { return MovePending; }
+    void setMovePending(bool pending) override { MovePending = pending; }
+    void endMove() override;
+    // Carries out what follows an action.
+    void follow(const TreeFollowup& next);
 
     // ---- events of the window ---------------------------------------------
     // Load: places the controls, sets the mode's colours, captions and
@@ -133,7 +145,7 @@ public:
     void servAdjStatIDClick();
     // The file-structure check of the tree as built (RegisterCheck.h); true
     // when errors were found or no log could be made.
-    bool CheckErrors();
+    bool CheckErrors() override;
     // The rebuild of a book's list files from its exercise folders
     // (RegisterRepair.h); false when the old files could not be deleted.
     bool RebuildListsFromFolders(int capacity);
@@ -166,7 +178,7 @@ public:
     void Rename();
     // Builds the tree anew from the list files (the window fills its tree
     // again when view().treeBuilds has moved on).
-    void rebuildTree();
+    void rebuildTree() override;
     // A node's text changed (a rename).
     void nodeRenamed(int index);
     RegisterMove& move() { return move_; }
@@ -187,8 +199,17 @@ public:
     void CmdAddClick();
     void mnuAddClick();
     RegisterAdd& adding() { return add_; }
+    // The designer's new exercise (RegisterTreeWindow.h): nullopt (Empty)
+    // when changes are not allowed or first is given; true when an item was
+    // made; false when the user declined or it could not be made.
+    // Afterwards the new exercise (or, after a decline, the one loaded
+    // before) is opened. With an exercise loaded, one is added under its
+    // topic after an OK; otherwise the levels missing after the last item
+    // are made (a title for an empty book, a chapter, a topic, an
+    // exercise), each named by its level noun and the moment.
+    std::optional<bool> CreateNewItem(const std::optional<QString>& first = std::nullopt);
     // Opens the nodes above node index, so that the tree shows it.
-    void showNode(int index);
+    void showNode(int index) override;
     // The noun of the level below level (1 root to 3) without a
     // determiner, every word with a capital letter: how the designer's
     // new items are named.
@@ -224,10 +245,16 @@ private:
     void openWalk(int level);
     bool readOwnRecord(int index, RegisterListRecord& record, bool repair);
     void hideWindow();
-    void cancelMove();
     void itemProperties();
     bool withinClickTime() const;
     QString levelNoun(int level, int form, int determiner) const;
+    // CreateNewItem's steps: an addition with what follows it (true when
+    // an item was listed), one under the loaded exercise's topic, the
+    // levels after the last item, and a new item's name.
+    bool addAndFollow(const QString& name);
+    bool addUnderLoaded(int loadedNode, int32_t loaded);
+    bool addAfterLast();
+    QString createdName(int level) const;
 
     RegisterTreeModel model_;
     GSelectView view_;

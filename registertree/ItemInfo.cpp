@@ -15,10 +15,12 @@
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 #include "registertree/BuildRegisterTree.h"
-#include "registertree/GSelectRules.h"
+#include "registertree/GSelectView.h"
+#include "registertree/IRegisterTreeRules.h"
 #include "registertree/InternetRegisters.h"
 #include "registertree/RegisterFiles.h"
 #include "registertree/RegisterNodes.h"
+#include "registertree/RegisterTreeModel.h"
 
 #include <cmath>
 
@@ -55,6 +57,15 @@ int msgBox(const platform::Prompt& prompt) {
 // A text cut or blank-padded to length.
 QString fixedLength(const QString& text, int length) {
     return text.left(length).leftJustified(length, u' ');
+}
+
+// The new name (or, for a bookmark, the new bookmark) as the records keep
+// it.
+void storeName(RegisterListRecord& record, const QString& text, bool bookmark) {
+    if (bookmark)
+        record.Bookmark = fixedLength(text, RegisterListRecord::BookmarkLength);
+    else
+        record.Name = fixedLength(text, RegisterListRecord::NameLength);
 }
 
 // A dialog that nobody answers: cancelled.
@@ -153,152 +164,152 @@ void StandInStudentPage::Show() {
 
 // ---- The window's commands ----------------------------------------------------------------
 
-ItemInfo::ItemInfo(GSelectRules& window) : window_(window) {}
+ItemInfo::ItemInfo(IRegisterTreeRules& window) : window_(window) {}
 
-void ItemInfo::NyttNamn(const std::optional<QString>& name, std::optional<bool> bookmark) {
+TreeFollowup ItemInfo::NyttNamn(const std::optional<QString>& name, std::optional<bool> bookmark) {
     RegisterContext& r = working();
     RegisterTreeModel& model = window_.model();
-    RegisterNodes& nodes = model.nodes;
-    // 1
-    const int node = nodes.indexOf(window_.Label2Tag);
-    if (node < 1) return;
+    const RegisterNodes& nodes = model.nodes;
+    const int node = nodes.indexOf(window_.chosenKey());
+    if (node < 1) return {};
     model.CurrentNode = node;
     const int32_t number = keyNumber(nodes.key(node));
-    const int k = ItemLevel(number) - 1;
-    const QString F = NodeFileName(r, nodes, node);
-    const bool editBookmark = bookmark.value_or(false);
-    RegisterListRecord& path = r.Path[static_cast<size_t>(k)];
-
-    QString newText;
-    bool dialogUsed = false;
-    bool startShown = false;
-    std::optional<float> code;
-    int32_t startExercise = 0;
-    if (!r.IsContents && !name) {
-        // 2: the pupil dialog
-        PupilDialogData data;
-        const bool pupil = k == r.Depth && !the::siteConfig().SiteConfiguredMode;
-        float stored = 0;
-        if (pupil) {
-            data.codeFile = F;
-            const int f = GenPurp::OpenRecordFile(F, true);
-            if (f > 0) {
-                readHeadRecord(f, path);
-                FileNumbers::close(f);
-            }
-            stored = path.PersonalCode;
-            data.startShown = true;
-            data.startText = vb::Hex(path.StartExercise);
-        }
-        data.name = nodes.text(node);
-        std::unique_ptr<IPupilDialog> dialog =
-            pupilDialog ? pupilDialog() : std::make_unique<NoPupilDialog>();
-        if (!dialog) dialog = std::make_unique<NoPupilDialog>();
-        dialog->showModal(data);
-        newText = data.name == PupilDialogCancelled ? QString() : data.name;
-        if (!newText.isEmpty()) {
-            if (pupil) {
-                code = chosenPersonalCode(data.codeText, data.codeOpened, stored);
-                if (!code) {
-                    const int refusal = personalCodeRefusal(data.codeText);
-                    msgBox({tx(refusal), refusal});
-                    return;
-                }
-            }
-            startShown = data.startShown;
-            if (startShown)
-                startExercise =
-                    static_cast<int32_t>(vb::Val(QStringLiteral("&H") + data.startText.trimmed()));
-        }
-        dialogUsed = true;
-    } else if (name && !editBookmark) {
-        // 3
-        newText = *name;
-    } else if (!editBookmark) {
-        // 4: book contents asks
-        const int f = GenPurp::OpenDataFile(F, true);
-        if (f <= 0) return;
-        readListRecord(f, 1, path);
-        FileNumbers::close(f);
-        newText = the::general().MyInputBox({tx(TextChangeName), TextChangeName},
-                                            the::texts().caption(QStringLiteral("Namn")),
-                                            path.Name.trimmed());
-    } else {
-        // 5
-        newText = the::general().MyInputBox(platform::Prompt("New Bookmark"), QString(),
-                                            nodes.tag(node).trimmed());
-        if (newText.size() > RegisterListRecord::BookmarkLength)
-            msgBox(platform::Prompt("Bookmark will be truncated to 8 chars"));
+    const Renamed item{node, number, ItemLevel(number) - 1, NodeFileName(r, nodes, node),
+                       bookmark.value_or(false)};
+    RegisterListRecord& path = r.Path[static_cast<size_t>(item.k)];
+    const NewName given = askNewName(item, name, path);
+    if (given.text.isEmpty()) return {};
+    showNewName(item, given.text);
+    // A pending move follows its source's new name.
+    const TreeFollowup next{.renamedNode = item.editBookmark ? 0 : node};
+    const int f = GenPurp::OpenDataFile(item.file, false);
+    if (f <= 0) return next;
+    readOwnRecord(f, item, path);
+    storeName(path, given.text, item.editBookmark);
+    if (given.dialogUsed) {
+        if (given.code) path.PersonalCode = *given.code;
+        path.StartExercise = given.startShown ? given.startExercise : 0;
     }
-    // 6
-    if (newText.isEmpty()) return;
-    const QString storedBookmark = fixedLength(newText, RegisterListRecord::BookmarkLength);
-    // 7
-    GSelectView& view = window_.view();
-    if (editBookmark) {
-        nodes.setTag(node, storedBookmark);
-    } else {
-        const QString shown = the::general().AdjustName(newText);
-        nodes.setText(node, shown);
-        view[Ctl::lblItemName].caption = shown;
-        window_.nodeRenamed(node);
-    }
-    ++view.nodeTextChanges;
-    // 8
-    const int f = GenPurp::OpenDataFile(F, false);
-    if (f <= 0) return;
-    platform::RecordFile* file = FileNumbers::get(f);
-    const int parent = nodes.parent(node);
-    const int place = NodeLevelIndex(nodes, node);
-    if (file && file->byteSize() > 0) {
-        readListRecord(f, 1, path);
-        if (path.RegNr != number) {
-            msgBox({tx(TextFileAdjusted), TextFileAdjusted});
-            path.RegNr = number;
-        }
-    } else {
-        // An empty own file takes the item's entry in its parent's list.
-        RegisterList list;
-        if (node > 1 &&
-            readRegisterList(NodeFileName(r, nodes, parent), list) == ListReadResult::Ok &&
-            place >= 1 && place <= static_cast<int>(list.children.size()))
-            path = list.children[static_cast<size_t>(place - 1)];
-        path.ChildCount = 0;
-        path.RegNr = number;
-    }
-    // 9
-    auto store = [&](RegisterListRecord& record) {
-        if (editBookmark)
-            record.Bookmark = storedBookmark;
-        else
-            record.Name = fixedLength(newText, RegisterListRecord::NameLength);
-    };
-    store(path);
-    // 10
-    if (dialogUsed) {
-        if (code) path.PersonalCode = *code;
-        path.StartExercise = startShown ? startExercise : 0;
-    }
-    // 11
-    if (r.IsContents && !editBookmark &&
+    if (r.IsContents && !item.editBookmark &&
         the::parts().exercise->LastLoaded(path.RegNr, the::registerTreeParts().book->section()))
         r.Path[3].Name = path.Name;
-    // 12
     writeListRecord(f, 1, path);
     FileNumbers::close(f);
-    // 13
-    if (node > 1) {
-        const int p = GenPurp::OpenDataFile(NodeFileName(r, nodes, parent), false);
-        if (p > 0) {
-            if (readListRecord(p, place + 1, path)) {
-                store(path);
-                writeListRecord(p, place + 1, path);
-            }
-            FileNumbers::close(p);
+    if (node > 1) storeInParent(item, given.text, path);
+    if (r.Internet && window_.registerNet()) UpdateInternet(r, nodes, node, *window_.registerNet());
+    return next;
+}
+
+ItemInfo::NewName ItemInfo::askNewName(const Renamed& item, const std::optional<QString>& name,
+                                       RegisterListRecord& path) {
+    const RegisterNodes& nodes = window_.model().nodes;
+    if (!working().IsContents && !name) return fromPupilDialog(item, path);
+    if (name && !item.editBookmark) return {.text = *name};
+    if (!item.editBookmark) {
+        // Book contents asks.
+        const int f = GenPurp::OpenDataFile(item.file, true);
+        if (f <= 0) return {};
+        readListRecord(f, 1, path);
+        FileNumbers::close(f);
+        return {.text = the::general().MyInputBox({tx(TextChangeName), TextChangeName},
+                                                  the::texts().caption(QStringLiteral("Namn")),
+                                                  path.Name.trimmed())};
+    }
+    NewName given{.text = the::general().MyInputBox(platform::Prompt("New Bookmark"), QString(),
+                                                    nodes.tag(item.node).trimmed())};
+    if (given.text.size() > RegisterListRecord::BookmarkLength)
+        msgBox(platform::Prompt("Bookmark will be truncated to 8 chars"));
+    return given;
+}
+
+ItemInfo::NewName ItemInfo::fromPupilDialog(const Renamed& item, RegisterListRecord& path) {
+    const RegisterContext& r = working();
+    PupilDialogData data;
+    const bool pupil = item.k == r.Depth && !the::siteConfig().SiteConfiguredMode;
+    float stored = 0;
+    if (pupil) {
+        data.codeFile = item.file;
+        const int f = GenPurp::OpenRecordFile(item.file, true);
+        if (f > 0) {
+            readHeadRecord(f, path);
+            FileNumbers::close(f);
+        }
+        stored = path.PersonalCode;
+        data.startShown = true;
+        data.startText = vb::Hex(path.StartExercise);
+    }
+    data.name = window_.model().nodes.text(item.node);
+    std::unique_ptr<IPupilDialog> dialog =
+        pupilDialog ? pupilDialog() : std::make_unique<NoPupilDialog>();
+    if (!dialog) dialog = std::make_unique<NoPupilDialog>();
+    dialog->showModal(data);
+    NewName given;
+    given.dialogUsed = true;
+    given.text = data.name == PupilDialogCancelled ? QString() : data.name;
+    if (given.text.isEmpty()) return given;
+    if (pupil) {
+        given.code = chosenPersonalCode(data.codeText, data.codeOpened, stored);
+        if (!given.code) {
+            const int refusal = personalCodeRefusal(data.codeText);
+            msgBox({tx(refusal), refusal});
+            return {};
         }
     }
-    // 14
-    if (r.Internet && window_.RegisterNet) UpdateInternet(r, nodes, node, *window_.RegisterNet);
+    given.startShown = data.startShown;
+    if (given.startShown)
+        given.startExercise =
+            static_cast<int32_t>(vb::Val(QStringLiteral("&H") + data.startText.trimmed()));
+    return given;
+}
+
+void ItemInfo::showNewName(const Renamed& item, const QString& text) {
+    RegisterNodes& nodes = window_.model().nodes;
+    GSelectView& view = window_.view();
+    if (item.editBookmark) {
+        nodes.setTag(item.node, fixedLength(text, RegisterListRecord::BookmarkLength));
+    } else {
+        const QString shown = the::general().AdjustName(text);
+        nodes.setText(item.node, shown);
+        view[Ctl::lblItemName].caption = shown;
+    }
+    ++view.nodeTextChanges;
+}
+
+void ItemInfo::readOwnRecord(int f, const Renamed& item, RegisterListRecord& path) const {
+    platform::RecordFile* file = FileNumbers::get(f);
+    if (file && file->byteSize() > 0) {
+        readListRecord(f, 1, path);
+        if (path.RegNr != item.number) {
+            msgBox({tx(TextFileAdjusted), TextFileAdjusted});
+            path.RegNr = item.number;
+        }
+        return;
+    }
+    // An empty own file takes the item's entry in its parent's list.
+    const RegisterNodes& nodes = window_.model().nodes;
+    const int place = NodeLevelIndex(nodes, item.node);
+    RegisterList list;
+    if (item.node > 1 &&
+        readRegisterList(NodeFileName(working(), nodes, nodes.parent(item.node)), list) ==
+            ListReadResult::Ok &&
+        place >= 1 && place <= static_cast<int>(list.children.size()))
+        path = list.children[static_cast<size_t>(place - 1)];
+    path.ChildCount = 0;
+    path.RegNr = item.number;
+}
+
+void ItemInfo::storeInParent(const Renamed& item, const QString& text,
+                             RegisterListRecord& path) const {
+    const RegisterNodes& nodes = window_.model().nodes;
+    const int place = NodeLevelIndex(nodes, item.node);
+    const int p =
+        GenPurp::OpenDataFile(NodeFileName(working(), nodes, nodes.parent(item.node)), false);
+    if (p <= 0) return;
+    if (readListRecord(p, place + 1, path)) {
+        storeName(path, text, item.editBookmark);
+        writeListRecord(p, place + 1, path);
+    }
+    FileNumbers::close(p);
 }
 
 void ItemInfo::mnuName() {
@@ -357,35 +368,36 @@ void ItemInfo::cmdInfo() {
         display->ShowRTF(instructionText(), window_.view().caption, White, true);
 }
 
-void ItemInfo::mnuProv() {
+TreeFollowup ItemInfo::mnuProv() {
     const RegisterContext& r = working();
     if (!r.IsContents) return NyttNamn();
     const RegisterNodes& nodes = window_.model().nodes;
-    const int node = nodes.indexOf(window_.Label2Tag);
-    if (node < 1) return;
+    const int node = nodes.indexOf(window_.chosenKey());
+    if (node < 1) return {};
     QObject* designerObject = designer ? designer() : nullptr;
     if (!designerObject) {
         msgBox(platform::Prompt(the::texts().tx(TextTestSettingsNeedDesigner),
                                 TextTestSettingsNeedDesigner));
-        return;
+        return {};
     }
     const int f = GenPurp::OpenDataFile(NodeFileName(r, nodes, node), true);
-    if (f <= 0) return;
+    if (f <= 0) return {};
     const bool read = readListRecord(f, 1, the::registers().BookRegister.Path[3]);
     FileNumbers::close(f);
-    if (!read) return;
+    if (!read) return {};
     const int32_t number = keyNumber(nodes.key(node));
     IExercise& exercise = *the::parts().exercise;
     exercise.SetupNewRegNr(number);
-    if (!exercise.SetNewDir(number, false) || !exercise.ReadData()) return;
+    if (!exercise.SetNewDir(number, false) || !exercise.ReadData()) return {};
     exercise.DrawPictures();
     QObject* form = getByName(designerObject, QStringLiteral("DfrmProv")).value<QObject*>();
     callByName(form, QStringLiteral("Show"), {1});
+    return {};
 }
 
 void ItemInfo::mnuGranska() {
     RegisterTreeModel& model = window_.model();
-    const int node = model.nodes.indexOf(window_.Label2Tag);
+    const int node = model.nodes.indexOf(window_.chosenKey());
     if (node < 1) return;
     model.CurrentNode = node;
     const QString file = NodeFileName(working(), model.nodes, node);
@@ -394,15 +406,16 @@ void ItemInfo::mnuGranska() {
     msgBox(platform::Prompt(examinationReport(file, found)));
 }
 
-void ItemInfo::Rename() {
+TreeFollowup ItemInfo::Rename() {
     IExercise& exercise = *the::parts().exercise;
     const int32_t loaded = exercise.RegNr();
     if (loaded <= FirstLoadedExercise ||
         !exercise.LastLoaded(loaded, the::registerTreeParts().book->section()))
-        return;
-    window_.Label2Tag = nodeKey(loaded);
-    NyttNamn();
-    window_.goOnClick();
+        return {};
+    window_.chosenKey() = nodeKey(loaded);
+    TreeFollowup next = NyttNamn();
+    next.open = true;
+    return next;
 }
 
 } // namespace talvix

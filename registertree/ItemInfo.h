@@ -13,6 +13,7 @@
 // The pupil dialog (frmelev) and the pupil's page (frmStudent) are reached
 // through IPupilDialog and IStudentPage, so the rules need no window.
 
+#include "registertree/IRegisterTreeRules.h"
 #include "registertree/RegisterListRecord.h"
 
 #include <QString>
@@ -24,8 +25,6 @@
 class QObject;
 
 namespace talvix {
-
-class GSelectRules;
 
 // ---- Examining a list file --------------------------------------------------
 
@@ -108,25 +107,27 @@ public:
 
 class ItemInfo {
 public:
-    explicit ItemInfo(GSelectRules& window);
+    explicit ItemInfo(IRegisterTreeRules& window);
 
     // Renames the selected item (name given: as it is; none: asks, or the
     // pupil dialog in a pupil register), or with bookmark true edits its
-    // bookmark (a given name is then ignored).
-    void NyttNamn(const std::optional<QString>& name = std::nullopt,
-                  std::optional<bool> bookmark = std::nullopt);
+    // bookmark (a given name is then ignored). A new name is followed by
+    // the pending move (renamedNode).
+    TreeFollowup NyttNamn(const std::optional<QString>& name = std::nullopt,
+                          std::optional<bool> bookmark = std::nullopt);
     // mnuName: the selected item's properties.
     void mnuName();
     // cmdInfo: the window's instruction text in the message display.
     void cmdInfo();
     // mnuProv: an exercise's test settings (book contents) or a pupil's
-    // code and start-up exercise.
-    void mnuProv();
+    // code and start-up exercise (NyttNamn's, and what follows it).
+    TreeFollowup mnuProv();
     // mnuGranska: examines the selected item's list file and says what it
     // found.
     void mnuGranska();
-    // The designer's rename of the exercise it has loaded.
-    void Rename();
+    // The designer's rename of the exercise it has loaded, which is then
+    // opened again (open).
+    TreeFollowup Rename();
 
     // The instruction text cmdInfo shows: the book's own "Contentstud.rtf"
     // when its resource folder holds one that can be read, else the
@@ -142,7 +143,34 @@ public:
     std::function<QObject*()> designer;
 
 private:
-    GSelectRules& window_;
+    // The item NyttNamn changes: its node, number, level - 1 (its index in
+    // the path), own list file, and whether its bookmark is edited.
+    struct Renamed {
+        int node;
+        int32_t number;
+        int k;
+        QString file;
+        bool editBookmark;
+    };
+    // What the user gave: the new name or bookmark ("" none) and, from the
+    // pupil dialog, the code and start-up exercise.
+    struct NewName {
+        QString text;
+        bool dialogUsed = false;
+        bool startShown = false;
+        std::optional<float> code = std::nullopt;
+        int32_t startExercise = 0;
+    };
+    NewName askNewName(const Renamed& item, const std::optional<QString>& name,
+                       RegisterListRecord& path);
+    NewName fromPupilDialog(const Renamed& item, RegisterListRecord& path);
+    void showNewName(const Renamed& item, const QString& text);
+    // The item's own record 1 into path; from its parent's entry when the
+    // own file is empty.
+    void readOwnRecord(int f, const Renamed& item, RegisterListRecord& path) const;
+    void storeInParent(const Renamed& item, const QString& text, RegisterListRecord& path) const;
+
+    IRegisterTreeRules& window_;
     StandInStudentPage standInPage_;
 };
 

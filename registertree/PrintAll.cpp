@@ -11,11 +11,13 @@
 #include "platform/Vb.h"
 #include "registertree/BuildRegisterTree.h"
 #include "registertree/ExerciseDocumentation.h"
-#include "registertree/GSelectRules.h"
+#include "registertree/GSelectView.h"
+#include "registertree/IRegisterTreeRules.h"
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterFiles.h"
 #include "registertree/RegisterListRecord.h"
 #include "registertree/RegisterNodes.h"
+#include "registertree/RegisterTreeModel.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -362,7 +364,7 @@ QString printall::backgroundFilter(const QString& text) {
 
 // ---- The run ---------------------------------------------------------------------
 
-PrintAll::PrintAll(GSelectRules& window) : window_(window) {}
+PrintAll::PrintAll(IRegisterTreeRules& window) : window_(window) {}
 
 void PrintAll::cmdSkrivallt() {
     IExerciseDocumentation& ex = *the::printAllParts().exercise;
@@ -380,7 +382,7 @@ void PrintAll::cmdSkrivallt() {
             const QString prefix =
                 DataPrefix(r, the::registerTreeParts().book->Xprefix2(), r.Folder);
             const ExerciseText layout(ex, *c);
-            const int last = std::min(window_.NodeCount(), nodes.count());
+            const int last = std::min(window_.model().NodeCount, nodes.count());
             for (int i = 1; i <= last; ++i) {
                 window_.model().CurrentNode = i;
                 const int32_t number = regNumber(nodes, i);

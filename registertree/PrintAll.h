@@ -35,7 +35,7 @@
 
 namespace talvix {
 
-class GSelectRules;
+class IRegisterTreeRules;
 
 namespace printall {
 
@@ -56,13 +56,13 @@ constexpr int DisplayTextRoom = 1000;
 
 class PrintAll {
 public:
-    explicit PrintAll(GSelectRules& window);
+    explicit PrintAll(IRegisterTreeRules& window);
 
     // cmdSkrivallt's click: the questions, the walk and the output.
     void cmdSkrivallt();
 
 private:
-    GSelectRules& window_;
+    IRegisterTreeRules& window_;
 };
 
 } // namespace talvix

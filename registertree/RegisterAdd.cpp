@@ -11,11 +11,13 @@
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 #include "registertree/BuildRegisterTree.h"
-#include "registertree/GSelectRules.h"
+#include "registertree/GSelectView.h"
+#include "registertree/IRegisterTreeRules.h"
 #include "registertree/InternetRegisters.h"
 #include "registertree/RegisterFiles.h"
 #include "registertree/RegisterListRecord.h"
 #include "registertree/RegisterNodes.h"
+#include "registertree/RegisterTreeModel.h"
 
 #include <QDir>
 
@@ -33,20 +35,13 @@ constexpr int TextFile = 360;
 constexpr int TextGiveName = 361;
 constexpr int TextFileExists = 362;
 constexpr int TextMakeNew = 363;
-constexpr int TextChangeNotAllowed = 426;
-constexpr int TextNewUnderTheme = 427;
-constexpr int TextExerciseCreated = 428;
-constexpr int TextNewBook = 429;
-constexpr int TextCreated = 430;
 constexpr int TextRecreateContents = 467;
 constexpr int TextDisconnectFirst = 468;
 constexpr int TextNotWritten = 4528; // "The change could not be written: ]"
 constexpr int TextNoFreePlace = 4630;
 constexpr int TextListDamaged = 4631;
 
-constexpr int32_t FirstLoadedExercise = 0x10100; // an exercise has been opened above this
-constexpr int FileAnswer = 2;                    // the second button of the data-source question
-constexpr int MaxCreatedLevels = 3;              // chapter, topic and exercise in one call
+constexpr int FileAnswer = 2; // the second button of the data-source question
 
 RegisterContext& reg() {
     return the::registers().WorkingRegister;
@@ -58,10 +53,6 @@ QString tx(int number) {
 
 QString caption(const char* name) {
     return the::texts().caption(QString::fromLatin1(name));
-}
-
-QString now(const QString& pattern) {
-    return vb::FormatDate(platform::Clock::current().now(), pattern);
 }
 
 // A list file opened through the shared routine, closed when the holder
@@ -119,7 +110,7 @@ void fillNew(RegisterListRecord& item, int32_t number, const QString& name) {
 
 } // namespace
 
-RegisterAdd::RegisterAdd(GSelectRules& window) : window_(window) {}
+RegisterAdd::RegisterAdd(IRegisterTreeRules& window) : window_(window) {}
 
 std::optional<int32_t> RegisterAdd::numberAfter(int32_t parent, int childCount,
                                                 const RegisterListRecord* lastChild) {
@@ -134,222 +125,164 @@ void RegisterAdd::told(const QString& text, int number) const {
     the::general().MyMsgBox(platform::Prompt(text, number));
 }
 
-void RegisterAdd::add(const std::optional<QString>& name) {
-    addItem(name);
-}
-
-bool RegisterAdd::offerRebuild() {
+std::optional<TreeFollowup> RegisterAdd::offerRebuild() const {
     const int folders = exerciseFolderCount(the::registerTreeParts().book->Xprefix2());
-    if (folders == 0) return false;
+    if (folders == 0) return std::nullopt;
     if (platform::UserDialogs::current().message({tx(TextRecreateContents), TextRecreateContents},
                                                  {caption("Ja"), caption("Nej")}) != 1)
-        return false;
-    window_.RebuildListsFromFolders(folders);
-    window_.rebuildTree();
-    return true;
+        return std::nullopt;
+    return TreeFollowup{.rebuildFromFolders = folders};
 }
 
-bool RegisterAdd::offerImport() {
+std::optional<TreeFollowup> RegisterAdd::offerImport() const {
     if (platform::UserDialogs::current().message({tx(TextGetDataFrom), TextGetDataFrom},
                                                  {tx(TextKeyboard), tx(TextFile)}) != FileAnswer)
-        return false;
-    if (reg().Internet)
+        return std::nullopt;
+    if (reg().Internet) {
         told(tx(TextDisconnectFirst), TextDisconnectFirst);
-    else
-        window_.exporting().ImportElevfil();
+        return TreeFollowup{};
+    }
+    return TreeFollowup{.importPupils = true};
+}
+
+RegisterAdd::Added RegisterAdd::add(const std::optional<QString>& name) {
+    RegisterContext& r = reg();
+    RegisterTreeModel& model = window_.model();
+    const RegisterNodes& nodes = model.nodes;
+    // A pending move would otherwise be carried out by the click on the
+    // parent afterwards.
+    window_.endMove();
+    const int node = nodes.indexOf(window_.chosenKey());
+    if (node < 1) return {};
+    const int32_t number = keyNumber(nodes.key(node));
+    const int level = ItemLevel(number);
+    if (level > r.Depth) return {}; // an exercise or pupil holds nothing
+    const bool selfAdding = !r.IsContents && level == 3 && the::parts().pupils->SelfAdd();
+    if (!r.ChangesAllowed && !selfAdding) return {};
+    if (model.NodeCount == 1) {
+        if (const std::optional<TreeFollowup> instead =
+                r.IsContents ? offerRebuild() : offerImport())
+            return {false, *instead};
+    }
+    model.CurrentNode = node;
+    const Parent parent{number, level, nodes.text(node), NodeFileName(r, nodes, node)};
+    // A parent without a free place is refused before a name is asked for.
+    if (!hasFreePlace(parent)) return {};
+    const QString text = name ? *name : askName(level);
+    if (text.isEmpty()) return {};
+    const std::optional<int32_t> added = listUnder(parent, text);
+    if (!added) return {};
+    return {true, showAdded(*added)};
+}
+
+bool RegisterAdd::hasFreePlace(const Parent& parent) const {
+    RegisterList list;
+    if (readRegisterList(parent.file, list) == ListReadResult::Ok &&
+        !numberAfter(parent.number, list.own.ChildCount,
+                     list.children.empty() ? nullptr : &list.children.back())) {
+        told(the::texts().FyllI(TextNoFreePlace, parent.text), TextNoFreePlace);
+        return false;
+    }
     return true;
 }
 
-bool RegisterAdd::addItem(const std::optional<QString>& name) {
+QString RegisterAdd::askName(int level) const {
+    const QString noun = GenPurp::SetFirstLetterCase(
+        the::texts().Selnamn(reg().IsContents, level, 0, 2), QStringLiteral("U"));
+    return the::general().MyInputBox({noun + u' ' + tx(TextGiveName), TextGiveName},
+                                     caption("Namn"), QString());
+}
+
+std::optional<int32_t> RegisterAdd::listUnder(const Parent& parent, const QString& text) {
     RegisterContext& r = reg();
-    RegisterTreeModel& model = window_.model();
-    RegisterNodes& nodes = model.nodes;
-    // A pending move would otherwise be carried out by the click on the
-    // parent afterwards.
-    if (window_.MovePending) window_.move().endPending();
-    const int node = nodes.indexOf(window_.Label2Tag);
-    if (node < 1) return false;
-    const int32_t parent = keyNumber(nodes.key(node));
-    const int level = ItemLevel(parent);
-    if (level > r.Depth) return false; // an exercise or pupil holds nothing
-    const bool selfAdding = !r.IsContents && level == 3 && the::parts().pupils->SelfAdd();
-    if (!r.ChangesAllowed && !selfAdding) return false;
-    // 1, 2
-    if (model.NodeCount == 1 && (r.IsContents ? offerRebuild() : offerImport())) return false;
-    // 3
-    model.CurrentNode = node;
-    const QString parentText = nodes.text(node);
-    const QString parentFile = NodeFileName(r, nodes, node);
-    // A parent without a free place is refused before a name is asked for.
-    {
-        RegisterList list;
-        if (readRegisterList(parentFile, list) == ListReadResult::Ok &&
-            !numberAfter(parent, list.own.ChildCount,
-                         list.children.empty() ? nullptr : &list.children.back())) {
-            told(the::texts().FyllI(TextNoFreePlace, parentText), TextNoFreePlace);
-            return false;
-        }
-    }
-    // 4
-    QString text;
-    if (name) {
-        text = *name;
-    } else {
-        const QString noun = GenPurp::SetFirstLetterCase(
-            the::texts().Selnamn(r.IsContents, level, 0, 2), QStringLiteral("U"));
-        text = the::general().MyInputBox({noun + u' ' + tx(TextGiveName), TextGiveName},
-                                         caption("Namn"), QString());
-    }
-    if (text.isEmpty()) return false;
-    // 5
-    const Opened list(parentFile);
-    if (list.file < 1) return false;
-    // 6
-    RegisterListRecord& own = r.Path[static_cast<size_t>(level - 1)];
-    RegisterListRecord& item = r.Path[static_cast<size_t>(level)];
-    if (!readListRecord(list.file, 1, own)) {
-        // An empty own file: the item as the tree shows it, without
-        // children.
-        own = blankRecord();
-        own.RegNr = parent;
-        own.Name = parentText.leftJustified(RegisterListRecord::NameLength, u' ', true);
-    }
-    const int children = own.ChildCount;
-    if (children < 0 || (children > 0 && !readListRecord(list.file, children + 1, item))) {
-        told(the::texts().FyllI(TextListDamaged, parentText), TextListDamaged);
-        return false;
-    }
-    if (children == 0) item = blankRecord();
-    const std::optional<int32_t> number = numberAfter(parent, children, children ? &item : nullptr);
-    if (!number) {
-        told(the::texts().FyllI(TextNoFreePlace, parentText), TextNoFreePlace);
-        return false;
-    }
-    // 7
+    const Opened list(parent.file);
+    if (list.file < 1) return std::nullopt;
+    RegisterListRecord& own = r.Path[static_cast<size_t>(parent.level - 1)];
+    RegisterListRecord& item = r.Path[static_cast<size_t>(parent.level)];
+    const std::optional<int32_t> number = readParent(list.file, parent, own, item);
+    if (!number) return std::nullopt;
     ++own.ChildCount;
     if (!writeListRecord(list.file, 1, own)) {
-        told(the::texts().FyllI(TextNotWritten, parentText), TextNotWritten);
-        return false;
+        told(the::texts().FyllI(TextNotWritten, parent.text), TextNotWritten);
+        return std::nullopt;
     }
-    // 8: an own file left under the new number
     const QString ownFile = FileName(r, *number);
-    bool useOld = false;
-    RegisterListRecord old;
-    if (paths::isFile(ownFile)) {
-        const Opened existing(ownFile);
-        if (existing.file > 0 && readListRecord(existing.file, 1, old) && old.RegNr == *number)
-            useOld = platform::UserDialogs::current().message(
-                         {tx(TextFileExists) + u' ' + old.Name, TextFileExists},
-                         {caption("Ja"), tx(TextMakeNew)}) == 1;
-    }
-    // 9
-    if (useOld)
-        item = old;
-    else
-        fillNew(item, *number, text);
-    // 10: not half-written: the parent's count goes back when its entry
-    // cannot be written
+    const bool useOld = takeOldFile(ownFile, *number, item);
+    if (!useOld) fillNew(item, *number, text);
+    // Not half-written: the parent's count goes back when its entry cannot
+    // be written.
     if (!writeListRecord(list.file, own.ChildCount + 1, item)) {
         --own.ChildCount;
         writeListRecord(list.file, 1, own);
-        told(the::texts().FyllI(TextNotWritten, parentText), TextNotWritten);
-        return false;
+        told(the::texts().FyllI(TextNotWritten, parent.text), TextNotWritten);
+        return std::nullopt;
     }
-    // 11
     if (!useOld) {
         const Opened created(ownFile);
         if (created.file > 0) writeListRecord(created.file, 1, item);
     }
-    // 12, 13: the rebuild reads the local files only
+    return number;
+}
+
+std::optional<int32_t> RegisterAdd::readParent(int file, const Parent& parent,
+                                               RegisterListRecord& own,
+                                               RegisterListRecord& item) const {
+    if (!readListRecord(file, 1, own)) {
+        // An empty own file: the item as the tree shows it, without
+        // children.
+        own = blankRecord();
+        own.RegNr = parent.number;
+        own.Name = parent.text.leftJustified(RegisterListRecord::NameLength, u' ', true);
+    }
+    const int children = own.ChildCount;
+    if (children < 0 || (children > 0 && !readListRecord(file, children + 1, item))) {
+        told(the::texts().FyllI(TextListDamaged, parent.text), TextListDamaged);
+        return std::nullopt;
+    }
+    if (children == 0) item = blankRecord();
+    const std::optional<int32_t> number =
+        numberAfter(parent.number, children, children ? &item : nullptr);
+    if (!number) told(the::texts().FyllI(TextNoFreePlace, parent.text), TextNoFreePlace);
+    return number;
+}
+
+bool RegisterAdd::takeOldFile(const QString& ownFile, int32_t number,
+                              RegisterListRecord& item) const {
+    if (!paths::isFile(ownFile)) return false;
+    RegisterListRecord old;
+    const Opened existing(ownFile);
+    if (existing.file <= 0 || !readListRecord(existing.file, 1, old) || old.RegNr != number)
+        return false;
+    if (platform::UserDialogs::current().message(
+            {tx(TextFileExists) + u' ' + old.Name, TextFileExists},
+            {caption("Ja"), tx(TextMakeNew)}) != 1)
+        return false;
+    item = old;
+    return true;
+}
+
+TreeFollowup RegisterAdd::showAdded(int32_t number) {
+    RegisterContext& r = reg();
+    RegisterTreeModel& model = window_.model();
+    const RegisterNodes& nodes = model.nodes;
+    // The rebuild reads the local files only.
     const bool receive = r.IntReceive;
     r.IntReceive = false;
     window_.rebuildTree();
     r.IntReceive = receive;
-    // 14: the new item's own file and its parent's (so also for the first
-    // chapter or class, whose own file the root's alone would leave out)
-    const int added = nodes.indexOf(nodeKey(*number));
-    if (r.Internet && window_.RegisterNet && added > 0)
-        UpdateInternet(r, nodes, added, *window_.RegisterNet);
-    // 15
-    const int index = *number == 1 ? 1 : added;
+    // The new item's own file and its parent's (so also for the first
+    // chapter or class, whose own file the root's alone would leave out).
+    const int added = nodes.indexOf(nodeKey(number));
+    if (r.Internet && window_.registerNet() && added > 0)
+        UpdateInternet(r, nodes, added, *window_.registerNet());
+    const int index = number == 1 ? 1 : added;
+    TreeFollowup next;
     if (index > 0) {
         model.CurrentNode = index;
         window_.showNode(index);
-        if (index > 1) window_.nodeClick(nodes.parent(index));
+        if (index > 1) next.clickNode = nodes.parent(index);
     }
-    return true;
-}
-
-QString RegisterAdd::createdName(int level) const {
-    return window_.properLevelNoun(level) + u' ' +
-           the::texts().FyllI(TextCreated, now(QStringLiteral("yy-mm-dd hh:nn")));
-}
-
-std::optional<bool> RegisterAdd::CreateNewItem(const std::optional<QString>& first) {
-    // 1
-    if (!the::registers().BookRegister.ChangesAllowed) {
-        told(tx(TextChangeNotAllowed), TextChangeNotAllowed);
-        return std::nullopt;
-    }
-    RegisterTreeModel& model = window_.model();
-    RegisterNodes& nodes = model.nodes;
-    std::optional<bool> result;
-    // 2
-    if (!first) {
-        // 3
-        IExercise& exercise = *the::parts().exercise;
-        const int32_t loaded = exercise.RegNr();
-        const int loadedNode =
-            loaded > FirstLoadedExercise &&
-                    exercise.LastLoaded(loaded, the::registerTreeParts().book->section())
-                ? nodes.indexOf(nodeKey(loaded))
-                : -1;
-        if (loadedNode > 0) {
-            model.CurrentNode = loadedNode;
-            const int topic = nodes.parent(loadedNode);
-            window_.Label2Tag = nodes.key(topic);
-            const bool ok =
-                the::general().MyMsgBox(
-                    {the::texts().FyllI(TextNewUnderTheme, nodes.text(topic)), TextNewUnderTheme},
-                    platform::mb::OKCancel) == platform::mb::OK;
-            result = ok && addItem(the::texts().FyllI(TextExerciseCreated,
-                                                      now(QStringLiteral("yy-mm-dd, hh nn"))));
-            // Nothing made: the exercise loaded before is opened again.
-            if (!*result) model.CurrentNode = nodes.indexOf(nodeKey(loaded));
-        } else {
-            // 4
-            if (nodes.count() == 1 && nodes.text(1).trimmed().isEmpty()) {
-                window_.nodeClick(1);
-                window_.NyttNamn(tx(TextNewBook));
-            }
-            bool made = true;
-            for (int step = 0; made && step < MaxCreatedLevels; ++step) {
-                const int last = nodes.count();
-                model.CurrentNode = last;
-                const int level = ItemLevel(regNumber(nodes, last));
-                if (level <= reg().Depth) {
-                    window_.Label2Tag = nodes.key(last);
-                    made = addItem(createdName(level));
-                    if (level == reg().Depth) break;
-                } else {
-                    // After the last exercise of the last topic.
-                    window_.Label2Tag = nodes.key(nodes.parent(last));
-                    made = addItem(createdName(level - 1));
-                    break;
-                }
-            }
-            result = made;
-        }
-    }
-    // 5: only an exercise is opened (a failed addition leaves a chapter or
-    // topic current)
-    const int current = model.CurrentNode;
-    if (current >= 1 && current <= nodes.count() &&
-        ItemLevel(regNumber(nodes, current)) > reg().Depth) {
-        window_.nodeClick(current);
-        window_.goOnClick();
-    }
-    return result;
+    return next;
 }
 
 } // namespace talvix

@@ -1,7 +1,8 @@
 #pragma once
 // Adding items to a register tree window: a chapter, topic or exercise of a
-// book's contents, a class, group or pupil of a pupil register, and the new
-// exercise the outside designer asks for (CreateNewItem).
+// book's contents, a class, group or pupil of a pupil register (also the
+// steps of the new exercise the outside designer asks for, which the
+// window's rules take: GSelectRules::CreateNewItem).
 //
 // A new item takes the number after its parent's last listed child (parent
 // * 256 + 1 for a first child), so a gap left in the numbering is not
@@ -21,7 +22,9 @@
 // overwritten. The tree is then rebuilt from the local files, the changed
 // files of an internet register are queued for its server, and the parent
 // of the new item (the root, for the first chapter or class) stays
-// selected.
+// selected: the addition returns the click on it.
+
+#include "registertree/IRegisterTreeRules.h"
 
 #include <QString>
 #include <cstdint>
@@ -29,23 +32,24 @@
 
 namespace talvix {
 
-class GSelectRules;
 struct RegisterListRecord;
 
 class RegisterAdd {
 public:
-    explicit RegisterAdd(GSelectRules& window);
+    explicit RegisterAdd(IRegisterTreeRules& window);
 
+    // What an addition did: whether an item was listed under its parent,
+    // and what follows it.
+    struct Added {
+        bool listed = false;
+        TreeFollowup next = {};
+    };
     // Adds an item under the selected one; without a name the user is
     // asked for it. An empty book whose exercise folders exist is first
     // offered the rebuild of its list from them, an empty pupil register
-    // the import of a pupil list.
-    void add(const std::optional<QString>& name = std::nullopt);
-    // The designer's new exercise. nullopt (Empty) when changes are not
-    // allowed or first is given; true when an item was made; false when
-    // the user declined or it could not be made. Afterwards the new
-    // exercise (or, after a decline, the one loaded before) is opened.
-    std::optional<bool> CreateNewItem(const std::optional<QString>& first = std::nullopt);
+    // the import of a pupil list (taken: they follow, and nothing is
+    // added).
+    Added add(const std::optional<QString>& name = std::nullopt);
 
     // The number of the next child of parent, from the child count of the
     // parent's own record and, when it has children, its last listed
@@ -55,16 +59,37 @@ public:
                                               const RegisterListRecord* lastChild);
 
 private:
-    // add, telling whether an item was listed under its parent.
-    bool addItem(const std::optional<QString>& name);
-    bool offerRebuild();
-    bool offerImport();
-    // The name of a designer's new item under an item of level: the noun
-    // of the level below it and text 430 with the moment.
-    QString createdName(int level) const;
+    // The item an addition goes under: its number and level, its text in
+    // the tree and its own list file.
+    struct Parent {
+        int32_t number;
+        int level;
+        QString text;
+        QString file;
+    };
+    // False (told) when parent's list has no place after its last child.
+    bool hasFreePlace(const Parent& parent) const;
+    QString askName(int level) const;
+    // Writes the new item into parent's list and its own list file; its
+    // number, or nothing when it was not listed.
+    std::optional<int32_t> listUnder(const Parent& parent, const QString& text);
+    // Reads parent's own record into own and its last child into item (a
+    // first child starts blank); the new item's number, or nothing (told)
+    // when the list is damaged or full.
+    std::optional<int32_t> readParent(int file, const Parent& parent, RegisterListRecord& own,
+                                      RegisterListRecord& item) const;
+    // An own file already there under number is offered for use: true when
+    // the user takes it (item then holds its record).
+    bool takeOldFile(const QString& ownFile, int32_t number, RegisterListRecord& item) const;
+    // The tree rebuilt with the new item, its files sent to an internet
+    // register's server, and its parent to be clicked.
+    TreeFollowup showAdded(int32_t number);
+    // The offers to an empty register; nothing when the user declines.
+    std::optional<TreeFollowup> offerRebuild() const;
+    std::optional<TreeFollowup> offerImport() const;
     void told(const QString& text, int number) const;
 
-    GSelectRules& window_;
+    IRegisterTreeRules& window_;
 };
 
 } // namespace talvix

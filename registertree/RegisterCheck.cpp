@@ -238,7 +238,7 @@ void RegisterCheck::Run::wrongOrder() {
         const int previous = lastChild[static_cast<size_t>(parent)];
         lastChild[static_cast<size_t>(parent)] = i;
         const int32_t parentNumber = regNumber(nodes, parent);
-        if (parentNumber != n / 256) {
+        if (parentNumber != parentRegNr(n)) {
             entry(section, zoned({nodes.text(parent), hex(parentNumber), hex(n), nodes.text(i)}));
         } else if (previous > 0 && regNumber(nodes, previous) >= n) {
             entry(section, zoned({QString::number(i), hex(n),

@@ -12,12 +12,14 @@
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 #include "registertree/BuildRegisterTree.h"
-#include "registertree/GSelectRules.h"
+#include "registertree/GSelectView.h"
+#include "registertree/IRegisterTreeRules.h"
 #include "registertree/ItemInfo.h"
 #include "registertree/RegisterFiles.h"
 #include "registertree/RegisterListRecord.h"
 #include "registertree/RegisterMove.h"
 #include "registertree/RegisterNodes.h"
+#include "registertree/RegisterTreeModel.h"
 
 #include <QDir>
 #include <functional>
@@ -96,7 +98,7 @@ bool inSubtree(int32_t number, int32_t item) {
 
 } // namespace
 
-RegisterDelete::RegisterDelete(GSelectRules& window) : window_(window) {}
+RegisterDelete::RegisterDelete(IRegisterTreeRules& window) : window_(window) {}
 
 QString RegisterDelete::dataPrefix() const {
     const RegisterContext& r = reg();
@@ -196,33 +198,30 @@ bool RegisterDelete::renumberLaterSiblings(int parentIndex, int place, int level
     return writeListRecord(list.file, 1, head);
 }
 
-void RegisterDelete::selectAfterwards(const QString& key) {
-    RegisterNodes& nodes = window_.model().nodes;
-    const int index = nodes.indexOf(key);
-    if (index < 1) return;
+TreeFollowup RegisterDelete::selectAfterwards(const QString& key) {
+    const int index = window_.model().nodes.indexOf(key);
+    if (index < 1) return {};
     window_.model().CurrentNode = index;
-    for (int p = nodes.parent(index); p > 0; p = nodes.parent(p))
-        nodes.setExpanded(p, true);
-    ++window_.view().expansionChanges;
+    window_.showNode(index);
     window_.view().selectedNode = index;
-    window_.nodeClick(index);
+    return {.clickNode = index};
 }
 
-void RegisterDelete::CmdDel() {
+TreeFollowup RegisterDelete::CmdDel() {
     RegisterContext& r = reg();
-    if (!r.ChangesAllowed) return; // the window offers it only then
+    if (!r.ChangesAllowed) return {}; // the window offers it only then
     if (r.Internet) {
         platform::UserDialogs::current().message(
             {tx(TextNoErasingOnInternet), TextNoErasingOnInternet},
             {the::texts().caption(QStringLiteral("OK"))});
-        return;
+        return {};
     }
     // A pending move would otherwise be carried out by the click on the
     // node selected afterwards.
-    if (window_.MovePending) window_.move().endPending();
+    window_.endMove();
     RegisterNodes& nodes = window_.model().nodes;
-    const int index = nodes.indexOf(window_.Label2Tag);
-    if (index < 2) return; // the root is not deleted
+    const int index = nodes.indexOf(window_.chosenKey());
+    if (index < 2) return {}; // the root is not deleted
     window_.model().CurrentNode = index;
     const int parent = nodes.parent(index);
     const QString ownKey = nodes.key(index);
@@ -234,7 +233,7 @@ void RegisterDelete::CmdDel() {
     const int p = NodeLevelIndex(nodes, index);
     const int k = ItemLevel(n) - 1;
     const QString text = nodes.text(index);
-    if (!listIsSound(NodeFileName(r, nodes, parent), keyNumber(nodes.key(parent)))) return;
+    if (!listIsSound(NodeFileName(r, nodes, parent), keyNumber(nodes.key(parent)))) return {};
     // The current path's exercise or pupil, forgotten when it goes (also as
     // part of a subtree); read before the rebuild, which walks the path.
     const bool currentGoes = inSubtree(r.Path[3].RegNr, n);
@@ -245,9 +244,12 @@ void RegisterDelete::CmdDel() {
             const int question = r.IsContents ? TextEraseExercise : TextErasePupil;
             if (the::general().MyMsgBox({the::texts().FyllI(question, text), question},
                                         platform::mb::OKCancel) != platform::mb::OK)
-                return;
+                return {};
         }
-        if (!deleteListFile(n)) return told(the::texts().FyllI(TextDeletingFailed, text));
+        if (!deleteListFile(n)) {
+            told(the::texts().FyllI(TextDeletingFailed, text));
+            return {};
+        }
         // A data folder left behind would take the next sibling's new
         // number: the siblings are then not renumbered.
         done = deleteDataFolder(n, true) && renumberLaterSiblings(parent, p, k);
@@ -257,33 +259,37 @@ void RegisterDelete::CmdDel() {
         if (the::general().MyMsgBox(
                 platform::Prompt(the::texts().FyllI(TextEraseAll, text), TextEraseAll),
                 platform::mb::OKCancel) != platform::mb::OK)
-            return;
+            return {};
         const QString name = FileName(r, n);
-        if (platform::fileExists(paths::resolve(name)) && !OpenList(name).ok())
-            return told(the::texts().FyllI(TextDeletingFailed, text));
+        if (platform::fileExists(paths::resolve(name)) && !OpenList(name).ok()) {
+            told(the::texts().FyllI(TextDeletingFailed, text));
+            return {};
+        }
         done = Killtree(n) == killresult::Deleted && renumberLaterSiblings(parent, p, k);
     }
     // Files have changed whatever happened: the tree shows them as they are.
     window_.rebuildTree();
     window_.CheckErrors();
     if (currentGoes) r.Path[3].RegNr = 0;
+    TreeFollowup next;
     if (done) {
-        selectAfterwards(selectKey);
+        next = selectAfterwards(selectKey);
     } else {
         told(the::texts().FyllI(TextDeletingFailed, text));
-        selectAfterwards(nodes.indexOf(ownKey) > 0 ? ownKey : nodes.key(1));
+        next = selectAfterwards(nodes.indexOf(ownKey) > 0 ? ownKey : nodes.key(1));
     }
     if (r.IsContents) the::parts().exercise->ResetLastLoaded();
+    return next;
 }
 
-void RegisterDelete::cmdInvisible() {
-    if (window_.MovePending) window_.move().endPending();
+TreeFollowup RegisterDelete::cmdInvisible() {
+    window_.endMove();
     RegisterContext& r = reg();
-    if (!r.ChangesAllowed) return;
+    if (!r.ChangesAllowed) return {};
     RegisterNodes& nodes = window_.model().nodes;
-    const QString key = window_.Label2Tag;
+    const QString key = window_.chosenKey();
     const int index = nodes.indexOf(key);
-    if (index < 2) return; // the root has no entry to hide
+    if (index < 2) return {}; // the root has no entry to hide
     window_.model().CurrentNode = index;
     const int32_t n = keyNumber(key);
     const int level = ItemLevel(n);
@@ -291,14 +297,17 @@ void RegisterDelete::cmdInvisible() {
     const int parent = nodes.parent(index);
     const QString parentFile = NodeFileName(r, nodes, parent);
     const QString ownFile = NodeFileName(r, nodes, index);
-    if (!listIsSound(parentFile, keyNumber(nodes.key(parent)))) return;
+    if (!listIsSound(parentFile, keyNumber(nodes.key(parent)))) return {};
     const QString failed = the::texts().FyllI(TextNotWritten, nodes.text(index));
 
     {
         OpenList parentList(parentFile);
         RegisterListRecord entry;
-        if (!parentList.ok() || !readListRecord(parentList.file, p + 1, entry) || entry.RegNr != n)
-            return told(failed);
+        if (!parentList.ok() || !readListRecord(parentList.file, p + 1, entry) ||
+            entry.RegNr != n) {
+            told(failed);
+            return {};
+        }
         const bool hidden = entry.Hidden != 0;
         const QString status = u' ' + tx(hidden ? TextInvisible : TextVisible);
         const int image = !hidden      ? treeimage::Hidden
@@ -313,24 +322,33 @@ void RegisterDelete::cmdInvisible() {
             const int16_t newHidden = hidden ? 0 : 1;
             OpenList ownList(ownFile);
             RegisterListRecord own;
-            if (!ownList.ok() || !readListRecord(ownList.file, 1, own)) return told(failed);
+            if (!ownList.ok() || !readListRecord(ownList.file, 1, own)) {
+                told(failed);
+                return {};
+            }
             const RegisterListRecord before = entry;
             entry.Hidden = newHidden;
             entry.RecordVersion = clsSystem::ProgramVersion;
             own.Hidden = newHidden;
             own.RecordVersion = clsSystem::ProgramVersion;
-            if (!writeListRecord(parentList.file, p + 1, entry)) return told(failed);
+            if (!writeListRecord(parentList.file, p + 1, entry)) {
+                told(failed);
+                return {};
+            }
             if (!writeListRecord(ownList.file, 1, own)) {
                 // Not half-written: the parent's entry goes back.
                 writeListRecord(parentList.file, p + 1, before);
-                return told(failed);
+                {
+                    told(failed);
+                    return {};
+                }
             }
             nodes.setImage(index, image);
             nodes.setHidden(index, newHidden != 0);
             ++window_.view().nodeTextChanges;
         }
     }
-    selectAfterwards(key);
+    return selectAfterwards(key);
 }
 
 } // namespace talvix

@@ -23,12 +23,12 @@
 // program's clock with window events running, up to 10 waits, then the
 // user is asked (Yes/No) after each further failure.
 
+#include "registertree/IRegisterTreeRules.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace talvix {
-
-class GSelectRules;
 
 // Results of RegisterDelete::Killtree.
 namespace killresult {
@@ -41,27 +41,29 @@ constexpr int ChildrenFault = 4; // a list could not be read while the children 
 
 class RegisterDelete {
 public:
-    explicit RegisterDelete(GSelectRules& window);
+    explicit RegisterDelete(IRegisterTreeRules& window);
 
     // CmdDel (and mnuTaBort): deletes the selected item, with its subtree,
     // renumbers the later siblings, rebuilds and checks the tree and
     // selects the item that took its place (or the one before it, or the
-    // parent). Refused while the register is on the internet.
-    void CmdDel();
+    // parent: the click on it follows). Refused while the register is on
+    // the internet.
+    TreeFollowup CmdDel();
     // Deletes the item of number with everything below it; a killresult.
     int Killtree(int32_t number);
-    // cmdInvisible: hides or shows the selected item after a question.
-    void cmdInvisible();
+    // cmdInvisible: hides or shows the selected item after a question; the
+    // click on it follows.
+    TreeFollowup cmdInvisible();
 
 private:
     QString dataPrefix() const;
     bool deleteListFile(int32_t number);
     bool deleteDataFolder(int32_t number, bool retry);
     bool renumberLaterSiblings(int parentIndex, int place, int level);
-    void selectAfterwards(const QString& key);
+    TreeFollowup selectAfterwards(const QString& key);
     void told(const QString& text) const;
 
-    GSelectRules& window_;
+    IRegisterTreeRules& window_;
 };
 
 } // namespace talvix

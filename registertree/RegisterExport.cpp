@@ -9,11 +9,13 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
-#include "registertree/GSelectRules.h"
+#include "registertree/GSelectView.h"
+#include "registertree/IRegisterTreeRules.h"
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterFiles.h"
 #include "registertree/RegisterListRecord.h"
 #include "registertree/RegisterNodes.h"
+#include "registertree/RegisterTreeModel.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -239,7 +241,7 @@ private:
 
 } // namespace
 
-RegisterExport::RegisterExport(GSelectRules& window) : window_(window) {}
+RegisterExport::RegisterExport(IRegisterTreeRules& window) : window_(window) {}
 
 void RegisterExport::Skrivut() {
     const int answer = platform::UserDialogs::current().message(
@@ -254,7 +256,7 @@ void RegisterExport::Exportera(int mode) {
 }
 
 int RegisterExport::lastNode() const {
-    return std::min(window_.NodeCount(), window_.model().nodes.count());
+    return std::min(window_.model().NodeCount, window_.model().nodes.count());
 }
 
 // The node's text without the number the tree may show in front of it.

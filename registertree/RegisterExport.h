@@ -43,14 +43,14 @@
 
 namespace talvix {
 
-class GSelectRules;
+class IRegisterTreeRules;
 
 class RegisterExport {
 public:
     // Node lines on a printed page before the footer.
     static constexpr int NodeLinesPerPage = 46;
 
-    explicit RegisterExport(GSelectRules& window);
+    explicit RegisterExport(IRegisterTreeRules& window);
 
     // Skrivut: asks printer or file, then Exportera (file: mode 2 for book
     // contents, 4 for a pupil register).
@@ -73,7 +73,7 @@ private:
     QString nodeText(int index) const;
     int lastNode() const;
 
-    GSelectRules& window_;
+    IRegisterTreeRules& window_;
 };
 
 } // namespace talvix

@@ -41,6 +41,14 @@ int placeOf(int32_t regNr) {
     return regNr > 0 ? regNr % 256 : 0;
 }
 
+int32_t themeOf(int32_t exercise) {
+    return exercise / 256;
+}
+
+int32_t chapterOf(int32_t exercise) {
+    return exercise / 65536;
+}
+
 // ---- Node keys -----------------------------------------------------------
 
 QString nodeKey(int32_t regNr) {

@@ -51,6 +51,10 @@ std::optional<int32_t> childRegNr(int32_t parent, int place);
 // parent (0 for the root).
 int32_t parentRegNr(int32_t regNr);
 int placeOf(int32_t regNr);
+// The topic and the chapter of an exercise (a pupil's group and class): its
+// number without its last one or two base-256 digits.
+int32_t themeOf(int32_t exercise);
+int32_t chapterOf(int32_t exercise);
 // True for an exercise or pupil number (at least &H10101).
 inline bool isLeafRegNr(int32_t regNr) {
     return regNr >= FirstExerciseRegNr;

@@ -12,10 +12,12 @@
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 #include "registertree/BuildRegisterTree.h"
-#include "registertree/GSelectRules.h"
+#include "registertree/GSelectView.h"
+#include "registertree/IRegisterTreeRules.h"
 #include "registertree/ItemInfo.h"
 #include "registertree/RegisterFiles.h"
 #include "registertree/RegisterNodes.h"
+#include "registertree/RegisterTreeModel.h"
 
 #include <functional>
 #include <memory>
@@ -170,7 +172,7 @@ int RenameWithRetry(const RegisterContext& reg, const QString& dataPrefix, int32
 
 // ---- The move in the window ---------------------------------------------------
 
-RegisterMove::RegisterMove(GSelectRules& window) : window_(window) {}
+RegisterMove::RegisterMove(IRegisterTreeRules& window) : window_(window) {}
 
 QString RegisterMove::dataPrefix() const {
     const RegisterContext& r = the::registers().WorkingRegister;
@@ -179,7 +181,7 @@ QString RegisterMove::dataPrefix() const {
 }
 
 void RegisterMove::Cmdflytta() {
-    if (window_.MovePending) {
+    if (window_.movePending()) {
         endPending();
         return;
     }
@@ -197,7 +199,7 @@ void RegisterMove::Cmdflytta() {
         return refuse({the::texts().FyllI(TextLostFile, paths::resolve(lostFile)), TextLostFile});
 
     const RegisterNodes& nodes = window_.model().nodes;
-    const int source = nodes.indexOf(window_.Label2Tag);
+    const int source = nodes.indexOf(window_.chosenKey());
     if (source < 2) return;
     MoveSourceIndex = source;
     MoveSourceKey = nodes.key(source);
@@ -208,20 +210,20 @@ void RegisterMove::Cmdflytta() {
     view[Ctl::LblMove].visible = true;
     view[Ctl::Cmdflytta].caption = caption("avbryt");
     view.sizeAllPointer = true;
-    window_.MovePending = true;
+    window_.setMovePending(true);
     if (r.IsContents) the::parts().exercise->ResetLastLoaded();
 }
 
 void RegisterMove::endPending() {
     GSelectView& view = window_.view();
-    window_.MovePending = false;
+    window_.setMovePending(false);
     view[Ctl::LblMove].visible = false;
     view[Ctl::Cmdflytta].caption = tx(TextMove);
     view.sizeAllPointer = false;
 }
 
 void RegisterMove::sourceRenamed(const QString& key, const QString& text) {
-    if (window_.MovePending && key == MoveSourceKey) MoveSourceText = text;
+    if (window_.movePending() && key == MoveSourceKey) MoveSourceText = text;
 }
 
 void RegisterMove::MoveItem() {
@@ -230,13 +232,11 @@ void RegisterMove::MoveItem() {
     };
     MovedKey.clear();
     const RegisterNodes& nodes = window_.model().nodes;
-    const QString targetKey = window_.Label2Tag;
-    // 1, 2
+    const QString targetKey = window_.chosenKey();
     MoveTargetIndex = nodes.indexOf(targetKey);
     if (MoveTargetIndex < 1) return;
     const int level = ItemLevel(keyNumber(targetKey));
     if (level != MoveSourceLevel) return tell({tx(TextDifferentLevels), TextDifferentLevels});
-    // 3
     window_.rebuildTree();
     if (window_.CheckErrors()) return;
     // The source is found again by its key; when that names another item
@@ -245,18 +245,16 @@ void RegisterMove::MoveItem() {
     MoveTargetIndex = nodes.indexOf(targetKey);
     if (MoveSourceIndex < 2 || MoveTargetIndex < 2 || nodes.text(MoveSourceIndex) != MoveSourceText)
         return tell({tx(TextMovingFailed), TextMovingFailed});
-    // 4: onto itself or the item right after it
+    // Onto itself or the item right after it
     if (MoveTargetIndex == MoveSourceIndex || MoveTargetIndex == MoveSourceIndex + 1 ||
         MoveTargetIndex == nodes.nextSibling(MoveSourceIndex))
         return;
-    // 5
     if (platform::UserDialogs::current().message({tx(TextMakeTheMove), TextMakeTheMove},
                                                  {caption("OK"), caption("avbryt")}) != 1) {
-        window_.MovePending = false;
+        window_.setMovePending(false);
         window_.view().sizeAllPointer = false;
         return;
     }
-    // 6
     int32_t s = keyNumber(MoveSourceKey);
     int ps = NodeLevelIndex(nodes, MoveSourceIndex);
     const int sourceParent = nodes.parent(MoveSourceIndex);
@@ -275,7 +273,6 @@ void RegisterMove::MoveItem() {
         if (ps >= 1 && ps <= static_cast<int>(list.children.size()))
             sourceEntry = list.children[static_cast<size_t>(ps - 1)];
     }
-    // 7 to 10
     bool done = makeRoom(targetParent, pt, k);
     if (done && sourceParent == targetParent && MoveSourceIndex > MoveTargetIndex) {
         ++s;
@@ -288,7 +285,6 @@ void RegisterMove::MoveItem() {
         done = renumber(s, t, moved, k) && placeItem(targetParent, moved, pt);
     }
     done = done && closeGap(sourceParent, s, ps, k);
-    // 11
     window_.rebuildTree();
     if (window_.CheckErrors() || !done) return tell({tx(TextMovingFailed), TextMovingFailed});
     // Before the clicked item: its old number, or the one below it when the

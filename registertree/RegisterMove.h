@@ -27,7 +27,7 @@
 
 namespace talvix {
 
-class GSelectRules;
+class IRegisterTreeRules;
 
 // The register files' retry rule: tries until attempt succeeds; after a
 // failure it waits 0.3 s (window events running) and tries again, up to
@@ -65,7 +65,7 @@ int RenameWithRetry(const RegisterContext& reg, const QString& dataPrefix, int32
 // button (or its menu entry), carried out by the next node click.
 class RegisterMove {
 public:
-    explicit RegisterMove(GSelectRules& window);
+    explicit RegisterMove(IRegisterTreeRules& window);
 
     // The move state: the node being moved (its index, its level and, so
     // that a rebuild in between cannot make it another item, its key and
@@ -100,7 +100,7 @@ private:
     bool closeGap(int parentIndex, int32_t s, int ps, int level);
     QString dataPrefix() const;
 
-    GSelectRules& window_;
+    IRegisterTreeRules& window_;
 };
 
 } // namespace talvix

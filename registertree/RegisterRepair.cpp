@@ -205,11 +205,11 @@ void Rebuild::putChild(int32_t parent, int level, int place, const RegisterListR
 }
 
 void Rebuild::add(int32_t exercise, const QString& folderName) {
-    const int32_t topic = exercise / 256;
-    const int32_t chapter = exercise / 65536;
+    const int32_t topic = themeOf(exercise);
+    const int32_t chapter = chapterOf(exercise);
     lists_[exercise] = ListImage{true, exerciseRecord(exercise, folderName), {}};
-    putChild(topic, TopicLevel, exercise & 255, lists_[exercise].own);
-    putChild(chapter, ChapterLevel, topic & 255, lists_[topic].own);
+    putChild(topic, TopicLevel, placeOf(exercise), lists_[exercise].own);
+    putChild(chapter, ChapterLevel, placeOf(topic), lists_[topic].own);
     putChild(RootRegNr, 0, chapter, lists_[chapter].own);
 }
 
@@ -243,7 +243,7 @@ void Rebuild::write() const {
 
 bool RebuildListsFromFolders(const RegisterContext& reg, const QString& exercisePrefix,
                              int capacity) {
-    // 1: the names of exercise numbers, in listing order; as many as there
+    // The names of exercise numbers, in listing order; as many as there
     // are, whatever the caller expected.
     QStringList names;
     names.reserve(std::max(capacity, 0) + 1);
@@ -255,11 +255,10 @@ bool RebuildListsFromFolders(const RegisterContext& reg, const QString& exercise
                 names << name;
         }
     }
-    // 2
     const clsGeneral& general = the::general();
     if (general.RemoveIfExists(reg.Folder + u'*' + reg.Ext, true) == -99) return false;
     if (general.RemoveIfExists(reg.Folder + QStringLiteral("err*.log"), true) == -99) return false;
-    // 3: a name with an extension or leading zeros is not an exercise's
+    // A name with an extension or leading zeros is not an exercise's
     // folder; nor is one with a place 0 (10200 would stand in its theme's
     // record 1).
     Rebuild rebuild(reg, prefix);
@@ -308,9 +307,9 @@ void RegisterRepair::rebuildTree() {
 
 RegisterRepair::Result RegisterRepair::Korrigera() {
     const clsGeneral& general = the::general();
-    // 1: node texts without their numbers
+    // Node texts without their numbers
     if (model_.ShowRegNos) rebuildTree();
-    // 2: the backup, whole before anything is deleted
+    // The backup, whole before anything is deleted
     const QString folder = paths::withoutSlash(reg_.Folder);
     backup_ = freeBackupFolder(reg_.Folder);
     FileSystemObject fs;
@@ -326,16 +325,13 @@ RegisterRepair::Result RegisterRepair::Korrigera() {
         backup_.clear();
         return Result::BackupIncomplete;
     }
-    // 3
     if (general.RemoveIfExists(reg_.Folder + u'*' + reg_.Ext, true) == -99)
         return Result::NotDeleted;
-    // 4
     IMessageDisplay* display = the::display();
     auto message = [display](const QString& text) {
         if (display) display->Message(text);
     };
     message(Rebuilding);
-    // 5, 6
     const QString contents = reg_.Folder + ContentsName;
     writeContents(contents);
     IRegisterTreeBook& book = *the::registerTreeParts().book;
@@ -343,13 +339,11 @@ RegisterRepair::Result RegisterRepair::Korrigera() {
         message(QString());
         return Result::RebuildStopped;
     }
-    // 7 to 10
     restoreFromContents(contents);
     restoreOwnRecords();
     rebuildTree();
     platform::removeFile(paths::resolve(contents));
     message(QString());
-    // 11
     general.MyMsgBox(platform::Prompt(QStringLiteral("List of contents has been successfully "
                                                      "rebuilt\r\nOriginal tvx-files found in ") +
                                       backup_));
@@ -392,9 +386,9 @@ void RegisterRepair::restoreFromContents(const QString& path) const {
         patchRecord(madeFile(reg_, n), 1, restore);
         if (n <= RootRegNr) continue;
         // Only a parent the rebuild made holds the place; none is made here.
-        patchRecord(madeFile(reg_, n / 256), (n & 255) + 1, [&](RegisterListRecord& record) {
-            return record.RegNr == n && restore(record);
-        });
+        patchRecord(
+            madeFile(reg_, parentRegNr(n)), placeOf(n) + 1,
+            [&](RegisterListRecord& record) { return record.RegNr == n && restore(record); });
     }
 }
 

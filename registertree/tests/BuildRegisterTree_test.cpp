@@ -16,10 +16,8 @@
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 #include "registertree/RegisterFiles.h"
-#include "registertree/tests/RegisterFixture.h"
 #include "tests/support/DisplayDouble.h"
-#include "tests/support/FreshHome.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/RegisterTreeFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,29 +73,21 @@ FixtureItem grammarBook() {
               221}}};
 }
 
-class TreeTest : public test::FreshHome {
+class TreeTest : public test::RegisterTreeFixture {
 protected:
     void SetUp() override {
-        FreshHome::SetUp();
-        book.sectionName = "Grammar";
-        book.connect();
+        RegisterTreeFixture::SetUp();
         display.install();
         useContents();
     }
-    void useContents() {
-        reg = RegisterContext::forContents("Grammar");
-        reg.Folder = dir.path() + "reg/";
-    }
-    void usePupils() {
-        reg = RegisterContext::forPupils("Class list");
-        reg.Folder = dir.path() + "reg/";
-    }
-    void write(const FixtureItem& root) { test::writeRegister(reg.Folder, reg.Ext, root); }
+    void useContents() { reg = contentsRegister("Grammar"); }
+    void usePupils() { reg = pupilsRegister("Class list"); }
+    void write(const FixtureItem& root) { writeTo(reg, root); }
     QString listFile(const QString& name) const { return reg.Folder + name + reg.Ext; }
 
     // Each notes afterwards whether the hourglass pointer is still on.
     void build() {
-        BuildRegisterTree(reg, model).build();
+        buildTree(reg);
         busy.push_back(hourglass::busy());
     }
     void checkXIDs() {
@@ -120,13 +110,8 @@ protected:
         return out;
     }
 
-    test::TempDir dir;
-    test::TestClock clock;
-    test::ScriptedDialogs dialogs;
     NoticeDisplay display;
-    test::TreeBook book;
     RegisterContext reg;
-    RegisterTreeModel model;
     QString& exercisePrefix = book.exercisePrefix;
     QString& hourGlass = book.hourGlass;
     bool& useId = book.useId;

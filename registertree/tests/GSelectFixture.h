@@ -1,6 +1,7 @@
 #pragma once
 // The register tree window's tests: a message display that records the
-// instruction texts, and a fixture that connects the doubles
+// instruction texts, and a fixture on the register tree's own
+// (tests/support/RegisterTreeFixture.h) that connects the doubles
 // (GSelectDoubles.h), writes a register and makes it the working copy.
 
 #include "core/Globals.h"
@@ -10,10 +11,8 @@
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterFiles.h"
 #include "registertree/tests/GSelectDoubles.h"
-#include "registertree/tests/RegisterFixture.h"
 #include "tests/support/DisplayDouble.h"
-#include "tests/support/FreshHome.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/RegisterTreeFixture.h"
 
 #include <QDir>
 #include <QStringList>
@@ -30,13 +29,11 @@ struct RtfDisplay : DisplayDouble {
 
 // The fixture: the doubles connected, a register written below a temporary
 // folder and made the working copy (contents or pupils).
-class GSelectFixture : public FreshHome {
+class GSelectFixture : public RegisterTreeFixture {
 protected:
     void SetUp() override {
-        FreshHome::SetUp();
-        book.sectionName = QStringLiteral("Grammar");
+        RegisterTreeFixture::SetUp();
         book.exercisePrefix = dir.path() + QStringLiteral("ex/");
-        book.connect();
         the::parts().pupils.connect(pupils);
         the::parts().scores.connect(scores);
         the::parts().exercise.connect(exercise);
@@ -62,16 +59,13 @@ protected:
     }
     // Writes the register and copies it in as the caller would.
     void useContents(const FixtureItem& root, bool changesAllowed = false) {
-        RegisterContext r = RegisterContext::forContents(QStringLiteral("Grammar"));
-        r.Folder = dir.path() + QStringLiteral("reg/");
-        writeRegister(r.Folder, r.Ext, root);
-        r.ChangesAllowed = changesAllowed;
-        working() = r;
+        use(contentsRegister(QStringLiteral("Grammar")), root, changesAllowed);
     }
     void usePupils(const FixtureItem& root, bool changesAllowed = false) {
-        RegisterContext r = RegisterContext::forPupils(QStringLiteral("School"));
-        r.Folder = dir.path() + QStringLiteral("pup/");
-        writeRegister(r.Folder, r.Ext, root);
+        use(pupilsRegister(QStringLiteral("School"), QStringLiteral("pup/")), root, changesAllowed);
+    }
+    void use(RegisterContext r, const FixtureItem& root, bool changesAllowed) {
+        writeTo(r, root);
         r.ChangesAllowed = changesAllowed;
         working() = r;
     }
@@ -81,14 +75,9 @@ protected:
         for (int32_t n : numbers)
             QDir().mkpath(book.exercisePrefix + platform::vb::Hex(n));
     }
-    static RegisterContext& working() { return the::registers().WorkingRegister; }
     QString listFile(int32_t regNr) const { return FileName(working(), regNr); }
 
-    TempDir dir;
-    TestClock clock;
-    ScriptedDialogs dialogs;
     RtfDisplay display;
-    TreeBook book;
     PupilsDouble pupils;
     ScoresDouble scores;
     ExerciseDouble exercise;

@@ -23,6 +23,7 @@
 #include "tests/support/FarlinkObject.h"
 #include "tests/support/FreshHome.h"
 #include "tests/support/FtpServer.h"
+#include "tests/support/RegisterTreeFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -45,11 +46,10 @@ FixtureItem smallBook() {
              {2, "Two", {{0x201, "Theme", {{0x20101, "Ex C"}}}}}}};
 }
 
-class InternetTest : public test::FreshHome {
+class InternetTest : public test::RegisterTreeFixture {
 protected:
     void SetUp() override {
-        FreshHome::SetUp();
-        book.connect();
+        RegisterTreeFixture::SetUp();
         services.connect();
         services.make = [this] {
             auto made = std::make_unique<FakeTransfer>();
@@ -69,8 +69,7 @@ protected:
     }
     void TearDown() override { FreshHome::TearDown(); }
     void useContents() {
-        reg = RegisterContext::forContents("Book");
-        reg.Folder = local.path();
+        reg = contentsRegister("Book", "");
         reg.RemoteFolder = "/books/g1/";
         reg.Internet = reg.IntReceive = true;
     }
@@ -83,7 +82,7 @@ protected:
             QFile::copy(server.file(name), local.file(name));
         }
     }
-    void build() { BuildRegisterTree(reg, model, &net).build(); }
+    void build() { buildTree(reg, &net); }
     QStringList fetched() const {
         QStringList out;
         for (const auto& c : fake->callsOf("funcGetFile"))
@@ -103,16 +102,13 @@ protected:
         return out;
     }
 
-    test::TempDir local, server;
-    test::TestClock clock;
-    test::ScriptedDialogs dialogs;
-    test::TreeBook book;
+    const test::TempDir& local = dir; // the register's own folder
+    test::TempDir server;
     test::TestNetServices services;
     FakeTransfer* fake = nullptr; // owned by net
     bool bring = true;
     clsNet net;
     RegisterContext reg;
-    RegisterTreeModel model;
 };
 
 TEST_F(InternetTest, BuildingFetchesTheUpperListsAndBuildsFromThem) {

@@ -375,7 +375,7 @@ TEST_F(AddTest, A256thChildIsRefusedBeforeItsNameIsAsked) {
     dialogs.clear();
     dialogs.answer(platform::mb::OK);
     working().Path[3].RegNr = 0;
-    EXPECT_EQ(rules.adding().CreateNewItem(), false);
+    EXPECT_EQ(rules.CreateNewItem(), false);
     EXPECT_EQ(dialogs.textNumbers(), (std::vector<int>{427, 4630}));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(working().Path[3].RegNr, 0x101FF); // the loaded one, opened again
@@ -551,7 +551,7 @@ protected:
 
 TEST_F(CreateTest, AnEmptyBookGetsItsTitleChapterTopicAndExercise) {
     loadBook({0, ""});
-    EXPECT_EQ(rules.adding().CreateNewItem(), true);
+    EXPECT_EQ(rules.CreateNewItem(), true);
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(record(0, 1).nameText(), "<429>");
     const QString stamp = " <430> 04-03-01 18:00";
@@ -574,7 +574,7 @@ class AfterTheLast : public CreateTest, public ::testing::WithParamInterface<Aft
 TEST_P(AfterTheLast, TheMissingLevelsAreMade) {
     const AfterLastCase& c = GetParam();
     loadBook(c.root);
-    EXPECT_EQ(rules.adding().CreateNewItem(), true);
+    EXPECT_EQ(rules.CreateNewItem(), true);
     for (int32_t n : c.made) {
         const RegisterListRecord own = record(n, 1);
         EXPECT_EQ(own.RegNr, n);
@@ -596,7 +596,7 @@ TEST_F(CreateTest, WithAnExerciseLoadedOKAddsUnderItsTopic) {
     loadBook(stampedBook());
     exercise.lastLoaded = 0x10101;
     dialogs.answer(platform::mb::OK);
-    EXPECT_EQ(rules.adding().CreateNewItem(), true);
+    EXPECT_EQ(rules.CreateNewItem(), true);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].textNumber, 427);
     EXPECT_EQ(dialogs.shown()[0].text, "<427> Present");
@@ -611,7 +611,7 @@ TEST_F(CreateTest, WithAnExerciseLoadedCancelWritesNothingAndReopensIt) {
     exercise.lastLoaded = 0x10201;
     const auto before = snapshot();
     dialogs.answer(platform::mb::Cancel);
-    EXPECT_EQ(rules.adding().CreateNewItem(), false);
+    EXPECT_EQ(rules.CreateNewItem(), false);
     EXPECT_EQ(dialogs.shown()[0].text, "<427> Past");
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(opened(), "10201");
@@ -621,11 +621,11 @@ TEST_F(CreateTest, EmptyWhenNotAllowedOrAskedWithAFirstArgument) {
     loadBook(AddTest::smallBook());
     const auto before = snapshot();
     the::registers().BookRegister.ChangesAllowed = false;
-    EXPECT_EQ(rules.adding().CreateNewItem(), std::nullopt);
+    EXPECT_EQ(rules.CreateNewItem(), std::nullopt);
     EXPECT_EQ(dialogs.textNumbers(), std::vector<int>{426});
     the::registers().BookRegister.ChangesAllowed = true;
     dialogs.clear();
-    EXPECT_EQ(rules.adding().CreateNewItem(QStringLiteral("x")), std::nullopt);
+    EXPECT_EQ(rules.CreateNewItem(QStringLiteral("x")), std::nullopt);
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(snapshot(), before);
 }

@@ -59,7 +59,7 @@ protected:
         messages.install();
     }
     void useBook(const FixtureItem& root) { useContents(root, true); }
-    void build() { BuildRegisterTree(working(), model).build(); }
+    void build() { buildTree(working()); }
     bool check() {
         messages.shown.clear();
         return RegisterCheck(working(), model.nodes, book.exercisePrefix,
@@ -88,7 +88,6 @@ protected:
 
     test::NamingTexts texts;
     MessageLine messages;
-    RegisterTreeModel model;
     QStringList viewed;
 };
 

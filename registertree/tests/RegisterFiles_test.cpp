@@ -6,7 +6,7 @@
 #include "platform/Ini.h"
 #include "platform/RecordFile.h"
 #include "registertree/RegisterNodes.h"
-#include "tests/support/FreshHome.h"
+#include "tests/support/RegisterTreeFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -34,21 +34,17 @@ QByteArray slot(int32_t regNr, int16_t childCount) {
     return b.bytes();
 }
 
-class RegisterFilesTest : public test::FreshHome {
+class RegisterFilesTest : public test::RegisterTreeFixture {
 protected:
     void SetUp() override {
-        FreshHome::SetUp();
-        reg = RegisterContext::forContents("Contents");
-        reg.Folder = dir.path();
+        RegisterTreeFixture::SetUp();
+        reg = contentsRegister("Contents", "");
         reg.RemoteFolder = "/books/g1/tvxfiler/";
     }
     QString openedName(int number) const {
         const auto* f = FileNumbers::get(number);
         return f ? QFileInfo(f->path()).fileName() : QString();
     }
-    test::TempDir dir;
-    test::TestClock clock;
-    test::ScriptedDialogs dialogs;
     RegisterContext reg;
 };
 

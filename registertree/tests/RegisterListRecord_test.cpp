@@ -45,6 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelRow{"BeyondTheTree", 0x7FFFFFFF, 4}),
     talvix::test::RowName());
 
+TEST(RegNrTest, AnExercisesThemeAndChapter) {
+    EXPECT_EQ(themeOf(0x20304), 0x203);
+    EXPECT_EQ(chapterOf(0x20304), 2);
+    EXPECT_EQ(chapterOf(0xFF0101), 0xFF);
+}
+
 TEST(RegNrTest, ChildParentAndPlace) {
     EXPECT_EQ(childRegNr(0, 1), 1);
     EXPECT_EQ(childRegNr(1, 2), 258);

@@ -56,11 +56,10 @@ protected:
             ASSERT_TRUE(test::writeExerciseData(book.exercisePrefix + platform::vb::Hex(n),
                                                 "Hdr " + platform::vb::Hex(n), 49));
     }
-    void build() { BuildRegisterTree(working(), model).build(); }
+    void build() { buildTree(working()); }
     RegisterRepair::Result repair() { return RegisterRepair(working(), model).Korrigera(); }
 
     test::NamingTexts texts;
-    RegisterTreeModel model;
 };
 
 // What a list file's record holds of the rebuild's fields.

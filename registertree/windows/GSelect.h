@@ -120,6 +120,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The node index a tree item carries.
+    static constexpr int NodeRole = Qt::UserRole + 1;
     class Panel;
     class LabelEdit;
     void makeControls();

@@ -342,10 +342,7 @@ TEST_F(WindowTest, ChangeAllCallsTheBook) {
 // --- showing, closing, the instances ------------------------------------------------------
 
 TEST_F(WindowTest, ARegisterThatCannotBeShownReturnsAtOnceCancelled) {
-    RegisterContext r = RegisterContext::forPupils("School");
-    r.Folder = dir.path() + "nothing/";
-    QDir().mkpath(r.Folder);
-    working() = r;
+    working() = withEmptyFolder(pupilsRegister("School", "nothing/"));
     EXPECT_FALSE(whileShown(GSelectInstance::pupils(), [](GSelect&) {}));
     EXPECT_TRUE(GSelectInstance::pupils().Cancelled());
     EXPECT_TRUE(dialogs.showedText(345));
@@ -381,8 +378,7 @@ TEST_F(WindowTest, TheInstancesLoadOnceAndBuildAnewAfterUnload) {
     EXPECT_EQ(contents.window(), first);
     EXPECT_EQ(contents.window()->rules().ExpandLevel, 0);
 
-    test::writeRegister(working().Folder, working().Ext,
-                        {0, "Grammar book", {{1, "Verbs"}, {2, "Nouns"}, {3, "Adverbs"}}});
+    writeTo(working(), {0, "Grammar book", {{1, "Verbs"}, {2, "Nouns"}, {3, "Adverbs"}}});
     contents.Unload();
     EXPECT_FALSE(contents.isLoaded());
     contents.Load();
