@@ -22,10 +22,10 @@ namespace talvix::bookstart {
 
 namespace {
 
-constexpr int TextReadingContents = 3436; // "Reading list of contents"
-constexpr int TextDownloading = 3437;     // "Downloading exercises frm the net"
-constexpr int TextNotReached = 3438;      // "... Try to continue locally?"
-constexpr int TextLeave = 171;            // "Do you want to leave ]?"
+constexpr int TextReadingContents = 393; // "Reading list of contents"
+constexpr int TextDownloading = 3437;    // "Downloading exercises frm the net"
+constexpr int TextNotReached = 3438;     // "... Try to continue locally?"
+constexpr int TextLeave = 171;           // "Do you want to leave ]?"
 constexpr int YesButton = 1;
 constexpr int StatisticsOnLeaving = 1; // DontShowStat
 constexpr int AllPlayers = 3;          // sClose: MMControl1 and the panes, the MP3 player

@@ -28,7 +28,6 @@ constexpr int TextSearched = 248;        // "A book is searched"
 constexpr int TextContentsMissing = 249; // "The list of contents ("
 constexpr int TextTvxfilerMissing = 250; // "\tvxfiler) is missing"
 constexpr int TextSectionExists = 251;   // "The section is already existing, Click OK ..."
-constexpr int TextHiddenFound = 252;     // "An invisible section by this name already exists ..."
 constexpr int TextCreation = 257;        // "Creation af new book"
 constexpr int TextPlaceOf = 258;         // "Place where the catalog"
 constexpr int TextIsCreated = 259;       // "is to be created"
@@ -214,7 +213,7 @@ void Library::Sök() {
     const int matched = indexOf(name);
     if (matched >= 0 && msgBox(TextSectionExists, mb::OKCancel) != mb::OK) return;
     if (GenPurp::GetIniBool(name, InvisibleKey, false)) {
-        msgBox(TextHiddenFound);
+        msgBox(TextHiddenExists);
         if (writeBookKey(name, InvisibleKey, QStringLiteral("False"))) BuildBookList();
         return;
     }
