@@ -62,7 +62,7 @@ class QObject;
 
 namespace talvix {
 
-class clsBook;
+class ILibraryBook;
 
 // One book of the list.
 struct LibraryItem {
@@ -349,7 +349,7 @@ namespace library {
 // another book that the library lists starts it without showing the
 // window; otherwise the window is shown modally. True when a book was
 // started, false when the user left the library.
-bool Init(clsBook& book);
+bool Init(ILibraryBook& book);
 } // namespace library
 
 } // namespace talvix

@@ -375,6 +375,10 @@ clsBook& the::book() {
     return single(book);
 }
 
+ILibraryBook& the::libraryBook() {
+    return book();
+}
+
 BookSetupParts& the::bookSetupParts() {
     return setupParts;
 }

@@ -65,10 +65,14 @@ bool clsBook::CreateNewItem() {
     return ÖvningSelected;
 }
 
+void clsBook::showSetupDialog() {
+    the::bookSetupParts().window->Setup(*this);
+}
+
 void clsBook::ChangeSetup() {
     IMessageDisplay* display = the::display();
     if (display) display->HideRTF(false);
-    the::bookSetupParts().window->Setup(*this);
+    showSetupDialog();
     ReadPaths();
     const int faults = Checkpaths();
     if (faults != 0) log(QStringLiteral("folder faults %1 after the setup").arg(faults));
