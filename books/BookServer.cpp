@@ -1,6 +1,5 @@
 #include "books/BookServer.h"
 
-#include "books/clsBook.h"
 #include "core/GenPurp.h"
 #include "core/Globals.h"
 #include "core/IMessageDisplay.h"

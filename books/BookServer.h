@@ -6,12 +6,12 @@
 // incremental transfer compares against what is on disk now. Nothing in the
 // program calls these: the exercise designer does, on the book object.
 //
-// Every transfer goes through the book's FTP wrapper (clsBook::net()),
+// Every transfer goes through the book's FTP wrapper (IServerBook::net()),
 // which shows progress and puts failed transfers to the user; these
 // operations then go on with what the transfer gave.
 //
 // The library list "books.dat" lies in the book's server folder
-// (clsBook::Interpath()) and names the books the server accepts:
+// (IServerBook::Interpath()) and names the books the server accepts:
 //   line 1        n, the number of book lines
 //   lines 2..n+1  section,title[,password[,size limit]]  (split at ",")
 // A book's line is the first whose section equals the book's, letter case
@@ -36,13 +36,13 @@
 // Some prompts are fixed Swedish texts of the book server's dialogs and
 // appear so in every language.
 
+#include "books/IServerBook.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace talvix {
-
-class clsBook;
 
 // A book's line of the library list.
 struct LibraryEntry {
@@ -63,7 +63,7 @@ std::optional<double> sizeLimitBytes(const QString& field);
 
 class BookServer {
 public:
-    explicit BookServer(clsBook& book) : book_(book) {}
+    explicit BookServer(IServerBook& book) : book_(book) {}
 
     void IntGet();
     void IntPut();
@@ -85,7 +85,7 @@ private:
     // An OK/Cancel question; true for OK.
     bool confirmed(int textNumber, const QString& value, const QString& to) const;
 
-    clsBook& book_;
+    IServerBook& book_;
 };
 
 } // namespace talvix

@@ -1,7 +1,5 @@
 #include "books/BookStart.h"
 
-#include "books/TitleScreen.h"
-#include "books/clsBook.h"
 #include "core/Globals.h"
 #include "core/IMessageDisplay.h"
 #include "core/ITexts.h"
@@ -22,10 +20,10 @@ namespace talvix::bookstart {
 
 namespace {
 
-constexpr int TextReadingContents = 3436; // "Reading list of contents"
-constexpr int TextDownloading = 3437;     // "Downloading exercises frm the net"
-constexpr int TextNotReached = 3438;      // "... Try to continue locally?"
-constexpr int TextLeave = 171;            // "Do you want to leave ]?"
+constexpr int TextReadingContents = 393; // "Reading list of contents"
+constexpr int TextDownloading = 3437;    // "Downloading exercises frm the net"
+constexpr int TextNotReached = 3438;     // "... Try to continue locally?"
+constexpr int TextLeave = 171;           // "Do you want to leave ]?"
 constexpr int YesButton = 1;
 constexpr int StatisticsOnLeaving = 1; // DontShowStat
 constexpr int AllPlayers = 3;          // sClose: MMControl1 and the panes, the MP3 player
@@ -41,12 +39,12 @@ int askYesNo(const platform::Prompt& prompt) {
 }
 
 // The local copy serves while the book stays open.
-void useLocalCopy(clsBook& book) {
+void useLocalCopy(IStartingBook& book) {
     book.setINTERNET(false);
     the::registers().BookRegister.IntReceive = false;
 }
 
-void update(clsBook& book) {
+void update(IStartingBook& book) {
     const int answer = the::general().MyMsgBox(
         platform::Prompt(QStringLiteral("Vill du uppdatera från Internet?")),
         platform::mb::YesNo | platform::mb::Question);
@@ -81,13 +79,13 @@ void update(clsBook& book) {
     if (IMessageDisplay* display = the::display()) display->Message();
 }
 
-bool showsStatistics(const clsBook& book) {
+bool showsStatistics(const IStartingBook& book) {
     return book.DontShowStat() == StatisticsOnLeaving && !book.NoPoints();
 }
 
 } // namespace
 
-void StartaUpp(clsBook& book, bool showTitle) {
+void StartaUpp(IStartingBook& book, bool showTitle) {
     if (book.INTERNET() && !book.IntSendAlways()) update(book);
     ProgramParts& parts = the::parts();
     if (showTitle) {
@@ -103,7 +101,7 @@ void StartaUpp(clsBook& book, bool showTitle) {
         log(QStringLiteral("the working folder %1 cannot be made current").arg(work));
 }
 
-bool ExitBook(clsBook& book) {
+bool ExitBook(IStartingBook& book) {
     if (the::user().Designer) return true;
     IMessageDisplay* display = the::display();
     if (display) display->HideRTF(false);
@@ -116,7 +114,7 @@ bool ExitBook(clsBook& book) {
             parts.exercise->RemoveWorkdir();
             the::general().ExitTalvix();
         }
-    } else if (askYesNo({texts.FyllI(TextLeave, book.longname), TextLeave}) == YesButton) {
+    } else if (askYesNo({texts.FyllI(TextLeave, book.title()), TextLeave}) == YesButton) {
         the::system().StartLink.clear();
         parts.sound->sClose(AllPlayers);
         if (showsStatistics(book)) parts.scores->ViewStat();

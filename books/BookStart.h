@@ -25,15 +25,12 @@
 // DontShowStat is 1 and it keeps scores. An author leaves at once. The
 // instruction window is hidden during the question and shown again after.
 
-namespace talvix {
+#include "books/IStartingBook.h"
 
-class clsBook;
+namespace talvix::bookstart {
 
-namespace bookstart {
-
-void StartaUpp(clsBook& book, bool showTitle);
+void StartaUpp(IStartingBook& book, bool showTitle);
 // True when the book is left, false when the user stays.
-bool ExitBook(clsBook& book);
+bool ExitBook(IStartingBook& book);
 
-} // namespace bookstart
-} // namespace talvix
+} // namespace talvix::bookstart

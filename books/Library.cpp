@@ -1,8 +1,8 @@
 #include "books/Library.h"
 
 #include "books/BookFolders.h"
+#include "books/ILibraryBook.h"
 #include "books/LibraryHelpers.h"
-#include "books/clsBook.h"
 #include "core/GenPurp.h"
 #include "core/Globals.h"
 #include "core/IMessageDisplay.h"
@@ -226,7 +226,7 @@ void Library::Load() {
 
 void Library::Activate() {
     view_.visible = true;
-    clsBook& book = the::book();
+    ILibraryBook& book = the::libraryBook();
     clsUser& user = the::user();
     if (!book.section().isEmpty()) {
         const int at = indexOf(book.section());
@@ -345,8 +345,8 @@ bool Library::GoOn(bool) {
     if (view_.selected < 0 || view_.selected >= static_cast<int>(items_.size())) return false;
     const LibraryItem item = items_[static_cast<size_t>(view_.selected)];
     lineMessage(texts().FyllI(TextBeingChecked, item.title));
-    clsBook& book = the::book();
-    book.longname = item.title;
+    ILibraryBook& book = the::libraryBook();
+    book.setTitle(item.title);
     if (!book.setSection(item.section) || !book.SetSection(item.section)) {
         lineMessage();
         platform::UserDialogs::current().message(
@@ -372,7 +372,7 @@ void Library::CmdicGoOn_MouseMove() {
 void Library::CmdicGoOn_MouseUp() {
     the::registers().BookRegister.ChangesAllowed = false;
     GoOn();
-    the::book().setExitRequest(false);
+    the::libraryBook().setExitRequest(false);
 }
 
 void Library::ListView1_DblClick() {
@@ -419,7 +419,7 @@ void Library::GoDesigner() {
     const bool statisticsOff = noStat();
     if (register_) register_->setTempNoStat(true);
     RegisterContext& books = the::registers().BookRegister;
-    clsBook& book = the::book();
+    ILibraryBook& book = the::libraryBook();
     books.ChangesAllowed = true;
     const bool internet = book.INTERNET();
     const bool registerInternet = books.Internet;
@@ -452,7 +452,7 @@ void Library::GoDesigner() {
 // ---- leaving -------------------------------------------------------------
 
 void Library::leave() {
-    clsBook& book = the::book();
+    ILibraryBook& book = the::libraryBook();
     book.setExitRequest(true);
     book.setSection(QString());
     view_.visible = false;
@@ -463,10 +463,10 @@ void Library::mnuExitTalvix_Click() {
 }
 
 void Library::cmdExitTalvix_Click() {
-    clsBook& book = the::book();
+    ILibraryBook& book = the::libraryBook();
     book.setExitRequest(true);
     book.setSection(QString());
-    book.ÖvningSelected = false;
+    book.setÖvningSelected(false);
     if (IPupilRegister* register_ = pupils()) register_->SendPupilData();
     view_.visible = false;
 }
@@ -478,7 +478,7 @@ LibraryParts& the::libraryParts() {
     return single(parts);
 }
 
-bool library::Init(clsBook& book) {
+bool library::Init(ILibraryBook& book) {
     ILibraryForm& form = the::libraryParts().window.get();
     if (form.isVisible()) form.Hide();
     book.setExitRequest(false);

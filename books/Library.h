@@ -62,7 +62,7 @@ class QObject;
 
 namespace talvix {
 
-class clsBook;
+class ILibraryBook;
 
 // One book of the list.
 struct LibraryItem {
@@ -192,7 +192,7 @@ public:
     static constexpr int TextNoSpaces = 264;       // "The name must not contain spaces"
     static constexpr int TextTooLong = 265;        // "The name is too long"
     static constexpr int TextExists = 266;         // "Exists already, no action is taken"
-    static constexpr int TextHiddenExists = 267;   // "An invisible section by this name ..."
+    static constexpr int TextHiddenExists = 252;   // "An invisible section by this name ..."
     static constexpr int TextNameRefused = 4690;   // "The name ] cannot be used for a book."
 
     // ---- window state (reset by Load) ----
@@ -349,7 +349,7 @@ namespace library {
 // another book that the library lists starts it without showing the
 // window; otherwise the window is shown modally. True when a book was
 // started, false when the user left the library.
-bool Init(clsBook& book);
+bool Init(ILibraryBook& book);
 } // namespace library
 
 } // namespace talvix

@@ -1,9 +1,9 @@
 // Changing the library: creating and registering books, renaming, checking,
 // the setup dialog, hiding and removing (the rules are in Library.h).
 #include "books/BookFolders.h"
+#include "books/ILibraryBook.h"
 #include "books/Library.h"
 #include "books/LibraryHelpers.h"
-#include "books/clsBook.h"
 #include "core/GenPurp.h"
 #include "core/clsGeneral.h"
 #include "platform/Dialogs.h"
@@ -28,7 +28,6 @@ constexpr int TextSearched = 248;        // "A book is searched"
 constexpr int TextContentsMissing = 249; // "The list of contents ("
 constexpr int TextTvxfilerMissing = 250; // "\tvxfiler) is missing"
 constexpr int TextSectionExists = 251;   // "The section is already existing, Click OK ..."
-constexpr int TextHiddenFound = 252;     // "An invisible section by this name already exists ..."
 constexpr int TextCreation = 257;        // "Creation af new book"
 constexpr int TextPlaceOf = 258;         // "Place where the catalog"
 constexpr int TextIsCreated = 259;       // "is to be created"
@@ -98,7 +97,7 @@ bool Library::addNewItem(const QString& name) {
 }
 
 bool Library::writeFolderKeys(const QString& name, const QString& folder) {
-    clsBook& book = the::book();
+    ILibraryBook& book = the::libraryBook();
     if (!book.setSection(name)) return false;
     const QString dir = bookfolders::dirKey(folder);
     return book.setXDrive2(QString()) && book.setXdir2(dir) && book.setContDrive(QString()) &&
@@ -214,7 +213,7 @@ void Library::Sök() {
     const int matched = indexOf(name);
     if (matched >= 0 && msgBox(TextSectionExists, mb::OKCancel) != mb::OK) return;
     if (GenPurp::GetIniBool(name, InvisibleKey, false)) {
-        msgBox(TextHiddenFound);
+        msgBox(TextHiddenExists);
         if (writeBookKey(name, InvisibleKey, QStringLiteral("False"))) BuildBookList();
         return;
     }
@@ -224,7 +223,7 @@ void Library::Sök() {
         view_.selected = matched;
     }
     if (!writeFolderKeys(name, folder)) return;
-    clsBook& book = the::book();
+    ILibraryBook& book = the::libraryBook();
     const QString dir = bookfolders::dirKey(folder);
     bool written = true;
     if (general().Existdir(folder + ResourceFolder))
@@ -252,7 +251,7 @@ void Library::mnuEigenNamn_Click() {
 void Library::Checkpaths() {
     const LibraryItem* item = selectedItem();
     if (!item || item->key.isEmpty()) return;
-    clsBook& book = the::book();
+    ILibraryBook& book = the::libraryBook();
     if (!book.setSection(item->key)) return;
     book.ReadPaths();
     const int faults = book.Checkpaths();
@@ -268,12 +267,12 @@ void Library::Checkpaths() {
 void Library::mnuItemSetup_Click() {
     const LibraryItem* item = selectedItem();
     if (!item) return;
-    clsBook& book = the::book();
+    ILibraryBook& book = the::libraryBook();
     if (!book.setSection(item->key)) return;
-    book.longname = item->title;
+    book.setTitle(item->title);
     book.ReadPaths();
     book.GetIniData();
-    the::bookSetupParts().window->Setup(book);
+    book.showSetupDialog();
 }
 
 void Library::mnuItemInvisible_Click() {

@@ -1,8 +1,8 @@
 // The library's Files and Info menus and its shortcut buttons (the rules are
 // in Library.h).
+#include "books/ILibraryBook.h"
 #include "books/Library.h"
 #include "books/LibraryHelpers.h"
-#include "books/clsBook.h"
 #include "core/GenPurp.h"
 #include "core/LateBound.h"
 #include "core/SiteConfig.h"
@@ -133,8 +133,8 @@ void Library::mnuBookWork_Click() {
     const LibraryItem* selected = selectedItem();
     if (!selected) return;
     const LibraryItem item = *selected;
-    clsBook& book = the::book();
-    book.longname = item.title;
+    ILibraryBook& book = the::libraryBook();
+    book.setTitle(item.title);
     if (!book.SetSection(item.key)) {
         lineMessage();
         platform::UserDialogs::current().message(
@@ -143,7 +143,7 @@ void Library::mnuBookWork_Click() {
         book.setSection(QString());
         return;
     }
-    book.ÖvningSelected = false;
+    book.setÖvningSelected(false);
     book.setExitRequest(false);
     if (!book.WriteRights()) {
         general().MyMsgBox(Prompt(texts().FyllI(TextNoBookRights, item.title), TextNoBookRights));
@@ -171,7 +171,7 @@ void Library::mnuBookWork_Click() {
 }
 
 void Library::rescueWorkCopy() {
-    const QString prefix = the::book().Xprefix1();
+    const QString prefix = the::libraryBook().Xprefix1();
     const QString copy = paths::resolve(prefix + WorkCopy);
     if (!general().existfile(copy + QStringLiteral("/data.tqx"))) return;
     if (general().MyMsgBox(Prompt(texts().tx(TextOldExercise), TextOldExercise), mb::YesNo) !=
@@ -197,7 +197,7 @@ void Library::mnuInfoSysRights_Click() {
     const LibraryItem* selected = selectedItem();
     if (!selected) return;
     const LibraryItem item = *selected;
-    clsBook& book = the::book();
+    ILibraryBook& book = the::libraryBook();
     if (!book.setSection(item.key)) return;
     book.ReadPaths();
     book.GetIniData();

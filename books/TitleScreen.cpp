@@ -1,6 +1,5 @@
 #include "books/TitleScreen.h"
 
-#include "books/clsBook.h"
 #include "core/GenPurp.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
@@ -76,7 +75,7 @@ int twipsOf(double fraction, int16_t size) {
 
 } // namespace
 
-TitleScreen::TitleScreen(clsBook& book, const Parts& parts) : book_(book), parts_(parts) {}
+TitleScreen::TitleScreen(ITitleBook& book, const Parts& parts) : book_(book), parts_(parts) {}
 
 QPoint TitleScreen::position(int percentX, int percentY) {
     const clsBasicData& s = the::basicData();
@@ -154,8 +153,8 @@ void TitleScreen::chooseTitle(bool& pageFolders) {
         }
     }
     if (the::siteConfig().SiteConfiguredMode && parts_.window.ScreenColourCount() < FewColours) {
-        const QString few = book_.Resource() + QStringLiteral("titlet.bmp");
-        title = !book_.Resource().isEmpty() && readablePicture(few) ? few : QString();
+        const QString few = book_.ResourcePrefix() + QStringLiteral("titlet.bmp");
+        title = !book_.ResourcePrefix().isEmpty() && readablePicture(few) ? few : QString();
     }
     book_.setTitelbild(title);
 }

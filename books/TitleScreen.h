@@ -31,6 +31,7 @@
 // width and height) times the screen's twips over twips per pixel, rounded
 // half to even; button positions are twips.
 
+#include "books/ITitleBook.h"
 #include "core/ProgramParts.h"
 
 #include <QPoint>
@@ -38,7 +39,6 @@
 
 namespace talvix {
 
-class clsBook;
 namespace platform {
 class Clock;
 }
@@ -58,7 +58,7 @@ public:
         platform::Clock& clock;
     };
 
-    TitleScreen(clsBook& book, const Parts& parts);
+    TitleScreen(ITitleBook& book, const Parts& parts);
 
     // The whole title screen. pictRef becomes "#101"; pageFolders (in and
     // out) is true when the title is a sequence of title pages. The book's
@@ -84,7 +84,7 @@ private:
     void closingPicture();
     QPoint titlePosition() const;
 
-    clsBook& book_;
+    ITitleBook& book_;
     Parts parts_;
 };
 

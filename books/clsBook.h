@@ -51,6 +51,10 @@
 // files each needs first, asking the server for lower-case names.
 
 #include "books/BookIni.h"
+#include "books/ILibraryBook.h"
+#include "books/IServerBook.h"
+#include "books/IStartingBook.h"
+#include "books/ITitleBook.h"
 #include "core/ProgramParts.h"
 #include "core/Wiring.h"
 #include "core/clsLink.h"
@@ -111,7 +115,14 @@ struct BookSetupParts {
     wiring::Needed<IBookSetupWindow> window{"the book setup dialog (IBookSetupWindow)"};
 };
 
-class clsBook : public IRegisterTreeBook, public IBook {
+// Its helpers (the library, the start and the title screen, the book
+// server) reach it through their own interfaces.
+class clsBook : public IRegisterTreeBook,
+                public IBook,
+                public ILibraryBook,
+                public IStartingBook,
+                public ITitleBook,
+                public IServerBook {
 public:
     // The bits of Checkpaths.
     enum PathFault : int {
@@ -133,9 +144,11 @@ public:
     QString section() const override { return section_; }
     // Changes the book object's memory only. A name that cannot be a book's
     // section (BookFolders) is refused with a message: false, nothing changed.
-    bool setSection(const QString& name);
+    bool setSection(const QString& name) override;
     // The book's display name (the library sets it from the book's title).
     QString longname;
+    QString title() const override { return longname; }
+    void setTitle(const QString& title) override { longname = title; }
     // The book's language key.
     QString Language() const { return language_; }
 
@@ -144,24 +157,24 @@ public:
     // resource folder reads Book.Ini (Okay set True first). False when the
     // name is refused or folders are still missing afterwards. A working
     // folder that cannot be written: text 3420 and the program ends.
-    bool SetSection(const QString& name);
-    void GetIniData();
-    void ReadPaths();
+    bool SetSection(const QString& name) override;
+    void GetIniData() override;
+    void ReadPaths() override;
     // True when the last register tree build found the book's StatIDs
     // unique, so that results can be kept by StatID.
     bool UseID() const { return useID_; }
     void setUseID(bool on) override { useID_ = on; }
     // Folder faults of the current book (PathFault bits); 0 when all is well.
-    int Checkpaths() const;
+    int Checkpaths() const override;
     // Reads Book.Ini of the resource folder into the book's values; a book
     // without a resource folder gets the values of a missing file. True
     // when the file was there.
     bool ReadBookIni();
 
     // ---- folders ----
-    QString Xprefix1() const { return folder(Work).prefix; }
+    QString Xprefix1() const override { return folder(Work).prefix; }
     QString Xprefix2() const override { return folder(Exercises).prefix; }
-    QString ContPrefix() const { return folder(ExerciseFiles).prefix; }
+    QString ContPrefix() const override { return folder(ExerciseFiles).prefix; }
     QString ResourcePrefix() const override { return folder(Resources).prefix; }
     QString Resource() const { return ResourcePrefix(); }
     QString CorrPrefix() const { return folder(Marking).prefix; }
@@ -180,17 +193,19 @@ public:
     // Drive setters take "" or a drive letter and colon; folder setters a
     // Linux folder ("" for none). Each writes its key; false when refused
     // or when the INI file could not be written (memory then unchanged).
-    bool setXDrive1(const QString& drive) { return setDrive(Work, drive); }
-    bool setXdir1(const QString& dir) { return setDir(Work, dir, true); }
-    bool setXDrive2(const QString& drive) { return setDrive(Exercises, drive); }
-    bool setXdir2(const QString& dir) { return setDir(Exercises, dir, true); }
-    bool setContDrive(const QString& drive) { return setDrive(ExerciseFiles, drive); }
+    bool setXDrive1(const QString& drive) override { return setDrive(Work, drive); }
+    bool setXdir1(const QString& dir) override { return setDir(Work, dir, true); }
+    bool setXDrive2(const QString& drive) override { return setDrive(Exercises, drive); }
+    bool setXdir2(const QString& dir) override { return setDir(Exercises, dir, true); }
+    bool setContDrive(const QString& drive) override { return setDrive(ExerciseFiles, drive); }
     // Writes "Exercisedir" only when write is true.
-    bool SetContDir(const QString& dir, bool write) { return setDir(ExerciseFiles, dir, write); }
-    bool setResourcedrive(const QString& drive) { return setDrive(Resources, drive); }
-    bool setResourcedir(const QString& dir) { return setDir(Resources, dir, true); }
-    bool setCorrdrive(const QString& drive) { return setDrive(Marking, drive); }
-    bool setCorrdir(const QString& dir) { return setDir(Marking, dir, true); }
+    bool SetContDir(const QString& dir, bool write) override {
+        return setDir(ExerciseFiles, dir, write);
+    }
+    bool setResourcedrive(const QString& drive) override { return setDrive(Resources, drive); }
+    bool setResourcedir(const QString& dir) override { return setDir(Resources, dir, true); }
+    bool setCorrdrive(const QString& drive) override { return setDrive(Marking, drive); }
+    bool setCorrdir(const QString& dir) override { return setDir(Marking, dir, true); }
 
     // ---- internet ----
     // Setting these changes memory only (and the book register's fields).
@@ -198,16 +213,16 @@ public:
     // The batch change of all exercises: no rule for it is given yet, so it
     // changes nothing.
     void ModifyAll() override {}
-    void setINTERNET(bool on);
+    void setINTERNET(bool on) override;
     bool IntReceive() const { return intReceive_; }
     void setIntReceive(bool on);
-    bool IntSendAlways() const { return intSendAlways_; }
+    bool IntSendAlways() const override { return intSendAlways_; }
     void setIntSendAlways(bool on);
-    bool IntOnlyTVX() const { return intOnlyTVX_; }
+    bool IntOnlyTVX() const override { return intOnlyTVX_; }
     void setIntOnlyTVX(bool on) { intOnlyTVX_ = on; }
     // The book's server folder: the book server's Path and the InterPath
     // key joined, ending with "/".
-    QString Interpath() const;
+    QString Interpath() const override;
     // The InterPath key's value: a folder below the server's base folder
     // (parts joined by "/", no "..", "\", ":" or control characters; one
     // that is not is refused, and as read treated as missing).
@@ -218,8 +233,8 @@ public:
     bool hasNet() const { return net_ != nullptr; }
 
     // ---- per-book keys ----
-    QString Kod() const { return kod_; }
-    bool NoPoints() const { return noPoints_; }
+    QString Kod() const override { return kod_; }
+    bool NoPoints() const override { return noPoints_; }
     int DontShowStat() const override { return dontShowStat_; }
     int NoExpansion() const override { return bookIni_.NoExpansion; }
     bool Grammow() const { return grammow_; }
@@ -230,11 +245,11 @@ public:
     // The start exercise (StartEX): this book's section and the number, 0
     // when there is none.
     const clsLink& StartExercise() const { return startExercise_; }
-    int TitleX() const { return titleX_; }
-    int TitleY() const { return titleY_; }
+    int TitleX() const override { return titleX_; }
+    int TitleY() const override { return titleY_; }
     // The title picture (or title page folder); the title screen sets it.
-    QString Titelbild() const { return titelbild_; }
-    void setTitelbild(const QString& picture) { titelbild_ = picture; }
+    QString Titelbild() const override { return titelbild_; }
+    void setTitelbild(const QString& picture) override { titelbild_ = picture; }
     // The word-list file: after Book.Ini was read its full path, or "".
     QString ordlista() const { return bookIni_.ordlista; }
     // The fixed background colour of the book windows.
@@ -278,11 +293,12 @@ public:
     void GSelecLoad();
     // The user asked to leave the program from the library window instead
     // of opening a book; the library sets it, Init reads it.
-    void setExitRequest(bool on) { exitRequest_ = on; }
-    bool ExitRequest() const { return exitRequest_; }
+    void setExitRequest(bool on) override { exitRequest_ = on; }
+    bool ExitRequest() const override { return exitRequest_; }
     // An exercise has been chosen and its folder prepared; false after a
     // failed choice or a refused step.
     bool ÖvningSelected = false;
+    void setÖvningSelected(bool on) override { ÖvningSelected = on; }
 
     // The start of a book: init0, then the library (books/Library.h)
     // shown modally, or a start link into another book followed. False
@@ -298,7 +314,7 @@ public:
     // Asks whether to leave the book; true when it is left (books/BookStart.h).
     bool ExitBook() override;
     // The title screen (books/TitleScreen.h) over the program's parts.
-    void GetTitleIni(QString& pictRef, bool& pageFolders);
+    void GetTitleIni(QString& pictRef, bool& pageFolders) override;
 
     // ---- the setup dialog ----
     // The values the dialog shows.
@@ -315,7 +331,7 @@ public:
     // file (a new book) counts as writable; a book without register folder
     // does not. The probe leaves the root list file as it was (it does not
     // count as a change of the file).
-    bool WriteRights() const;
+    bool WriteRights() const override;
     // A new exercise made in the contents window (BookRegister copied into
     // WorkingRegister for it) and its work folder prepared. True when both
     // worked: BookRegister then holds the new exercise's path. Refused by
@@ -331,6 +347,8 @@ public:
     // window is unloaded so that its next use builds the tree from the new
     // folders. Book.Ini is not read again here.
     void ChangeSetup();
+    // The setup dialog (the::bookSetupParts()) shown modally, nothing more.
+    void showSetupDialog() override;
 
     // ---- book server ----
     // Fetching and publishing the book on the book server, for the exercise

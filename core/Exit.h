@@ -1,7 +1,7 @@
 #pragma once
-// The one orderly end of the program, in its fixed order. Each subsystem
-// fills in its own step when it starts up (an empty step is skipped); the
-// last step ends the process.
+// The one orderly end of the program, in its fixed order. Each part of the
+// program fills in its own step when it starts up (an empty step is
+// skipped); the last step ends the process.
 //
 // Tests replace the end of the process with a handler that throws
 // ProgramExit, so that a routine that would end the program can be driven
@@ -23,7 +23,7 @@ struct ExitSteps {
     std::function<void(int)> endProcess;    // default: leaves the process
 };
 
-// The steps in use (subsystems set their members; the::reset() empties them).
+// The steps in use (the parts set their members; the::reset() empties them).
 ExitSteps& exitSteps();
 
 // Runs the steps in order and ends the process; does not return. A second

@@ -1,7 +1,7 @@
 #pragma once
 // The program's single instances. Each is reached in one way, a function of
 // namespace talvix::the (the::system(), the::book(), the::registers(), ...),
-// declared by the subsystem that owns it and made on first use. Each one
+// declared by the part of the program that owns it and made on first use. Each one
 // notes itself with onReset() when it is made; the::reset() drops them all,
 // newest first, and disconnects every link of core/Wiring.h, so that a
 // test's fresh start is one call. Windows are the exception: a form is

@@ -10,6 +10,7 @@
 #include "core/windows/frmDrivedir.h"
 #include "core/windows/frmRichText.h"
 #include "core/windows/frmSystem.h"
+#include "platform/BgrColour.h"
 #include "platform/Dialogs.h"
 
 #include <QAction>
@@ -92,10 +93,6 @@ constexpr int ButtonSize = 48;
 constexpr int LargeIcon = 48;
 constexpr int SmallIcon = 16;
 
-QColor basicColour(int colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
 // The book picture of the image lists.
 QIcon bookPicture(int size) {
     QPixmap pixmap(size, size);
@@ -146,7 +143,7 @@ void frmicLibrary::offerWindows() {
     w.showText = [](const QString& caption, const QString& text, int colour, int fontSize) {
         frmRichText& viewer = frmRichText::instance();
         viewer.setCaption(caption);
-        viewer.setBackColor(basicColour(colour));
+        viewer.setBackColor(platform::fromBgr(colour));
         viewer.setFontSize(fontSize);
         viewer.RichTextBox1()->setPlainText(text);
         viewer.Show();
@@ -192,7 +189,7 @@ void frmicLibrary::makeControls() {
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
         QPalette palette = view->palette();
-        palette.setColor(QPalette::Base, basicColour(library::ListColour));
+        palette.setColor(QPalette::Base, platform::fromBgr(library::ListColour));
         view->setPalette(palette);
         connect(view, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
             forward([&] { rules_.ItemClick(index.row()); });

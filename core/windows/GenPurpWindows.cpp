@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/windows/clsGeneralWindows.h"
+#include "platform/BgrColour.h"
 #include "platform/Paths.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -93,10 +94,6 @@ QImage loadPicture(const QString& file) {
     QImage image;
     if (!file.isEmpty()) image.load(platform::paths::resolve(file));
     return image;
-}
-
-QColor fromBgr(int32_t colour) {
-    return QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
 }
 
 int16_t clamp16(int value) {
@@ -191,7 +188,8 @@ bool DrawTransparent(QPainter& painter, const QString& file, int x, int y, int32
     const QRect target(x, y, static_cast<int>(std::lround(image.width() * double(scaleX))),
                        static_cast<int>(std::lround(image.height() * double(scaleY))));
     QPixmap picture = QPixmap::fromImage(image);
-    if (masked) picture.setMask(picture.createMaskFromColor(fromBgr(colour), Qt::MaskInColor));
+    if (masked)
+        picture.setMask(picture.createMaskFromColor(platform::fromBgr(colour), Qt::MaskInColor));
     painter.drawPixmap(target, picture);
     if (framed) drawFrame(painter, target);
     return true;

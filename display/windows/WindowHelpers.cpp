@@ -4,14 +4,6 @@
 
 namespace talvix::display {
 
-QColor basicColour(int value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-int toBasicColour(const QColor& colour) {
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
-
 void setTopMost(QWidget& window, bool onTop) {
     if (isTopMost(window) == onTop) return;
     const bool visible = window.isVisible();

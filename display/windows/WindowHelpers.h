@@ -1,16 +1,9 @@
 #pragma once
 // Small helpers the display's windows share.
 
-#include <QColor>
-
 class QWidget;
 
 namespace talvix::display {
-
-// A Basic colour value (0x00BBGGRR) as a colour; the high byte is ignored.
-QColor basicColour(int value);
-// The colour as a Basic colour value.
-int toBasicColour(const QColor& colour);
 
 // Puts the window into or out of the top-most state. Qt hides a window whose
 // flags change; a shown window is shown again.

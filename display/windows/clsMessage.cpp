@@ -7,6 +7,7 @@
 #include "display/windows/frmPicture.h"
 #include "display/windows/frmProgress.h"
 #include "display/windows/frmRTF.h"
+#include "platform/BgrColour.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -190,7 +191,7 @@ QVariantMap clsMessage::describe() {
         {QStringLiteral("rtfTitle"), instruction.windowTitle()},
         {QStringLiteral("rtfText"), instruction.textBox()->toPlainText()},
         {QStringLiteral("rtfColour"),
-         toBasicColour(instruction.textBox()->palette().color(QPalette::Base))},
+         platform::toBgr(instruction.textBox()->palette().color(QPalette::Base))},
         {QStringLiteral("rtfOnTop"), isTopMost(instruction)},
         {QStringLiteral("rtfPlace"), placeText(instruction.geometry())},
         {QStringLiteral("printText"), instruction.printButton()->text()},

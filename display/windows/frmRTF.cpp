@@ -2,6 +2,7 @@
 
 #include "core/ITexts.h"
 #include "display/windows/WindowHelpers.h"
+#include "platform/BgrColour.h"
 #include "platform/RecordFile.h"
 #include "platform/Rtf.h"
 
@@ -73,7 +74,7 @@ void frmRTF::render(const InstructionState& state) {
     }
     setWindowTitle(state.title);
     QPalette palette = box_->palette();
-    palette.setColor(QPalette::Base, basicColour(state.colour));
+    palette.setColor(QPalette::Base, platform::fromBgr(state.colour));
     box_->setPalette(palette);
     box_->clear();
     for (const QString& text : state.texts)
