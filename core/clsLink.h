@@ -4,7 +4,7 @@
 // moves (StatID, a date serial; 0 = none), with the chapter, theme and
 // exercise names it had when the link was made. The start link
 // (clsSystem.StartLink) and the history of followed links
-// (exercise/clsLinks.h) are made of these.
+// (exercise/page/clsLinks.h) are made of these.
 
 #include <QString>
 #include <cstdint>
