@@ -3,7 +3,9 @@
 # A class's header and source (X.h, X.cpp) count as one unit X; an edge
 # X -> Y means that X.h or X.cpp includes the folder's own Y.h. Prints each
 # unit with the units it includes (-v) and every cycle found; fails when
-# there is one. Subfolders (windows/, tests/) are folders of their own.
+# there is one. The subfolders that group a library's files by concern
+# (exercise/run/, exercise/page/, ...) are part of it; windows/ and tests/
+# are folders of their own.
 #
 #   bash scripts/check-include-cycles.sh [-v] [folder ...]   (default: books core)
 set -euo pipefail
@@ -19,19 +21,24 @@ failed=0
 for folder in "$@"; do
   folder=${folder%/}
   # Lines "unit included-unit" for the folder's own headers.
-  edges=$(for f in "$folder"/*.cpp "$folder"/*.h; do
-    [ -e "$f" ] || continue
+  # A subfolder with a build file of its own is a library of its own.
+  own=$(for d in "$folder"/*/; do if [ -e "$d/CMakeLists.txt" ]; then echo "-not -path ${d}*"; fi; done)
+  # shellcheck disable=SC2086
+  files=$(find "$folder" -maxdepth 2 \( -name '*.cpp' -o -name '*.h' \) \
+    -not -path "$folder/windows/*" -not -path "$folder/tests/*" $own | sort)
+  edges=$(for f in $files; do
     unit=$(basename "${f%.*}")
-    (grep -oE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$folder/[^/\"]+\.h\"" "$f" || true) |
-      sed -E "s|.*\"$folder/([^/\"]+)\.h\"|\1|" |
+    (grep -oE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$folder/([^/\"]+/)?[^/\"]+\.h\"" "$f" || true) |
+      { grep -vE "\"$folder/(windows|tests)/" || true; } |
+      sed -E "s|.*\"$folder/([^/\"]+/)?([^/\"]+)\.h\"|\2|" |
       while read -r to; do
         [ "$to" = "$unit" ] || echo "$unit $to"
       done
   done | sort -u)
   if [ $verbose = 1 ]; then
     echo "== $folder/"
-    for f in "$folder"/*.cpp "$folder"/*.h; do
-      [ -e "$f" ] && basename "${f%.*}"
+    for f in $files; do
+      basename "${f%.*}"
     done | sort -u | while read -r unit; do
       echo "  $unit -> $(echo "$edges" | awk -v u="$unit" '$1 == u { printf "%s ", $2 }')"
     done

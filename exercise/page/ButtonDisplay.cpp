@@ -11,6 +11,7 @@
 #include "exercise/page/clsKnappar.h"
 #include "exercise/print/DocumentPrinter.h"
 #include "exercise/run/clsExercise.h"
+#include "platform/BgrColour.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Twips.h"
@@ -59,7 +60,7 @@ void printOn(IRecordControl& box, const QString& text, double topPixels) {
     if (!page) return;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     const QFont font = fontOf(box);
-    const QColor colour = storedColour(box.ForeColor());
+    const QColor colour = platform::fromBgr(box.ForeColor());
     page->paint([&](QPainter& painter) {
         painter.setFont(font);
         painter.setPen(colour);
@@ -186,7 +187,7 @@ void clsKnapp::ShowWindow() {
         frame.setPicture({});
         frame.setVisible(true);
         if (IPageSurface* page = frame.surface()) {
-            const QColor colour = storedColour(frame.ForeColor());
+            const QColor colour = platform::fromBgr(frame.ForeColor());
             page->paint([&](QPainter& painter) {
                 painter.setPen(colour);
                 painter.drawRect(QRect(QPoint(), page->sizePixels()).adjusted(0, 0, -1, -1));

@@ -9,18 +9,13 @@
 // The window's own implementation is exercise/windows/PainterSurface; the
 // tests record the calls.
 
+#include "platform/BgrColour.h"
+
 #include <QColor>
 #include <QString>
 #include <cstdint>
 
 namespace talvix {
-
-// A stored colour (red in the low byte) as a colour.
-inline QColor storedColour(int32_t c) {
-    const auto u = static_cast<uint32_t>(c);
-    return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF),
-                  static_cast<int>((u >> 16) & 0xFF));
-}
 
 class PrintSurface {
 public:

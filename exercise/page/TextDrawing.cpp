@@ -2,6 +2,7 @@
 // the page, rich texts laid out in the hidden rich-text box and rendered
 // over a copy of the page under them.
 #include "exercise/page/clsText.h"
+#include "platform/BgrColour.h"
 
 #include "books/clsBook.h"
 #include "core/Globals.h"
@@ -91,7 +92,7 @@ void clsText::drawRendered(IHiddenRichTextBox& box, const PagePlace& place, IPag
         // The page under the area; what lies beyond the page stays in
         // the page's colour.
         IPageSurface& page = the::recordWindow().surface();
-        picture.fill(storedColour(page.BackColor()));
+        picture.fill(platform::fromBgr(page.BackColor()));
         const QRect source(place.corner, place.picture);
         const QImage under = page.grab(source);
         QPainter painter(&picture);
@@ -101,7 +102,7 @@ void clsText::drawRendered(IHiddenRichTextBox& box, const PagePlace& place, IPag
         painter.end();
         page.paint([&](QPainter& onPage) { onPage.drawImage(place.corner, picture); });
     } else {
-        picture.fill(storedColour(White));
+        picture.fill(platform::fromBgr(White));
         {
             QPainter painter(&picture);
             box.renderSelection(painter, area);
@@ -139,10 +140,10 @@ void clsText::Display(int index) {
     const PagePlace place = pagePlace(screen.TwipsPerPixelX, screen.TwipsPerPixelY);
     if (backstyle() || borderstyle()) {
         container.paint([&](QPainter& painter) {
-            if (backstyle()) painter.fillRect(place.framePixels, storedColour(BackColor()));
+            if (backstyle()) painter.fillRect(place.framePixels, platform::fromBgr(BackColor()));
             if (borderstyle()) {
                 painter.save();
-                painter.setPen(storedColour(Black));
+                painter.setPen(platform::fromBgr(Black));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(place.framePixels.adjusted(0, 0, -1, -1));
                 painter.restore();

@@ -1,4 +1,5 @@
 #include "exercise/page/clsText.h"
+#include "platform/BgrColour.h"
 
 #include "core/Globals.h"
 #include "core/clsBasicData.h"
@@ -160,7 +161,7 @@ bool clsText::toRichText(int index) {
     QTextCursor cursor(&doc);
     cursor.select(QTextCursor::Document);
     QTextCharFormat look;
-    look.setForeground(storedColour(h.OldTextColors[i]));
+    look.setForeground(platform::fromBgr(h.OldTextColors[i]));
     const QString font = trimBlanks(h.OldTextFont);
     if (!font.isEmpty()) look.setFontFamilies({font});
     look.setFontWeight(h.OldTextFlag ? QFont::Bold : QFont::Normal);

@@ -7,6 +7,7 @@
 #include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/page/clsText.h"
 #include "exercise/run/ExerciseSeams.h"
+#include "platform/BgrColour.h"
 
 #include "exercise/page/RecordWindow.h"
 #include "exercise/tests/BackgroundFixture.h"
@@ -40,7 +41,7 @@ class ImagePage : public QObject, public IPageSurface {
 public:
     ImagePage() : image(800, 600, QImage::Format_RGB32) { Cls(); }
 
-    void Cls() override { image.fill(storedColour(back)); }
+    void Cls() override { image.fill(platform::fromBgr(back)); }
     int32_t BackColor() const override { return back; }
     void setBackColor(int32_t colour) override { back = colour; }
     bool DrawTransparent(const QString& picture, int x, int y, int32_t colour, float scaleX,
@@ -462,10 +463,10 @@ TEST_F(TextDrawingTest, AtMost5000CharactersAreRendered) {
 TEST_F(TextDrawingTest, TheTextIsDrawnOverACopyOfThePageUnderIt) {
     // A picture on the page that reaches into the area from the left, and
     // a page smaller than the area's right end.
-    page().paint([](QPainter& p) { p.fillRect(QRect(50, 180, 100, 150), storedColour(Red)); });
+    page().paint([](QPainter& p) { p.fillRect(QRect(50, 180, 100, 150), platform::fromBgr(Red)); });
     text.setXpos(11000);
     text.setWidth(3000); // 733 to 933 pixels: past the page's 800
-    page().paint([](QPainter& p) { p.fillRect(QRect(700, 190, 60, 60), storedColour(Red)); });
+    page().paint([](QPainter& p) { p.fillRect(QRect(700, 190, 60, 60), platform::fromBgr(Red)); });
     text.Display(1);
     EXPECT_EQ(page().pixel(733, 200), BlackPixel); // a letter
     EXPECT_EQ(page().pixel(740, 220), RedPixel);   // the picture between the letters

@@ -1,4 +1,5 @@
 #include "exercise/windows/PainterSurface.h"
+#include "platform/BgrColour.h"
 
 #include "exercise/page/clsText.h"
 #include "texts/windows/FormTranslator.h"
@@ -32,7 +33,7 @@ void PainterSurface::print(const QString& text) {
         const QFontMetricsF m(font_, painter_.device());
         painter_.save();
         painter_.setFont(font_);
-        painter_.setPen(storedColour(colour_));
+        painter_.setPen(platform::fromBgr(colour_));
         painter_.drawText(QPointF(x_ / perPixelX_, y_ / perPixelY_ + m.ascent()), text);
         painter_.restore();
     }
@@ -61,12 +62,12 @@ QRectF PainterSurface::box(double x, double y) const {
 }
 
 void PainterSurface::fillBox(double x, double y, int32_t colour) {
-    painter_.fillRect(box(x, y), storedColour(colour));
+    painter_.fillRect(box(x, y), platform::fromBgr(colour));
 }
 
 void PainterSurface::outline(double x, double y, int32_t colour) {
     painter_.save();
-    painter_.setPen(storedColour(colour));
+    painter_.setPen(platform::fromBgr(colour));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(box(x, y));
     painter_.restore();

@@ -1,4 +1,5 @@
 #include "exercise/windows/TextPageTools.h"
+#include "platform/BgrColour.h"
 
 #include "core/Globals.h"
 #include "core/clsBasicData.h"
@@ -34,7 +35,7 @@ public:
 
     void setBackColor(int32_t colour) override {
         QPalette palette = edit().palette();
-        palette.setColor(QPalette::Base, storedColour(colour));
+        palette.setColor(QPalette::Base, platform::fromBgr(colour));
         edit().setPalette(palette);
     }
     void setSize(int widthTwips, int heightTwips) override {

@@ -1,4 +1,5 @@
 #include "exercisewindow/windows/PageCanvas.h"
+#include "platform/BgrColour.h"
 
 #include "core/windows/GenPurpWindows.h"
 #include "exercisewindow/RecordLayout.h"
@@ -28,7 +29,7 @@ PageCanvas::PageCanvas(QWidget* parent) : QWidget(parent), back_(recordlayout::R
 }
 
 void PageCanvas::Cls() {
-    canvas_.fill(recordwindow::toQColor(back_));
+    canvas_.fill(platform::fromBgr(back_));
     update();
 }
 
@@ -94,7 +95,7 @@ void PageCanvas::fit(const QSize& size) {
     const QSize grown = canvas_.size().expandedTo(size);
     if (grown == canvas_.size()) return;
     QPixmap fitted(grown);
-    fitted.fill(recordwindow::toQColor(back_));
+    fitted.fill(platform::fromBgr(back_));
     QPainter(&fitted).drawPixmap(0, 0, canvas_);
     canvas_ = fitted;
 }

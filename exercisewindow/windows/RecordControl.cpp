@@ -1,4 +1,5 @@
 #include "exercisewindow/windows/RecordControl.h"
+#include "platform/BgrColour.h"
 
 #include "core/windows/GenPurpWindows.h"
 #include "platform/Rtf.h"
@@ -22,14 +23,6 @@ namespace {
 const char* const TagProperty = "Tag";
 } // namespace
 
-QColor recordwindow::toQColor(int32_t colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-int32_t recordwindow::fromQColor(const QColor& colour) {
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
-
 // A picture box's drawing: a picture as large as the box, which the box
 // shows after every change. A box that has grown keeps what was drawn.
 class RecordControl::BoxSurface : public IPageSurface {
@@ -38,7 +31,7 @@ public:
 
     void Cls() override {
         image_ = QPixmap(boxSize());
-        image_.fill(recordwindow::toQColor(BackColor()));
+        image_.fill(platform::fromBgr(BackColor()));
         show();
     }
     int32_t BackColor() const override { return box_.BackColor(); }
@@ -100,7 +93,7 @@ private:
     QPixmap& fitted() const {
         if (image_.size() != boxSize()) {
             QPixmap fitted(boxSize());
-            fitted.fill(recordwindow::toQColor(BackColor()));
+            fitted.fill(platform::fromBgr(BackColor()));
             if (!image_.isNull()) QPainter(&fitted).drawPixmap(0, 0, image_);
             image_ = fitted;
         }
@@ -231,26 +224,25 @@ int RecordControl::foreRole() const {
 }
 
 int32_t RecordControl::ForeColor() const {
-    return recordwindow::fromQColor(
-        widget_->palette().color(static_cast<QPalette::ColorRole>(foreRole())));
+    return platform::toBgr(widget_->palette().color(static_cast<QPalette::ColorRole>(foreRole())));
 }
 
 void RecordControl::setForeColor(int32_t colour) {
     QPalette palette = widget_->palette();
-    palette.setColor(static_cast<QPalette::ColorRole>(foreRole()), recordwindow::toQColor(colour));
+    palette.setColor(static_cast<QPalette::ColorRole>(foreRole()), platform::fromBgr(colour));
     widget_->setPalette(palette);
 }
 
 int32_t RecordControl::BackColor() const {
     const auto role = qobject_cast<QTextEdit*>(widget_) ? QPalette::Base : QPalette::Window;
-    return recordwindow::fromQColor(widget_->palette().color(role));
+    return platform::toBgr(widget_->palette().color(role));
 }
 
 void RecordControl::setBackColor(int32_t colour) {
     QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Window, recordwindow::toQColor(colour));
-    palette.setColor(QPalette::Base, recordwindow::toQColor(colour));
-    palette.setColor(QPalette::Button, recordwindow::toQColor(colour));
+    palette.setColor(QPalette::Window, platform::fromBgr(colour));
+    palette.setColor(QPalette::Base, platform::fromBgr(colour));
+    palette.setColor(QPalette::Button, platform::fromBgr(colour));
     widget_->setPalette(palette);
 }
 

@@ -19,12 +19,6 @@ class QWidget;
 
 namespace talvix {
 
-namespace recordwindow {
-// Colours between 0x00BBGGRR and Qt.
-QColor toQColor(int32_t colour);
-int32_t fromQColor(const QColor& colour);
-} // namespace recordwindow
-
 class RecordControl : public IRecordControl {
 public:
     // The widget is not owned; pictureBox: a QLabel that is a picture box.

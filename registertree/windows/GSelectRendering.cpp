@@ -1,3 +1,4 @@
+#include "platform/BgrColour.h"
 #include "registertree/windows/GSelect.h"
 
 #include "core/windows/GenPurpWindows.h"
@@ -19,11 +20,6 @@ using gselect::Ctl;
 namespace twips = platform::twips;
 
 namespace {
-
-// Basic colour (0x00BBGGRR) as a Qt colour.
-QColor basicColour(int colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
 
 QRect pixels(const ControlState& c) {
     return QRect(twips::toPixels(c.left), twips::toPixels(c.top), twips::toPixels(c.width),
@@ -87,8 +83,10 @@ void GSelect::render() {
             l->setText(c.caption);
             if (c.backColour >= 0 || c.foreColour >= 0) {
                 QPalette p = l->palette();
-                if (c.backColour >= 0) p.setColor(QPalette::Window, basicColour(c.backColour));
-                if (c.foreColour >= 0) p.setColor(QPalette::WindowText, basicColour(c.foreColour));
+                if (c.backColour >= 0)
+                    p.setColor(QPalette::Window, platform::fromBgr(c.backColour));
+                if (c.foreColour >= 0)
+                    p.setColor(QPalette::WindowText, platform::fromBgr(c.foreColour));
                 l->setPalette(p);
                 l->setAutoFillBackground(c.backColour >= 0);
             }
