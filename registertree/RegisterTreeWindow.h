@@ -49,6 +49,10 @@ public:
     // one (mode 4) or as a table of contents (1 printer, 2 text file).
     virtual void ImportElevfil() = 0;
     virtual void Exportera(int mode) = 0;
+    // The designer's rename of the exercise it has loaded: its node
+    // selected, the new name asked for and written; the working register
+    // then holds the new path (loading the instance first when needed).
+    virtual void Rename() = 0;
     // Gives the node of regNr (key Hex(regNr) & "X") that image (1 to 5 of
     // the window's image list) and shows it. Nothing while the instance is
     // not loaded (its next build sets the images itself) or when the tree

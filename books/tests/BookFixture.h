@@ -188,6 +188,7 @@ public:
     }
     void ImportElevfil() override {}
     void Exportera(int) override {}
+    void Rename() override {}
     void connect() { the::registerTreeWindows().contents.connect(*this); }
 
     std::optional<int32_t> choice;
@@ -430,6 +431,7 @@ public:
     std::optional<bool> CreateNewItem() override { return std::nullopt; }
     void ImportElevfil() override {}
     void Exportera(int) override {}
+    void Rename() override {}
 
     QString loadedSection;
     bool cancelled = false;

@@ -421,11 +421,7 @@ clsRättning& clsExercise::Rättning() {
 }
 
 void clsExercise::Rename() {
-    if (!renameInContents) {
-        logging::log(QStringLiteral("Rename: the contents window's rename is not connected"));
-        return;
-    }
-    renameInContents();
+    the::registerTreeWindows().contents->Rename();
     Registers& registers = the::registers();
     registers.BookRegister = registers.WorkingRegister;
 }

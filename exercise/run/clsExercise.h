@@ -349,10 +349,6 @@ public:
     Q_INVOKABLE bool OpenWebFile() override;
 
     // ---- connections --------------------------------------------------------
-    // The contents window's rename of the loaded exercise (GSelect.Rename);
-    // the program connects it. Without it Rename only logs.
-    std::function<void()> renameInContents;
-
     // The data file of the work folder: Workdir & "data.tqx" as it is
     // spelled on disk, else in lower case.
     QString dataFile() const;

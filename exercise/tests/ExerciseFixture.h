@@ -33,6 +33,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPluginLoader>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace talvix::test {
@@ -120,6 +121,7 @@ protected:
 
 // The contents window as far as its StatID index goes: stamp() enters an
 // exercise's StatID, and connect() makes it the program's contents window.
+// Its rename of the loaded exercise runs renaming.
 class IndexContents : public IRegisterTreeWindow {
 public:
     void Load() override {}
@@ -133,6 +135,10 @@ public:
     std::optional<bool> CreateNewItem() override { return std::nullopt; }
     void ImportElevfil() override {}
     void Exportera(int) override {}
+    void Rename() override {
+        if (renaming) renaming();
+    }
+    std::function<void()> renaming;
 
     void stamp(int32_t regNr, double statId) {
         model_.statIds.add(StatIdIndex::keyOf(statId), platform::vb::Hex(regNr) + "X");

@@ -290,9 +290,10 @@ TEST_F(ExerciseTest, TheDesignerReachesTheMembersByName) {
 TEST_F(ExerciseTest, RenameTakesTheWorkingPathAfterTheContentsWindowRenamed) {
     openBook();
     choose(0x10101);
-    exercise().Rename(); // not connected: nothing changes
     EXPECT_EQ(exercise().Name(), "Ex 1");
-    exercise().renameInContents = [] {
+    test::IndexContents contents;
+    contents.connect();
+    contents.renaming = [] {
         the::registers().WorkingRegister = the::registers().BookRegister;
         the::registers().WorkingRegister.Path[3].Name = "Renamed";
     };

@@ -178,6 +178,7 @@ public:
     std::optional<bool> CreateNewItem() override;
     void ImportElevfil() override;
     void Exportera(int mode) override;
+    void Rename() override;
     void setNodeImage(int32_t regNr, int image) override;
 
     // The window while the instance is loaded, else nullptr.

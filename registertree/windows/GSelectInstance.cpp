@@ -78,6 +78,11 @@ void GSelectInstance::Exportera(int mode) {
     window_->forward([&] { window_->rules().exporting().Exportera(mode); });
 }
 
+void GSelectInstance::Rename() {
+    Load();
+    window_->forward([this] { window_->rules().Rename(); });
+}
+
 void GSelectInstance::setNodeImage(int32_t regNr, int image) {
     if (!window_) return;
     window_->forward([&] {
