@@ -93,7 +93,7 @@ void StartaUpp(IStartingBook& book, bool showTitle) {
         bool pageFolders = false;
         book.GetTitleIni(pictRef, pageFolders);
         platform::Clock::current().processEvents();
-        parts.exerciseWindow->Maximize();
+        parts.titleSurface->Maximize();
         parts.exerciseWindow->Reset();
     }
     const QString work = book.Xprefix1();

@@ -21,7 +21,7 @@
 namespace talvix {
 
 namespace paths = platform::paths;
-using Button = IExerciseWindow::Button;
+using Button = ITitleSurface::Button;
 
 namespace {
 
@@ -160,7 +160,7 @@ void TitleScreen::chooseTitle(bool& pageFolders) {
 }
 
 void TitleScreen::showPages() {
-    IExerciseWindow& window = parts_.window;
+    ITitleSurface& window = parts_.window;
     IExercise& exercise = parts_.exercise;
     const clsBasicData& screen = the::basicData();
     const QString resource = book_.ResourcePrefix();
@@ -223,7 +223,7 @@ void TitleScreen::showPages() {
 }
 
 void TitleScreen::closingPicture() {
-    IExerciseWindow& window = parts_.window;
+    ITitleSurface& window = parts_.window;
     const clsBasicData& screen = the::basicData();
     window.setBackColor(ClosingColour);
     window.Cls();
@@ -232,7 +232,7 @@ void TitleScreen::closingPicture() {
 }
 
 void TitleScreen::showPicture() {
-    IExerciseWindow& window = parts_.window;
+    ITitleSurface& window = parts_.window;
     const clsBasicData& screen = the::basicData();
     const QString title = book_.Titelbild();
     parts_.title.OnTop(false);
@@ -259,7 +259,7 @@ void TitleScreen::showPicture() {
 }
 
 void TitleScreen::waitForStart(Button button) {
-    IExerciseWindow& window = parts_.window;
+    ITitleSurface& window = parts_.window;
     if (platform::UserDialogs::answersUnattended()) {
         // Nobody can press it.
         window.setButtonVisible(button, false);

@@ -51,7 +51,7 @@ public:
     static inline const QString ProgramPicture = QStringLiteral("#101");
 
     struct Parts {
-        IExerciseWindow& window;
+        ITitleSurface& window;
         IExercise& exercise;
         ISound& sound;
         ITitleWindow& title;
@@ -80,7 +80,7 @@ private:
     void showPages();
     void showPicture();
     // Waits, letting window events run, while the button is visible.
-    void waitForStart(IExerciseWindow::Button button);
+    void waitForStart(ITitleSurface::Button button);
     void closingPicture();
     QPoint titlePosition() const;
 

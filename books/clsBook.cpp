@@ -323,7 +323,7 @@ bool clsBook::ExitBook() {
 
 void clsBook::GetTitleIni(QString& pictRef, bool& pageFolders) {
     ProgramParts& parts = the::parts();
-    TitleScreen(*this, {*parts.exerciseWindow, *parts.exercise, *parts.sound, *parts.titleWindow,
+    TitleScreen(*this, {*parts.titleSurface, *parts.exercise, *parts.sound, *parts.titleWindow,
                         platform::Clock::current()})
         .GetTitleIni(pictRef, pageFolders);
 }

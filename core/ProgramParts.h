@@ -1,7 +1,8 @@
 #pragma once
 // What core calls of the program services above it: the book, the pupil register
-// and the logged-in pupil, the scores, the current exercise and three
-// windows (for the start procedure, core/windows/Main20.h), and the FTP
+// and the logged-in pupil, the scores, the current exercise, the exercise
+// window (for the start procedure, core/windows/Main20.h, and as the title
+// screen's surface), the title and library windows, and the FTP
 // services (for clsNet). Each is a small interface with the member names the
 // program's rules use; the parts implement them and the program's start-up
 // connects one object of each (the::parts(), core/Wiring.h) before
@@ -189,12 +190,17 @@ public:
     virtual void HideSoundPanels() = 0;
     // Shows or hides the control panel.
     virtual void setControlPanelVisible(bool visible) = 0;
+};
+
+// The exercise window as the book's title screen draws on it and sets it
+// up. Colours are 0x00BBGGRR, positions of pictures pixels, of buttons
+// twips.
+class ITitleSurface {
+public:
+    virtual ~ITitleSurface() = default;
     // The control panel's book default word (one 2-bit field per panel
     // button), its weight-16 bit made equal to infoFlag.
     virtual void BookDefault(int32_t word, bool infoFlag) = 0;
-
-    // The window as the book's title screen draws on it. Colours are
-    // 0x00BBGGRR, positions of pictures pixels, of buttons twips.
     virtual void Maximize() = 0; // window state 2
     virtual void SetFocus() = 0;
     virtual void setBackColor(int32_t colour) = 0;
@@ -295,6 +301,8 @@ struct ProgramParts {
     wiring::Needed<IScores> scores{"the results follow-up (IScores)"};
     wiring::Needed<IExercise> exercise{"the current exercise (IExercise)"};
     wiring::Needed<IExerciseWindow> exerciseWindow{"the exercise window (IExerciseWindow)"};
+    wiring::Needed<ITitleSurface> titleSurface{
+        "the exercise window as the title screen's surface (ITitleSurface)"};
     wiring::Needed<ILibraryWindow> library{"the library window (ILibraryWindow)"};
     wiring::Needed<IRegisterAdmin> registerAdmin{"the register administration (IRegisterAdmin)"};
     wiring::Needed<INetServices> net{"the FTP services (INetServices)"};

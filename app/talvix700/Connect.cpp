@@ -121,6 +121,7 @@ void connect(Program& program) {
     // The exercise window.
     frmRecord& record = frmRecord::instance();
     parts.exerciseWindow.connect(record);
+    parts.titleSurface.connect(record);
     the::recordWindowParts().window.connect(record);
     the::recordWindowParts().events = &program.windowEvents;
     needs.labels.connect(record.wordLabels());

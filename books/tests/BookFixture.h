@@ -297,6 +297,7 @@ protected:
         ProgramParts& parts = the::parts();
         parts.exercise.connect(exercise);
         parts.exerciseWindow.connect(window);
+        parts.titleSurface.connect(window);
         parts.scores.connect(scores);
         throwOnExit(true);
     }

@@ -69,6 +69,7 @@ protected:
         the::setTexts(&startTexts);
         ProgramParts& parts = the::parts();
         parts.exerciseWindow.connect(startWindow);
+        parts.titleSurface.connect(startWindow);
         parts.exercise.connect(startExercise);
         parts.scores.connect(startScores);
         parts.sound.connect(sound);

@@ -15,7 +15,7 @@
 namespace talvix {
 namespace {
 
-using Button = IExerciseWindow::Button;
+using Button = ITitleSurface::Button;
 
 const char* name(Button b) {
     return b == Button::cmdaux0 ? "cmdaux0" : "PlayB0";

@@ -2,7 +2,8 @@
 // frmRecord: the exercise window, in which every exercise runs. One
 // instance (instance()), loaded once at start-up, maximised, and kept for
 // the whole run: its close box never unloads it. It is what the start
-// procedure and the title screen use (IExerciseWindow) and what the
+// procedure uses (IExerciseWindow), what the title screen draws on
+// (ITitleSurface) and what the
 // exercise model uses (IRecordWindow, exercise/page/RecordWindow.h), and it
 // gives the exercise model its word labels (wordLabels()).
 //
@@ -45,7 +46,8 @@ class RecordControl;
 class frmRecord : public QWidget,
                   public SingleForm<frmRecord>,
                   public IRecordWindow,
-                  public IExerciseWindow {
+                  public IExerciseWindow,
+                  public ITitleSurface {
     Q_OBJECT
 
 public:

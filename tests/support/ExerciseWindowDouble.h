@@ -1,7 +1,8 @@
 #pragma once
 // An exercise window that does nothing: its leave state, the sound-panel
 // hides and the control panel's shows are kept for a test to look at.
-// A test derives from it and overrides what it watches.
+// A test derives from it and overrides what it watches; connect() makes it
+// the program's exercise window and title screen's surface.
 
 #include "core/ProgramParts.h"
 
@@ -10,7 +11,7 @@
 
 namespace talvix::test {
 
-struct ExerciseWindowDouble : IExerciseWindow {
+struct ExerciseWindowDouble : IExerciseWindow, ITitleSurface {
     void Load() override {}
     void Reset() override {}
     int avsluta() const override { return leave; }
@@ -31,6 +32,11 @@ struct ExerciseWindowDouble : IExerciseWindow {
     void setButtonTag(Button, const QString&) override {}
     void setButtonVisible(Button, bool) override {}
     bool buttonVisible(Button) const override { return false; }
+
+    void connect() {
+        the::parts().exerciseWindow.connect(*this);
+        the::parts().titleSurface.connect(*this);
+    }
 
     int leave = 1;
     int soundPanelHides = 0;

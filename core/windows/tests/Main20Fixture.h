@@ -297,6 +297,7 @@ protected:
         parts.scores.connect(scores);
         parts.exercise.connect(exercise);
         parts.exerciseWindow.connect(window);
+        parts.titleSurface.connect(window);
         parts.library.connect(library);
         parts.registerAdmin.connect(admin);
         parts.sound.connect(sound);
