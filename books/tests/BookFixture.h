@@ -21,6 +21,7 @@
 #include "registertree/RegisterFiles.h"
 #include "registertree/RegisterTreeWindow.h"
 #include "registertree/tests/RegisterFixture.h"
+#include "tests/support/ExerciseDouble.h"
 #include "tests/support/ExerciseWindowDouble.h"
 #include "tests/support/FakeTransfer.h"
 #include "tests/support/FreshHome.h"
@@ -212,7 +213,7 @@ private:
 
 // The current exercise: SetNewDir prepares (and records) the exercise,
 // BytNSetup makes it the one loaded last.
-struct ExerciseDouble : IExercise {
+struct BookExercise : test::ExerciseDouble {
     bool BytNSetup() override {
         loaded = regNr;
         loadedSection = sectionName;
@@ -234,22 +235,10 @@ struct ExerciseDouble : IExercise {
         sectionName = the::book().section();
         return true;
     }
-    bool ReadData() override { return true; }
-    void ShowFilledIn() override {}
     bool OpenWebFile() override {
         ++webOpens;
         return true;
     }
-    QString Workdir() const override { return {}; }
-    void setWorkdir(const QString&) override {}
-    void ResetLastLoaded() override {}
-    int Version() const override { return 0; }
-    int AntalOrd() const override { return 0; }
-    QString pOrd(int) const override { return {}; }
-    int antalknappar() const override { return 0; }
-    void DrawPictures() override {}
-    void PrintButtons() override {}
-    void ClearLinks() override {}
     bool TypeSelected() const override { return typeSelected; }
     void setTypeSelected(bool selected) override { typeSelected = selected; }
     // Exercise n of the open book is open in the exercise window.
@@ -368,7 +357,7 @@ protected:
     ScriptedDialogs dialogs;
     TestClock clock;
     ContentsDouble contents;
-    ExerciseDouble exercise;
+    BookExercise exercise;
     ExerciseWindowDouble window;
     ScoresDouble scores;
 };
@@ -485,7 +474,7 @@ protected:
     LibraryPupils pupils;
     LibraryStudent student;
     LibraryContents contents;
-    ExerciseDouble exercise;
+    BookExercise exercise;
 };
 
 } // namespace talvix::test

@@ -40,7 +40,7 @@ struct MaskDialogs : test::ScriptedDialogs {
     std::vector<bool> maskedBoxes;
 };
 
-struct WorkExercise : test::ExerciseDouble {
+struct WorkExercise : test::BookExercise {
     QString Workdir() const override { return folder; }
     QString folder;
 };

@@ -32,7 +32,7 @@ struct StartWindow : test::ExerciseWindowDouble {
     void Maximize() override { calls << "Maximize"; }
     QStringList calls;
 };
-struct StartExercise : test::ExerciseDouble {
+struct StartExercise : test::BookExercise {
     void ClearLinks() override { ++linksCleared; }
     int linksCleared = 0;
 };

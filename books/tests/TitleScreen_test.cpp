@@ -72,7 +72,7 @@ struct Page {
     bool readable = true;
 };
 
-struct PageExercise : test::ExerciseDouble {
+struct PageExercise : test::BookExercise {
     explicit PageExercise(QStringList& log) : log(log) {}
     QString Workdir() const override { return workdir; }
     void setWorkdir(const QString& folder) override { workdir = folder; }

@@ -10,6 +10,7 @@
 #include "registertree/RegisterListRecord.h"
 #include "registertree/RegisterNodes.h"
 #include "registertree/tests/RegisterFixture.h"
+#include "tests/support/ExerciseDouble.h"
 
 #include <QStringList>
 
@@ -62,14 +63,12 @@ struct ScoresDouble : IScores {
     }
 };
 
-struct ExerciseDouble : IExercise {
+struct TreeExercise : ExerciseDouble {
     QStringList calls;
     int32_t lastLoaded = -1; // the exercise LastLoaded answers true for
     QString sectionName = QStringLiteral("Grammar");
     bool newDir = true;
     bool readData = true;
-    bool BytNSetup() override { return true; }
-    void RemoveWorkdir() override {}
     bool LastLoaded(int32_t regNr, const QString& section) override {
         calls << QStringLiteral("LastLoaded %1 %2").arg(regNr, 0, 16).arg(section);
         return regNr == lastLoaded && section == sectionName;
@@ -88,20 +87,8 @@ struct ExerciseDouble : IExercise {
         return readData;
     }
     void ShowFilledIn() override { calls << QStringLiteral("ShowFilledIn"); }
-    bool OpenWebFile() override { return false; }
-    QString Workdir() const override { return {}; }
-    void setWorkdir(const QString&) override {}
     int resetLastLoadedCalls = 0;
     void ResetLastLoaded() override { ++resetLastLoadedCalls; }
-    int Version() const override { return 0; }
-    int AntalOrd() const override { return 0; }
-    QString pOrd(int) const override { return {}; }
-    int antalknappar() const override { return 0; }
-    void DrawPictures() override {}
-    void PrintButtons() override {}
-    void ClearLinks() override {}
-    bool TypeSelected() const override { return false; }
-    void setTypeSelected(bool) override {}
 };
 
 // A pupil register: classes, groups, pupils. Pupil 10101 has the personal

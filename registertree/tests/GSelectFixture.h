@@ -80,7 +80,7 @@ protected:
     RtfDisplay display;
     PupilsDouble pupils;
     ScoresDouble scores;
-    ExerciseDouble exercise;
+    TreeExercise exercise;
 };
 
 } // namespace talvix::test

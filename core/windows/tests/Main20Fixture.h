@@ -30,6 +30,7 @@
 #include "core/windows/frmSystem.h"
 #include "core/windows/frmTalvix.h"
 #include "tests/support/DisplayDouble.h"
+#include "tests/support/ExerciseDouble.h"
 #include "tests/support/ExerciseWindowDouble.h"
 #include "tests/support/FakeTransfer.h"
 #include "tests/support/FreshHome.h"
@@ -172,7 +173,7 @@ private:
     Script& s_;
 };
 
-class FakeExercise : public IExercise {
+class FakeExercise : public test::ExerciseDouble {
 public:
     explicit FakeExercise(Script& s) : s_(s) {}
     bool BytNSetup() override {
@@ -180,26 +181,8 @@ public:
         return Script::next(s_.open);
     }
     void RemoveWorkdir() override { s_.calls << "RemoveWorkdir"; }
-    bool LastLoaded(int32_t, const QString&) override { return false; }
-    int32_t RegNr() const override { return 0; }
-    QString section() const override { return {}; }
-    void SetupNewRegNr(int32_t) override {}
     bool SetNewDir(int32_t, bool) override { return false; }
     bool ReadData() override { return false; }
-    void ShowFilledIn() override {}
-    bool OpenWebFile() override { return false; }
-    QString Workdir() const override { return {}; }
-    void setWorkdir(const QString&) override {}
-    void ResetLastLoaded() override {}
-    int Version() const override { return 0; }
-    int AntalOrd() const override { return 0; }
-    QString pOrd(int) const override { return {}; }
-    int antalknappar() const override { return 0; }
-    void DrawPictures() override {}
-    void PrintButtons() override {}
-    void ClearLinks() override {}
-    bool TypeSelected() const override { return false; }
-    void setTypeSelected(bool) override {}
 
 private:
     Script& s_;
