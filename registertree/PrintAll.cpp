@@ -49,7 +49,7 @@ constexpr int TextIntro = 314;
 constexpr int TextMainText = 315;
 constexpr int TextOverwrite = 355;
 constexpr int TextSpareButtons = 899;
-constexpr int TextNotWritten = 4680; // "The file ] could not be written."
+constexpr int TextNotWritten = 4621; // "The file ] could not be written."
 constexpr int TextDatabase = 4681;   // "Database (one line per exercise)?"
 constexpr int TextNotRead = 4682;    // "These exercises could not be read and are left out: ]"
 

@@ -28,7 +28,7 @@
 // every documented exercise is one line (its heading lines inside it when
 // headings were asked for). A record field loses its own line breaks and
 // tabs (blanks take their place), so that it cannot break the line. The
-// document is written as a whole at the end; a failure shows text 4680 and
+// document is written as a whole at the end; a failure shows text 4621 and
 // leaves the emptied file.
 
 #include <QString>

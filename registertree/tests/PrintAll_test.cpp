@@ -445,7 +445,7 @@ TEST_F(PrintAllTest, AFileThatCannotBeMadeIsToldAndEndsTheRun) {
     out = dir.file(QStringLiteral("no/such/folder/doc.txt"));
     dialogs.answer(ToFile).answer(out);
     rules.cmdSkrivalltClick();
-    EXPECT_TRUE(dialogs.showedText(4680));
+    EXPECT_TRUE(dialogs.showedText(4621));
     EXPECT_TRUE(model.reads.isEmpty());
     EXPECT_EQ(dialogs.answersLeft(), 0);
 }
