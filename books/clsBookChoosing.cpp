@@ -18,6 +18,7 @@
 #include "platform/Vb.h"
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterFiles.h"
+#include "registertree/RegisterListRecord.h"
 #include "registertree/RegisterNodes.h"
 #include "registertree/RegisterTreeModel.h"
 #include "registertree/RegisterTreeWindow.h"
@@ -183,8 +184,8 @@ bool clsBook::followLink(const clsLink& link) {
 
 bool clsBook::readUpperRecords(RegisterContext& work, int32_t regNr) {
     const RegisterContext& bookReg = the::registers().BookRegister;
-    const int32_t theme = regNr / 256;
-    const int32_t chapter = regNr / 65536;
+    const int32_t theme = themeOf(regNr);
+    const int32_t chapter = chapterOf(regNr);
     if (bookReg.IntReceive) {
         const QString titles = vb::Hex(theme) + QStringLiteral("??");
         if (!fetchList(net(), bookReg, titles, bookReg.Folder + titles + bookReg.Ext,

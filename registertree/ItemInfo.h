@@ -96,7 +96,7 @@ public:
     virtual void Show() = 0;
 };
 
-// Until the pupil subsystem has its page: a message box with the pupil's
+// Until the pupils' part has its page: a message box with the pupil's
 // name and number.
 class StandInStudentPage : public IStudentPage {
 public:
