@@ -1,6 +1,7 @@
 #include "texts/clsanvis.h"
 
 #include "platform/Component.h"
+#include "platform/Rtf.h"
 #include "tests/support/TestSupport.h"
 #include "texts/LevelNoun.h"
 #include "texts/TextTable.h"
@@ -10,6 +11,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -162,6 +164,25 @@ TEST_F(ShippedTables, EveryLanguageHasEveryEnglishNumber) {
         for (int n : english->numbers())
             EXPECT_TRUE(table->text(n).has_value()) << lang << " lacks " << n;
     }
+}
+
+// A heading of an instruction text reads as its words: no line of any
+// screen's text, in any language, begins with a mark.
+TEST_F(ShippedTables, InstructionTextsShowTheirHeadingsWithoutAMark) {
+    int screens = 0;
+    for (const char* lang : {"swedish", "norwegian", "english", "german"}) {
+        const QString folder = sourceData() + "instructions/" + QString::fromLatin1(lang) + "/";
+        for (const QString& name : QDir(folder).entryList({"*.rtf"}, QDir::Files)) {
+            QFile f(folder + name);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+            ++screens;
+            const QStringList lines = platform::rtf::plainText(f.readAll()).split(u'\n');
+            for (const QString& line : lines)
+                EXPECT_FALSE(line.trimmed().startsWith(u'*'))
+                    << lang << "/" << name.toStdString() << ": " << line.toStdString();
+        }
+    }
+    EXPECT_GT(screens, 40);
 }
 
 // ---- Selnamn ----
