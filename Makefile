@@ -1,4 +1,5 @@
-# make run    builds, starts talvix700 on the demo home folder
+# make run    builds, starts talvix700 on the demo home folder; ARGS="..."
+#             passes the program's switches and options (ARGS="TEACHER")
 # make test   builds the test build (sanitizers on), runs every test
 # make bench  builds the benchmarks (optimised, not run)
 # make deps   installs what is missing; each target above runs it first. On a
@@ -18,7 +19,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	bash scripts/run-demo.sh $(BUILD)
+	bash scripts/run-demo.sh $(BUILD) $(ARGS)
 
 test: deps
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVIX_SANITIZE=ON -DTALVIX_WERROR=$(WERROR)

@@ -10,8 +10,11 @@
 # questions about them.
 # Without a display it draws offscreen; without a session bus it gets a
 # private one (the message display program is reached over it).
+# Arguments after the build folder go to the program (its switches and
+# options, as `make run ARGS="TEACHER"` passes them).
 set -euo pipefail
 build=${1:-build}
+shift || true
 demo=${TALVIX_DEMO_HOME:-$build/demo}
 mkdir -p "$demo"
 demo=$(cd "$demo" && pwd)
@@ -27,7 +30,7 @@ export XDG_STATE_HOME="$demo/.local/state" XDG_CACHE_HOME="$demo/.cache"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   export QT_QPA_PLATFORM=offscreen
 fi
-cmd=("$build/bin/talvix700" "Homedir=$demo" "Workdir=$demo/work" "regsvr")
+cmd=("$build/bin/talvix700" "Homedir=$demo" "Workdir=$demo/work" "regsvr" "$@")
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null 2>&1; then
   exec dbus-run-session -- "${cmd[@]}"
 fi
