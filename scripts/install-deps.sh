@@ -22,8 +22,12 @@ packages=(
   libcurl4-openssl-dev python3-pyftpdlib
   # MP3 decoding and encoding of the exercises' sounds
   libmpg123-dev libmp3lame-dev
-  # fonts the windows and print-outs use
-  fonts-liberation
+  # fonts the windows and print-outs use: Liberation for the stored Windows
+  # names, DejaVu Sans for "Small fonts" and the smallest captions
+  fonts-liberation fonts-dejavu-core
+  # a real X server with a window manager (close boxes, frames, focus) for
+  # the tests of leaving the program through its windows
+  xvfb openbox x11-utils
   # PDF text extraction for the print-out tests
   poppler-utils
 )
