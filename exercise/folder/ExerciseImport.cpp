@@ -8,7 +8,8 @@
 #include "exercise/file/ExerciseHeaderRecord.h"
 #include "exercise/folder/MasterCopy.h"
 #include "exercise/page/clsBackGround.h"
-#include "exercise/run/clsExercise.h"
+#include "exercise/run/ExerciseModel.h"
+#include "exercise/run/ExerciseState.h"
 #include "platform/Dialogs.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
@@ -40,7 +41,7 @@ QString canonical(const QString& folder) {
 
 } // namespace
 
-ExerciseImport::ExerciseImport(clsExercise& exercise) : exercise_(exercise) {}
+ExerciseImport::ExerciseImport(IExerciseModel& exercise) : exercise_(exercise) {}
 
 QString ExerciseImport::pattern(int what) {
     switch (what) {
@@ -71,7 +72,7 @@ bool ExerciseImport::Importera(int what, const QString& title) {
     const std::optional<QString> chosen = chooseSource(title);
     if (!chosen) return false;
     source_ = paths::asFolder(paths::resolve(*chosen));
-    work_ = paths::asFolder(paths::resolve(exercise_.Workdir()));
+    work_ = paths::asFolder(paths::resolve(exercise_.state().workdir));
 
     const QFileInfoList offered = matching(source_, what);
     if (offered.isEmpty()) {
@@ -179,7 +180,7 @@ bool ExerciseImport::readImported() {
 }
 
 bool ExerciseImport::setButtonCount(int16_t count) {
-    exercise_.header().antalknappar = count;
+    exercise_.state().header.antalknappar = count;
     const QString path = paths::resolve(work_ + DataFileName);
     QByteArray bytes;
     if (platform::fileExists(path) && !platform::readWholeFile(path, bytes)) {
@@ -188,7 +189,7 @@ bool ExerciseImport::setButtonCount(int16_t count) {
     }
     // A data file without a whole header takes the exercise's own.
     ExerciseHeaderRecord header =
-        ExerciseHeaderRecord::fromBytes(bytes).value_or(exercise_.header());
+        ExerciseHeaderRecord::fromBytes(bytes).value_or(exercise_.state().header);
     header.antalknappar = count;
     if (bytes.size() < ExerciseHeaderRecord::Size) bytes.resize(ExerciseHeaderRecord::Size, '\0');
     platform::RecordBuffer buffer(std::move(bytes));

@@ -38,7 +38,7 @@
 
 namespace talvix {
 
-class clsExercise;
+class IExerciseModel;
 
 class ExerciseImport {
 public:
@@ -51,7 +51,7 @@ public:
     static constexpr int TextPicturesToo = 3213;
     static constexpr int TextFileDamaged = 4700;
 
-    explicit ExerciseImport(clsExercise& exercise);
+    explicit ExerciseImport(IExerciseModel& exercise);
 
     bool Importera(int what, const QString& title);
 
@@ -73,7 +73,7 @@ private:
     bool readImported();
     bool setButtonCount(int16_t count);
 
-    clsExercise& exercise_;
+    IExerciseModel& exercise_;
     QString source_; // the chosen folder, ending in "/"
     QString work_;   // the work folder on disk, ending in "/"
 };

@@ -1,6 +1,5 @@
 #include "exercise/page/ButtonClick.h"
 
-#include "books/Library.h"
 #include "books/clsBook.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
@@ -14,8 +13,9 @@
 #include "exercise/page/clsKnapp.h"
 #include "exercise/page/clsKnappar.h"
 #include "exercise/page/clsLinks.h"
+#include "exercise/run/ExerciseModel.h"
 #include "exercise/run/ExerciseSeams.h"
-#include "exercise/run/clsExercise.h"
+#include "exercise/run/ExerciseState.h"
 #include "platform/Dialogs.h"
 #include "platform/Vb.h"
 #include "registertree/RegisterNodes.h"
@@ -131,6 +131,18 @@ void runProgram(const QString& commandLine) {
 
 // ---- links to exercises ---------------------------------------------------
 
+// The current exercise as the link that leaves it records it
+// (clsLink::SetFromExercise).
+struct LinkedExercise {
+    const ExerciseState& exercise;
+    QString section() const { return exercise.section; }
+    int32_t RegNr() const { return exercise.regNr; }
+    QString Chapter() const { return exercise.Chapter(); }
+    QString Theme() const { return exercise.Theme(); }
+    QString Name() const { return exercise.Name(); }
+    double StatID() const { return exercise.statId; }
+};
+
 // A link to another book that the author cannot follow: the exercise opens
 // again.
 void refuseForAuthor(const QString& target) {
@@ -182,7 +194,7 @@ int32_t bookmarked(const QString& linkX) {
 void clsKnapp::Click(int index) {
     const int16_t kind = IsSpecial();
     IRecordWindow& window = the::recordWindow();
-    clsKnappar& buttons = the::exercise().Knappar();
+    clsKnappar& buttons = the::exerciseModel().Knappar();
     const bool again = buttons.Knappknäppt() == index;
     if (isSound(kind)) {
         if (textWindow(window).Visible() && again)
@@ -210,7 +222,7 @@ void clsKnapp::Click(int index) {
 
 void clsKnapp::Länka() {
     std::shared_ptr<clsLink> left = the::links().GetLinkItem();
-    left->SetFromExercise(the::exercise());
+    left->SetFromExercise(LinkedExercise{the::exerciseModel().state()});
     clsLink& start = the::system().StartLink;
     if (Version() < LinkCodesVersion) {
         const QString help = HelpText();
@@ -276,23 +288,11 @@ void ExerciseWindowEvents::stopPageSound() {
 }
 
 void ExerciseWindowEvents::pageButtonClicked(int button) {
-    the::exercise().Knappar().Click(button);
+    the::exerciseModel().Knappar().Click(button);
 }
 
 void ExerciseWindowEvents::linkButtonClicked(int index) {
-    if (index == 1) the::exercise().Knappar().LinkClicked();
-}
-
-int buttonclick::SectionNr(const QString& section) {
-    return the::libraryParts().window->rules().SectionNr(section);
-}
-
-void buttonclick::reopenExercise() {
-    the::exerciseSeams().reopen(the::exercise());
-}
-
-void buttonclick::tell(const QString& text, int number) {
-    the::general().MyMsgBox({text, number});
+    if (index == 1) the::exerciseModel().Knappar().LinkClicked();
 }
 
 } // namespace talvix

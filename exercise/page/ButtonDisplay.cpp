@@ -10,7 +10,8 @@
 #include "exercise/page/clsKnapp.h"
 #include "exercise/page/clsKnappar.h"
 #include "exercise/print/DocumentPrinter.h"
-#include "exercise/run/clsExercise.h"
+#include "exercise/run/ExerciseModel.h"
+#include "exercise/run/ExerciseState.h"
 #include "platform/BgrColour.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -101,7 +102,7 @@ void clsKnapp::PrintButton1(int i) {
     if (caption_.startsWith(u'#')) {
         // A picture that is missing or cannot be read leaves the face empty.
         QString file = caption_;
-        file.replace(u'$', the::exercise().Workdir());
+        file.replace(u'$', the::exerciseModel().state().workdir);
         file = paths::fromStored(file.mid(1));
         int16_t width = 0;
         int16_t height = 0;
@@ -175,8 +176,9 @@ void clsKnapp::ShowWindow() {
         if (displayText_.contains(QStringLiteral(".bmp"), Qt::CaseInsensitive)) {
             // A picture that is missing or cannot be read leaves the window
             // empty.
-            const QString folder =
-                displayText_.contains(u'\\') ? the::book().Xprefix2() : the::exercise().Workdir();
+            const QString folder = displayText_.contains(u'\\')
+                                       ? the::book().Xprefix2()
+                                       : the::exerciseModel().state().workdir;
             if (IPageSurface* page = content.surface())
                 page->PaintPicture(paths::fromStored(folder + displayText_), 0, 0);
         } else {

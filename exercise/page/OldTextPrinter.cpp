@@ -4,8 +4,8 @@
 #include "core/GenPurp.h"
 #include "core/Globals.h"
 #include "core/clsBasicData.h"
+#include "exercise/file/ExerciseHeaderRecord.h"
 #include "exercise/page/PrintSurface.h"
-#include "exercise/run/clsExercise.h"
 #include "platform/Vb.h"
 #include "registertree/RegisterFiles.h"
 

@@ -12,8 +12,9 @@
 #include "exercise/page/clsBild.h"
 #include "exercise/page/clsText.h"
 #include "exercise/print/DocumentPrinter.h"
+#include "exercise/run/ExerciseModel.h"
 #include "exercise/run/ExerciseSeams.h"
-#include "exercise/run/clsExercise.h"
+#include "exercise/run/ExerciseState.h"
 #include "platform/Paths.h"
 
 #include <memory>
@@ -52,9 +53,9 @@ void sizeWindow(IRecordWindow& window, ExerciseHeaderRecord& h) {
     }
 }
 
-void placePageLabel(IRecordWindow& window, clsExercise& exercise) {
-    const QString text = page::trimPageLabel(exercise.PageLabel());
-    exercise.setPageLabel(text);
+void placePageLabel(IRecordWindow& window, ExerciseState& exercise) {
+    const QString text = page::trimPageLabel(exercise.pageLabel);
+    exercise.pageLabel = text;
     IRecordControl& label = window.control(Ctl::lblCopy);
     if (text.isEmpty()) {
         label.setVisible(false);
@@ -85,8 +86,8 @@ QObject* dispContrOf(IRecordWindow& window) {
 } // namespace
 
 void clsBackGround::DrawPictures(IRecordWindow& frm) {
-    clsExercise& exercise = ex_ ? *ex_ : the::exercise();
-    ExerciseHeaderRecord& h = exercise.header();
+    ExerciseState& exercise = (ex_ ? *ex_ : the::exerciseModel()).state();
+    ExerciseHeaderRecord& h = exercise.header;
     sizeWindow(frm, h);
 
     // Cleared in the page colour.
@@ -112,9 +113,9 @@ void clsBackGround::DrawPictures(IRecordWindow& frm) {
 }
 
 void clsBackGround::PrintOut(DocumentPrinter& printer, const QString& prefix) {
-    const clsExercise& exercise = ex_ ? *ex_ : the::exercise();
+    const ExerciseState& exercise = (ex_ ? *ex_ : the::exerciseModel()).state();
     const QString heading = prefix + the::texts().tx(TextBackgroundText) + QLatin1Char(' ');
-    const int count = exercise.header().OldAntalTexter;
+    const int count = exercise.header.OldAntalTexter;
     for (int i = 1; i <= count; ++i) {
         const clsText* element = btx(i);
         if (!element) break;
@@ -126,8 +127,7 @@ void clsBackGround::PrintOut(DocumentPrinter& printer, const QString& prefix) {
 }
 
 void clsBild::Display(int index) {
-    const clsExercise& exercise = ex_ ? *ex_ : the::exercise();
-    const ExerciseHeaderRecord& h = exercise.header();
+    const ExerciseHeaderRecord& h = (ex_ ? *ex_ : the::exerciseModel().state()).header;
     const clsBasicData& screen = the::basicData();
     if (h.BackgroundVersion < clsBackGround::BinaryVersion) {
         const std::optional<page::OldPicture> old = page::oldPicture(h, index, screen.FactorY);

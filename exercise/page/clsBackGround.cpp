@@ -5,7 +5,8 @@
 #include "core/Logging.h"
 #include "core/clsGeneral.h"
 #include "core/clsSystem.h"
-#include "exercise/run/clsExercise.h"
+#include "exercise/run/ExerciseModel.h"
+#include "exercise/run/ExerciseState.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 
@@ -31,10 +32,15 @@ int used(int16_t count, int room) {
     return std::clamp(static_cast<int>(count), 0, room);
 }
 
-template <typename T> T* slot(std::shared_ptr<T>& s, clsExercise* exercise) {
+// The exercise's data, which the slots' elements read.
+ExerciseState* dataOf(IExerciseModel* exercise) {
+    return exercise ? &exercise->state() : nullptr;
+}
+
+template <typename T> T* slot(std::shared_ptr<T>& s, IExerciseModel* exercise) {
     if (!s) {
         s = std::make_shared<T>();
-        s->setEx(exercise);
+        s->setEx(dataOf(exercise));
     }
     return s.get();
 }
@@ -44,12 +50,12 @@ template <typename T> T* slot(std::shared_ptr<T>& s, clsExercise* exercise) {
 clsBackGround::clsBackGround() = default;
 clsBackGround::~clsBackGround() = default;
 
-void clsBackGround::setEx(clsExercise* exercise) {
+void clsBackGround::setEx(IExerciseModel* exercise) {
     ex_ = exercise;
     for (auto& t : texts_)
-        if (t) t->setEx(exercise);
+        if (t) t->setEx(dataOf(exercise));
     for (auto& p : pictures_)
-        if (p) p->setEx(exercise);
+        if (p) p->setEx(dataOf(exercise));
 }
 
 clsText* clsBackGround::btx(int index) {
@@ -95,34 +101,34 @@ bool clsBackGround::setAntalBilder(int16_t n) {
 }
 
 int16_t clsBackGround::Version() const {
-    return ex_ ? ex_->header().BackgroundVersion : int16_t{0};
+    return ex_ ? ex_->state().header.BackgroundVersion : int16_t{0};
 }
 
 void clsBackGround::setVersion(int16_t version) {
-    if (ex_) ex_->header().BackgroundVersion = version;
+    if (ex_) ex_->state().header.BackgroundVersion = version;
 }
 
 int32_t clsBackGround::BackColor() const {
-    return ex_ ? ex_->header().BackColor : 0;
+    return ex_ ? ex_->state().header.BackColor : 0;
 }
 
 void clsBackGround::setBackColor(int32_t colour) {
-    if (ex_) ex_->header().BackColor = colour;
+    if (ex_) ex_->state().header.BackColor = colour;
 }
 
 QString clsBackGround::fileToRead() const {
     if (!ex_) return {};
     const QString name = Version() < BinaryVersion ? OldFile : BinaryFile;
-    const QString marking = ex_->KORRDIR();
+    const QString marking = ex_->state().korrDir;
     if (!marking.isEmpty()) {
         const QString corrected = paths::resolve(marking + name);
         if (paths::isFile(corrected)) return corrected;
     }
-    return paths::resolve(ex_->Workdir() + name);
+    return paths::resolve(ex_->state().workdir + name);
 }
 
 void clsBackGround::normaliseVersion() {
-    ExerciseHeaderRecord& h = ex_->header();
+    ExerciseHeaderRecord& h = ex_->state().header;
     if (h.Version < OldDataVersion) h.BackgroundVersion = OldestVersion;
     if (h.BackgroundVersion > LastVersion) h.BackgroundVersion = OldestVersion;
 }
@@ -133,7 +139,8 @@ bool clsBackGround::ReadData(bool KeepPictures) {
         btx(i)->setTx(QString());
     normaliseVersion();
     const bool old = Version() < BinaryVersion;
-    if (old) antalBilder_ = std::min(ex_->header().OldAntalBilder, static_cast<int16_t>(OldSlots));
+    if (old)
+        antalBilder_ = std::min(ex_->state().header.OldAntalBilder, static_cast<int16_t>(OldSlots));
     const QString path = fileToRead();
     if (!paths::isFile(path)) {
         antaltexter_ = 0;
@@ -151,7 +158,7 @@ bool clsBackGround::readOld(const QString& path) {
         return false;
     }
     SequentialFields fields(std::move(bytes));
-    int16_t& count = ex_->header().OldAntalTexter;
+    int16_t& count = ex_->state().header.OldAntalTexter;
     const int n = std::min(static_cast<int>(count), OldSlots);
     for (int i = 1; i <= n; ++i) {
         if (fields.atEnd()) {
@@ -239,7 +246,7 @@ bool clsBackGround::SaveText() {
     for (int i = 0; i < textCount; ++i)
         texts[static_cast<size_t>(i)].Putt(bytes);
 
-    const QString path = paths::resolve(ex_->Workdir() + BinaryFile);
+    const QString path = paths::resolve(ex_->state().workdir + BinaryFile);
     if (!platform::writeWholeFile(path, bytes)) {
         logging::log(QStringLiteral("Background: cannot write ") + path);
         return false;
@@ -249,7 +256,7 @@ bool clsBackGround::SaveText() {
     for (int i = 1; i <= textCount; ++i)
         *btx(i) = texts[static_cast<size_t>(i - 1)];
     if (old) {
-        const QString oldFile = paths::resolve(ex_->Workdir() + OldFile);
+        const QString oldFile = paths::resolve(ex_->state().workdir + OldFile);
         if (paths::isFile(oldFile)) platform::removeFile(oldFile);
     }
     setVersion(the::system().Version);

@@ -52,7 +52,7 @@
 
 namespace talvix {
 
-class clsExercise;
+class IExerciseModel;
 class DocumentPrinter;
 class IRecordWindow;
 
@@ -76,9 +76,10 @@ public:
     // 0: controls can be dragged with another mouse button than the left.
     int16_t EditMode = 0;
 
-    // The owning exercise (kept, not owned); the slots' elements read it.
-    void setEx(clsExercise* exercise);
-    clsExercise* ex() const { return ex_; }
+    // The owning exercise (kept, not owned); the slots' elements read its
+    // data.
+    void setEx(IExerciseModel* exercise);
+    IExerciseModel* ex() const { return ex_; }
 
     // Reads the exercise's background file (see above). KeepPictures reads
     // only the texts: the pictures and their count stay as they are. True
@@ -144,7 +145,7 @@ private:
     bool readBinary(const QString& path, bool keepPictures);
     bool parseBinary(const QByteArray& bytes, bool keepPictures);
 
-    clsExercise* ex_ = nullptr;
+    IExerciseModel* ex_ = nullptr;
     std::array<std::shared_ptr<clsText>, Slots> texts_;
     std::array<std::shared_ptr<clsBild>, Slots> pictures_;
     int16_t antaltexter_ = 0;

@@ -3,7 +3,8 @@
 #include "core/Globals.h"
 #include "core/clsBasicData.h"
 #include "core/clsSystem.h"
-#include "exercise/run/clsExercise.h"
+#include "exercise/run/ExerciseModel.h"
+#include "exercise/run/ExerciseState.h"
 #include "registertree/RegisterFiles.h"
 
 namespace talvix {
@@ -11,7 +12,7 @@ namespace talvix {
 namespace bg = background;
 
 QString clsBild::workdir() const {
-    return ex_ ? ex_->Workdir() : the::exercise().Workdir();
+    return ex_ ? ex_->workdir : the::exerciseModel().state().workdir;
 }
 
 void clsBild::setShortFileName(const QString& name) {

@@ -30,7 +30,7 @@ class QObject;
 
 namespace talvix {
 
-class clsExercise;
+struct ExerciseState;
 
 class clsBild {
 public:
@@ -43,7 +43,7 @@ public:
 
     // The exercise whose work folder holds the bitmap; nullptr for the
     // program's current exercise.
-    void setEx(const clsExercise* exercise) { ex_ = exercise; }
+    void setEx(const ExerciseState* exercise) { ex_ = exercise; }
 
     QString FileName() const { return fileName_; }
     void setFileName(const QString& name) { fileName_ = name; }
@@ -102,7 +102,7 @@ private:
     PictureRecord r_;
     QString fileName_;
     QObject* dispContr_ = nullptr;
-    const clsExercise* ex_ = nullptr;
+    const ExerciseState* ex_ = nullptr;
 };
 
 } // namespace talvix

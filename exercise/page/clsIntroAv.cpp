@@ -7,8 +7,8 @@
 #include "core/clsGeneral.h"
 #include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/page/RecordWindow.h"
-#include "exercise/run/ExerciseStartup.h"
-#include "exercise/run/clsExercise.h"
+#include "exercise/run/ExerciseState.h"
+#include "exercise/run/ExerciseWait.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FileOps.h"
@@ -85,35 +85,35 @@ QString quotedFileText(const QString& path) {
     return platform::fromCp1252(bytes.mid(OpeningQuote, length));
 }
 
-clsIntroAv::clsIntroAv(clsExercise& exercise) : exercise_(exercise) {}
+clsIntroAv::clsIntroAv(ExerciseState& exercise) : exercise_(exercise) {}
 
 int16_t clsIntroAv::IntroX() const {
-    return exercise_.header().Intro.IntroX;
+    return exercise_.header.Intro.IntroX;
 }
 
 void clsIntroAv::setIntroX(int16_t x) {
-    exercise_.header().Intro.IntroX = x;
+    exercise_.header.Intro.IntroX = x;
 }
 
 int16_t clsIntroAv::IntroY() const {
-    return exercise_.header().Intro.IntroY;
+    return exercise_.header.Intro.IntroY;
 }
 
 void clsIntroAv::setIntroY(int16_t y) {
-    exercise_.header().Intro.IntroY = y;
+    exercise_.header.Intro.IntroY = y;
 }
 
 void clsIntroAv::ReadData() {
-    const QString marking = exercise_.KORRDIR();
-    const QString work = exercise_.Workdir();
+    const QString marking = exercise_.korrDir;
+    const QString work = exercise_.workdir;
     intro_.clear();
-    if (exercise_.header().Finns & HasPagesBit)
+    if (exercise_.header.Finns & HasPagesBit)
         intro_ = quotedFileText((marking.isEmpty() ? work : marking) + IntroFile);
-    avslut_ = quotedFileText(exercise_.markingOrWorkFile(AvslutFile));
+    avslut_ = quotedFileText(markingOrWorkFile(exercise_, AvslutFile));
 }
 
 void clsIntroAv::Setup() {
-    IntroLayout& layout = exercise_.header().Intro;
+    IntroLayout& layout = exercise_.header.Intro;
     IRecordControl& label = ctl(Ctl::lblIntro);
     recordwindow::ControlFont font = label.Font();
     const QString name = fontName(layout.IntroFont);
@@ -164,7 +164,7 @@ void clsIntroAv::DisplayAndListen(const QString& sound, const QString& text, con
 }
 
 void clsIntroAv::placeClosingLabel() {
-    const ExerciseHeaderRecord& header = exercise_.header();
+    const ExerciseHeaderRecord& header = exercise_.header;
     IRecordControl& label = ctl(Ctl::lblIntro);
     label.Move(header.OldIntroX, header.OldIntroY, header.OldIntroWidth);
     label.setForeColor(header.OldIntroColor & ColourMask);
@@ -187,7 +187,7 @@ void clsIntroAv::showText(const QString& text, bool hasSound) {
 
 void clsIntroAv::placeSoundAlone(bool closing) {
     IRecordControl& sound = ctl(Ctl::cmdIntro);
-    const ExerciseHeaderRecord& header = exercise_.header();
+    const ExerciseHeaderRecord& header = exercise_.header;
     if (closing) {
         const IRecordControl& panel = ctl(Ctl::ControlPanel1);
         const int gap = the::basicData().Gap;
@@ -233,12 +233,12 @@ void clsIntroAv::Killfile() {
     }
     if (the::general().MyMsgBox({texts.tx(TextKillPages), TextKillPages}, mb::YesNo) != mb::Yes)
         return;
-    const QString work = exercise_.Workdir();
+    const QString work = exercise_.workdir;
     intro_.clear();
     platform::removeFile(paths::resolve(work + QStringLiteral("intro.tvx")));
     avslut_.clear();
     platform::removeFile(paths::resolve(work + AvslutFile));
-    exercise_.setUpDated(true);
+    exercise_.upDated = true;
 }
 
 } // namespace talvix

@@ -26,7 +26,7 @@
 
 namespace talvix {
 
-class clsExercise;
+struct ExerciseState;
 
 // The text of a one-line quoted file (a page file, "Copy.tvx"): "" when it
 // is missing, unreadable or 4 bytes or shorter.
@@ -39,7 +39,7 @@ public:
     static constexpr int16_t HasIntroSoundBit = 2;
 
     // The exercise is kept for the life of the object.
-    explicit clsIntroAv(clsExercise& exercise);
+    explicit clsIntroAv(ExerciseState& exercise);
 
     QString Intro() const { return intro_; }
     void setIntro(const QString& text) { intro_ = text; }
@@ -94,7 +94,7 @@ private:
     void placeSoundAlone(bool closing);
     void listen(bool hasText, bool closing);
 
-    clsExercise& exercise_;
+    ExerciseState& exercise_;
     QString intro_;
     QString avslut_;
 };

@@ -5,7 +5,7 @@
 #include "core/Logging.h"
 #include "core/clsGeneral.h"
 #include "core/clsSystem.h"
-#include "exercise/run/clsExercise.h"
+#include "exercise/run/ExerciseState.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 
@@ -21,14 +21,14 @@ const QString ButtonsFile = QStringLiteral("Buttons.tvx");
 
 class ExerciseOwner : public IButtonsOwner {
 public:
-    explicit ExerciseOwner(clsExercise& exercise) : exercise_(exercise) {}
-    int16_t& antalknappar() override { return exercise_.header().antalknappar; }
-    int16_t dataVersion() const override { return exercise_.header().Version; }
-    QString Workdir() const override { return exercise_.Workdir(); }
-    QString KORRDIR() const override { return exercise_.KORRDIR(); }
+    explicit ExerciseOwner(ExerciseState& exercise) : exercise_(exercise) {}
+    int16_t& antalknappar() override { return exercise_.header.antalknappar; }
+    int16_t dataVersion() const override { return exercise_.header.Version; }
+    QString Workdir() const override { return exercise_.workdir; }
+    QString KORRDIR() const override { return exercise_.korrDir; }
 
 private:
-    clsExercise& exercise_;
+    ExerciseState& exercise_;
 };
 
 // The bytes a text takes in Windows-1252: one per character, a character
@@ -51,7 +51,7 @@ void tellDamaged(const QString& path) {
 clsKnappar::clsKnappar() = default;
 clsKnappar::~clsKnappar() = default;
 
-void clsKnappar::setEx(clsExercise* exercise) {
+void clsKnappar::setEx(ExerciseState* exercise) {
     exerciseOwner_ = exercise ? std::make_unique<ExerciseOwner>(*exercise) : nullptr;
     owner_ = exerciseOwner_.get();
 }

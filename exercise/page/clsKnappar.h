@@ -32,7 +32,7 @@
 
 namespace talvix {
 
-class clsExercise;
+struct ExerciseState;
 class DocumentPrinter;
 
 // What the set needs of its exercise.
@@ -68,7 +68,7 @@ public:
     // The owning exercise. The set keeps the pointer; nullptr leaves it
     // without one. An owner of another kind (kept, not owned) serves the
     // same way.
-    void setEx(clsExercise* exercise);
+    void setEx(ExerciseState* exercise);
     void setOwner(IButtonsOwner* owner);
 
     // Loads the exercise's buttons from its buttons file. True when the
@@ -129,7 +129,7 @@ private:
     bool readFile(const QString& path, const QByteArray& bytes);
     bool textsFit(int count);
 
-    std::unique_ptr<IButtonsOwner> exerciseOwner_; // the adapter over clsExercise
+    std::unique_ptr<IButtonsOwner> exerciseOwner_; // the adapter over the exercise's data
     IButtonsOwner* owner_ = nullptr;
     std::array<std::shared_ptr<clsKnapp>, Slots> slots_;
     int16_t nrIhuvudtexten_ = 0;

@@ -6,7 +6,7 @@
 #include "core/ProgramParts.h"
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
-#include "exercise/page/ButtonClick.h"
+#include "exercise/page/LinkSteps.h"
 #include "exercise/page/RecordWindow.h"
 #include "exercise/run/ExerciseSeams.h"
 

@@ -5,7 +5,8 @@
 #include "core/clsBasicData.h"
 #include "core/clsSystem.h"
 #include "exercise/page/PrintSurface.h"
-#include "exercise/run/clsExercise.h"
+#include "exercise/run/ExerciseModel.h"
+#include "exercise/run/ExerciseState.h"
 #include "platform/Rtf.h"
 #include "platform/Vb.h"
 #include "registertree/RegisterFiles.h"
@@ -35,11 +36,11 @@ bool isOldIndex(int index) {
 } // namespace
 
 const ExerciseHeaderRecord& clsText::header() const {
-    return ex_ ? ex_->header() : the::exercise().header();
+    return ex_ ? ex_->header : the::exerciseModel().state().header;
 }
 
 ExerciseHeaderRecord& clsText::header() {
-    return ex_ ? ex_->header() : the::exercise().header();
+    return ex_ ? ex_->header : the::exerciseModel().state().header;
 }
 
 bool clsText::Gett(const QByteArray& file, qsizetype& pos) {

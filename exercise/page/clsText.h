@@ -41,7 +41,7 @@ namespace talvix {
 
 class IHiddenRichTextBox;
 class IPageSurface;
-class clsExercise;
+struct ExerciseState;
 class PrintSurface;
 struct ExerciseHeaderRecord;
 
@@ -52,7 +52,7 @@ public:
 
     // The exercise whose header the element reads; nullptr for the
     // program's current exercise.
-    void setEx(clsExercise* exercise) { ex_ = exercise; }
+    void setEx(ExerciseState* exercise) { ex_ = exercise; }
 
     QString tx() const { return tx_; }
     void setTx(const QString& text) { tx_ = text; }
@@ -222,7 +222,7 @@ private:
     float fontSize_ = 0;
     QString fontName_;
     bool fontBold_ = false;
-    clsExercise* ex_ = nullptr;
+    ExerciseState* ex_ = nullptr;
 };
 
 } // namespace talvix

@@ -7,9 +7,10 @@
 #include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/page/RecordWindow.h"
 #include "exercise/page/clsIntroAv.h"
+#include "exercise/run/ExerciseModel.h"
 #include "exercise/run/ExerciseSeams.h"
 #include "exercise/run/ExerciseStartup.h"
-#include "exercise/run/clsExercise.h"
+#include "exercise/run/ExerciseState.h"
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 #include "registertree/RegisterContext.h"
@@ -60,13 +61,14 @@ bool ExerciseOpen::arrivesFromElsewhere() const {
     const ILinkHistory& links = the::exerciseSeams().linkHistory();
     if (links.Count() < 1) return false;
     const clsLink last = links.Last();
-    return last.RegNr != exercise_.RegNr() ||
-           last.section.compare(exercise_.section(), Qt::CaseInsensitive) != 0;
+    const ExerciseState& exercise = exercise_.state();
+    return last.RegNr != exercise.regNr ||
+           last.section.compare(exercise.section, Qt::CaseInsensitive) != 0;
 }
 
 void ExerciseOpen::introPage() {
     clsIntroAv& pages = exercise_.IntroAv();
-    const bool withSound = (exercise_.header().Finns & clsIntroAv::HasIntroSoundBit) != 0;
+    const bool withSound = (exercise_.state().header.Finns & clsIntroAv::HasIntroSoundBit) != 0;
     const QString sound = withSound ? needs().sound->Intro() : QString();
     const exercisewait::Scope wait;
     pages.DisplayAndListen(sound, pages.Intro(), QString(), QStringLiteral(" "), false);
@@ -76,7 +78,7 @@ void ExerciseOpen::introPage() {
 
 bool ExerciseOpen::BytNSetup() {
     if (exercisewait::refuses("open an exercise")) return false;
-    const ExerciseStartup::OpenedBefore before = ExerciseStartup::note(exercise_);
+    const ExerciseStartup::OpenedBefore before = ExerciseStartup::note(exercise_.state());
     needs().sound->Stopp(CloseFlags);
     the::parts().sound->sClose(CloseFlags);
     if (!exercise_.ReadData()) return false;
@@ -86,7 +88,7 @@ bool ExerciseOpen::BytNSetup() {
     needs().panes->showBrowser(true);
     needs().panes->showMediaPlayer(true);
 
-    UpdatePath(exercise_.RegNr());
+    UpdatePath(exercise_.state().regNr);
 
     clsIntroAv& pages = exercise_.IntroAv();
     if (!(pages.Intro() + pages.Avslut()).isEmpty()) pages.Setup();

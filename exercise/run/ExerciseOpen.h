@@ -27,13 +27,13 @@
 
 namespace talvix {
 
-class clsExercise;
+class IExerciseModel;
 
 class ExerciseOpen {
 public:
     static constexpr int CloseFlags = 1; // MMControl1 and the media-player pane
 
-    explicit ExerciseOpen(clsExercise& exercise) : exercise_(exercise) {}
+    explicit ExerciseOpen(IExerciseModel& exercise) : exercise_(exercise) {}
 
     // The opening above; true when the exercise runs.
     bool BytNSetup();
@@ -49,7 +49,7 @@ private:
     bool arrivesFromElsewhere() const;
     void introPage();
 
-    clsExercise& exercise_;
+    IExerciseModel& exercise_;
 };
 
 } // namespace talvix

@@ -16,7 +16,7 @@
 
 namespace talvix {
 
-class clsExercise;
+class IExerciseModel;
 class clsKnapp;
 class clsKnappar;
 class clsRättning;
@@ -79,7 +79,7 @@ struct ExerciseSeams {
     std::function<void(clsKnapp&)> showWindow;
     // The current exercise opened again (after a link that is not
     // followed); the result is not used.
-    std::function<bool(clsExercise&)> reopen;
+    std::function<bool(IExerciseModel&)> reopen;
     // Turns the work folder's collected sound (assembly.mp3 with its list)
     // into the exercise's wave files; given the work folder (ending with
     // "/"). False after it showed why it could not: the preparation then
@@ -96,6 +96,8 @@ struct ExerciseSeams {
     // runs there; tests turn it on.
     bool oldWindowsCopy = false;
 
+    // The defaults are the exercise model's own (ExerciseSeamDefaults.cpp,
+    // above the exercise).
     ExerciseSeams();
 
     // The objects in use: the replacement when a test set one.

@@ -7,11 +7,13 @@
 #include "core/Logging.h"
 #include "core/ProgramParts.h"
 #include "core/clsGeneral.h"
+#include "exercise/folder/WorkFolder.h"
 #include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/page/RecordWindow.h"
 #include "exercise/page/clsIntroAv.h"
+#include "exercise/run/ExerciseModel.h"
+#include "exercise/run/ExerciseState.h"
 #include "exercise/run/HistoryAndAnswers.h"
-#include "exercise/run/clsExercise.h"
 #include "exercise/run/clsRattning.h"
 #include "exercise/run/clsTypData.h"
 #include "platform/Clock.h"
@@ -33,8 +35,6 @@ constexpr int ModeDictation = 0;
 constexpr int ModePronunciation = 1;
 constexpr int ModeGapText = 2;
 constexpr int MaxItems = 400;
-
-int waits = 0;
 
 ExerciseNeeds& needs() {
     return the::exerciseNeeds();
@@ -60,37 +60,6 @@ void tell(int number) {
 
 } // namespace
 
-// ---- waits ----------------------------------------------------------------
-
-bool exercisewait::active() {
-    return waits > 0;
-}
-
-bool exercisewait::refuses(const char* what) {
-    if (!active()) return false;
-    logging::log(QStringLiteral("exercise busy: refused to ") + QString::fromLatin1(what));
-    return true;
-}
-
-namespace {
-constexpr double WaitSlice = 0.05; // seconds between event runs in a wait
-}
-
-void exercisewait::eventsWhile(const std::function<bool()>& condition) {
-    if (platform::UserDialogs::answersUnattended()) return;
-    platform::Clock& clock = platform::Clock::current();
-    while (condition())
-        clock.sleep(WaitSlice, true);
-}
-
-exercisewait::Scope::Scope() {
-    ++waits;
-}
-
-exercisewait::Scope::~Scope() {
-    --waits;
-}
-
 // ---- the pointer ------------------------------------------------------------
 
 // The hourglass of one start: on once, off at every exit.
@@ -115,17 +84,19 @@ private:
 
 // ---- the start mode ---------------------------------------------------------
 
-ExerciseStartup::OpenedBefore ExerciseStartup::note(const clsExercise& exercise) {
-    return {exercise.Typ(), exercise.UnderTyp(), exercise.RegNr()};
+ExerciseStartup::OpenedBefore ExerciseStartup::note(const ExerciseState& exercise) {
+    return {exercise.header.Typ, exercise.header.UnderTyp, exercise.regNr};
 }
 
-int ExerciseStartup::StartMode(clsExercise& exercise, const OpenedBefore& before) {
-    if (exercise.NrOfModes() != 2) return ModeDictation;
-    if (exercise.IsDiktut() && exercise.Rättning().BörjaMedUttal()) return ModePronunciation;
+int ExerciseStartup::StartMode(IExerciseModel& exercise, const OpenedBefore& before) {
+    const ExerciseState& state = exercise.state();
+    if (state.NrOfModes() != 2) return ModeDictation;
+    if (state.IsDiktut() && exercise.Rättning().BörjaMedUttal()) return ModePronunciation;
     if (exercise.Rättning().BörjaMedDiktamen()) return ModeDictation;
-    const bool sameKind = before.Typ == exercise.Typ() && before.UnderTyp == exercise.UnderTyp();
+    const bool sameKind =
+        before.Typ == state.header.Typ && before.UnderTyp == state.header.UnderTyp;
     if (before.RegNr == 0 || !sameKind) return ModeDictation;
-    return exercise.Mode();
+    return state.mode;
 }
 
 // ---- the start ----------------------------------------------------------------
@@ -133,15 +104,16 @@ int ExerciseStartup::StartMode(clsExercise& exercise, const OpenedBefore& before
 bool ExerciseStartup::startup(int mode) {
     if (exercisewait::refuses("start an exercise")) return false;
     const exercisewait::Scope wait;
-    exercise_.setMode(mode);
+    exercise_.state().setMode(mode);
     clsRättning& marking = exercise_.Rättning();
     const bool windowOpen = marking.checkdates();
     if (marking.prov() && !windowOpen) {
         tell(TextTestNotToday);
         return giveUp();
     }
-    const bool pronunciation = exercise_.Mode() == ModePronunciation || exercise_.SubUt();
-    if (exercise_.IsDiktut() && pronunciation && marking.SaveSound() && windowOpen) {
+    const bool pronunciation =
+        exercise_.state().mode == ModePronunciation || exercise_.state().SubUt();
+    if (exercise_.state().IsDiktut() && pronunciation && marking.SaveSound() && windowOpen) {
         tell(TextPronunciationTest);
         the::recordWindow().Refresh();
     }
@@ -199,7 +171,7 @@ bool ExerciseStartup::show(Pointer& pointer) {
     introSoundButton();
     control(Ctl::ControlPanel1).setVisible(false);
     mainText().setPrintmode(PrintGaps);
-    switch (exercise_.Typ()) {
+    switch (exercise_.state().header.Typ) {
     case 0:
         textExercise(pointer);
         return true;
@@ -223,7 +195,7 @@ bool ExerciseStartup::show(Pointer& pointer) {
 }
 
 void ExerciseStartup::introSoundButton() {
-    ExerciseHeaderRecord& header = exercise_.header();
+    ExerciseHeaderRecord& header = exercise_.state().header;
     if (!(header.Finns & clsIntroAv::HasIntroSoundBit)) return;
     if (!the::general().existfile(needs().sound->Intro())) return;
     IRecordControl& button = control(Ctl::cmdIntro);
@@ -233,39 +205,40 @@ void ExerciseStartup::introSoundButton() {
     button.setFont(font);
     button.setTag(QStringLiteral("S"));
     clsIntroAv& pages = exercise_.IntroAv();
-    if (!exercise_.hasPanel() && !(pages.Intro() + pages.Avslut()).isEmpty())
+    if (!exercise_.state().hasPanel() && !(pages.Intro() + pages.Avslut()).isEmpty())
         button.Move(pages.IntroX(), pages.IntroY());
 }
 
 void ExerciseStartup::textExercise(Pointer& pointer) {
-    switch (exercise_.UnderTyp()) {
+    switch (exercise_.state().header.UnderTyp) {
     case 1:
-        exercise_.setMode(ModePronunciation);
+        exercise_.state().setMode(ModePronunciation);
         break;
     case 2:
-        exercise_.setMode(ModeDictation);
+        exercise_.state().setMode(ModeDictation);
         break;
     case 3:
-        exercise_.setMode(ModeGapText);
+        exercise_.state().setMode(ModeGapText);
         break;
     default:
         break;
     }
-    if (exercise_.Mode() == ModePronunciation && exercise_.NrOfModes() == 2 && belowThreshold()) {
+    if (exercise_.state().mode == ModePronunciation && exercise_.state().NrOfModes() == 2 &&
+        belowThreshold()) {
         const int16_t percent = exercise_.Rättning().Percent();
         pointer.normal();
         const QString text = the::texts().tx(TextAtLeast) + u' ' + QString::number(percent) +
                              QStringLiteral("% ") + the::texts().tx(TextOfDictation);
         platform::UserDialogs::current().msgBox({text, TextAtLeast}, mb::OKOnly, QString());
-        exercise_.setMode(ModeDictation);
+        exercise_.state().setMode(ModeDictation);
     }
     platform::Clock& clock = platform::Clock::current();
-    if (exercise_.Mode() == ModePronunciation) {
+    if (exercise_.state().mode == ModePronunciation) {
         // A pupil's line recording in the second player would keep its file
         // open, and the recordings are deleted next.
         if (needs().sound->SecondPlayerFile().contains(QStringLiteral("T.wav")))
             the::parts().sound->sClose(2);
-        exercise_.Cleanupworkfiles();
+        WorkFolder(exercise_.state()).Cleanupworkfiles();
         clock.processEvents();
         mainText().setPrintmode(PrintFilled);
         mainText().PrintText();
@@ -274,9 +247,9 @@ void ExerciseStartup::textExercise(Pointer& pointer) {
     }
     clock.processEvents();
     mainText().PrintText();
-    if (exercise_.IsLuck()) {
+    if (exercise_.state().IsLuck()) {
         the::parts().exerciseWindow->HideSoundPanels();
-        exercise_.setMode(ModeDictation);
+        exercise_.state().setMode(ModeDictation);
     } else {
         wordSoundFlag();
     }
@@ -285,7 +258,7 @@ void ExerciseStartup::textExercise(Pointer& pointer) {
 // Fewer of the words right in the stored result than the threshold asks.
 bool ExerciseStartup::belowThreshold() {
     const int16_t percent = exercise_.Rättning().Percent();
-    const int words = exercise_.header().AntalOrd;
+    const int words = exercise_.state().header.AntalOrd;
     if (percent <= 0 || words <= 0) return false;
     int right = 0;
     for (int item = 1; item <= std::min(words, MaxItems); ++item)
@@ -295,7 +268,7 @@ bool ExerciseStartup::belowThreshold() {
 }
 
 void ExerciseStartup::wordSoundFlag() {
-    int16_t& finns = exercise_.header().Finns;
+    int16_t& finns = exercise_.state().header.Finns;
     if ((finns & WordSoundsBit) && !needs().sound->FinnsOrd())
         finns = static_cast<int16_t>(finns & ~WordSoundsBit);
 }

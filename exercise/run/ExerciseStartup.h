@@ -56,42 +56,20 @@
 // event runs of step 8). A request to start, open, close or prepare an
 // exercise that arrives from such an event must not run nested: startup
 // refuses it (false, nothing changed, logged), and the other entries ask
-// exercisewait::refuses first.
+// exercisewait::refuses first (exercise/run/ExerciseWait.h).
 //
 // The exercise window is the::recordWindow(); what it needs of the parts
 // around the exercise model is exercise/needs/ExerciseNeeds.h. Failures of the services called are
 // theirs to show.
 
+#include "exercise/run/ExerciseWait.h"
+
 #include <cstdint>
-#include <functional>
 
 namespace talvix {
 
-class clsExercise;
-
-namespace exercisewait {
-
-// True while an exercise's start (or another exercise wait) lets events
-// run.
-bool active();
-// True, logged, when a wait runs: the request named what is then refused.
-bool refuses(const char* what);
-
-// Lets window events run while condition holds (a page's go-on button
-// showing, its sound playing); returns at once while the dialogs answer
-// unattended, since nobody could end the wait.
-void eventsWhile(const std::function<bool()>& condition);
-
-// One wait for the life of the object; waits may nest.
-class Scope {
-public:
-    Scope();
-    ~Scope();
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-};
-
-} // namespace exercisewait
+class IExerciseModel;
+struct ExerciseState;
 
 class ExerciseStartup {
 public:
@@ -116,16 +94,16 @@ public:
         int32_t RegNr = 0;
     };
     // Taken from the exercise before it reads its data file.
-    static OpenedBefore note(const clsExercise& exercise);
+    static OpenedBefore note(const ExerciseState& exercise);
     // The start mode of the opened exercise: for a two-mode exercise
     // pronunciation (1) when a text exercise has BörjaMedUttal, dictation
     // (0) with BörjaMedDiktamen, else 0 when nothing was open (RegNr 0) or
     // the type or sub-type changed, else its Mode as it is; 0 for an
     // exercise of one mode.
-    static int StartMode(clsExercise& exercise, const OpenedBefore& before);
+    static int StartMode(IExerciseModel& exercise, const OpenedBefore& before);
 
     // The exercise is kept for the life of the object.
-    explicit ExerciseStartup(clsExercise& exercise) : exercise_(exercise) {}
+    explicit ExerciseStartup(IExerciseModel& exercise) : exercise_(exercise) {}
 
     // Makes mode the exercise's Mode and runs the start (see above); the
     // exercise's Mode afterwards is the mode it started in.
@@ -143,7 +121,7 @@ private:
     void wordSoundFlag();
     void finish(Pointer& pointer, bool windowOpen);
 
-    clsExercise& exercise_;
+    IExerciseModel& exercise_;
 };
 
 } // namespace talvix

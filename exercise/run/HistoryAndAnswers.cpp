@@ -9,7 +9,8 @@
 #include "core/clsNet.h"
 #include "core/clsSystem.h"
 #include "exercise/needs/ExerciseNeeds.h"
-#include "exercise/run/clsExercise.h"
+#include "exercise/run/ExerciseModel.h"
+#include "exercise/run/ExerciseState.h"
 #include "exercise/run/clsRattning.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -99,7 +100,7 @@ bool deleteOld(const QString& collect) {
 // pupil's saved answers are sent under.
 QString remoteName(int32_t regNr) {
     const double statId = the::registerTreeWindows().contents->model().GetIDDate(regNr);
-    return pupil().Interpath() + pupil().ElevReg() + u'/' + the::exercise().section() +
+    return pupil().Interpath() + pupil().ElevReg() + u'/' + the::exerciseModel().state().section +
            platform::vb::FormatFixed(statId, 6, 6) + QStringLiteral(".X");
 }
 
@@ -154,7 +155,7 @@ QStringList fileLines(const QString& path) {
 void restoreIntoLabels(const QString& saved) {
     const QStringList lines = fileLines(saved);
     IWordLabels& labels = *the::exerciseNeeds().labels;
-    const int words = std::min<int>(the::exercise().header().AntalOrd, labels.count());
+    const int words = std::min<int>(the::exerciseModel().state().header.AntalOrd, labels.count());
     for (const QString& raw : lines) {
         const std::optional<typedanswers::Line> line = typedanswers::readLine(raw);
         if (!line || line->word < 1 || line->word > words || line->part < 1) continue;
@@ -185,7 +186,8 @@ void openCollect(const QString& collect) {
 }
 
 void prepare() {
-    clsExercise& exercise = the::exercise();
+    IExerciseModel& model = the::exerciseModel();
+    const ExerciseState& exercise = model.state();
     const QString workdir = pupil().Workdir();
     if (workdir.isEmpty()) {
         log(QStringLiteral("typed answers: the pupil has no work folder"));
@@ -194,10 +196,10 @@ void prepare() {
     const QString collect = workdir + QStringLiteral("collect.txt");
     bool usable = deleteOld(collect);
     const QString folder = pupil().Elevmapp();
-    const bool checked = !exercise.Rättning().NoCheck();
+    const bool checked = !model.Rättning().NoCheck();
     if (!folder.isEmpty() && the::general().Existdir(folder)) {
-        const QString saved = typedanswers::TypedTextFile(exercise.RegNr());
-        if (pupil().Internet()) fetchSaved(exercise.RegNr(), saved);
+        const QString saved = typedanswers::TypedTextFile(exercise.regNr);
+        if (pupil().Internet()) fetchSaved(exercise.regNr, saved);
         if (exercise.IsDiktut() && exercise.ModeIsDikt() &&
             platform::fileExists(paths::resolve(saved))) {
             if (!checked)
@@ -219,14 +221,14 @@ void prepare() {
 // ---- the history line -------------------------------------------------------
 
 history::Fields history::currentFields() {
-    clsExercise& exercise = the::exercise();
-    return {exercise.section(),
+    const ExerciseState& exercise = the::exerciseModel().state();
+    return {exercise.section,
             exercise.Chapter(),
             exercise.Theme(),
             exercise.Name(),
             platform::Clock::current().now(),
-            exercise.RegNr(),
-            exercise.StatID()};
+            exercise.regNr,
+            exercise.statId};
 }
 
 QString history::HistoryLine(const Fields& fields) {
@@ -277,8 +279,9 @@ QString typedanswers::makeLine(int word, int part, const QString& text) {
 }
 
 bool typedanswers::KeepsTypedAnswers(bool windowOpen) {
-    clsExercise& exercise = the::exercise();
-    return !exercise.ModeIsUttal() && exercise.Rättning().SaveText() && windowOpen;
+    IExerciseModel& model = the::exerciseModel();
+    const ExerciseState& exercise = model.state();
+    return !exercise.ModeIsUttal() && model.Rättning().SaveText() && windowOpen;
 }
 
 QString typedanswers::TypedTextFile(int32_t regNr) {

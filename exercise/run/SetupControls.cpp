@@ -6,7 +6,7 @@
 #include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/page/RecordWindow.h"
 #include "exercise/run/ExerciseSeams.h"
-#include "exercise/run/clsExercise.h"
+#include "exercise/run/ExerciseState.h"
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterListRecord.h"
 #include "registertree/RegisterNodes.h"
@@ -63,11 +63,11 @@ QString SetupControls::caption() const {
 }
 
 bool SetupControls::neighboursCount() const {
-    return !the::state().WebMode && (exercise_.Version() >= 2 || !the::book().NoContext());
+    return !the::state().WebMode && (exercise_.header.Version >= 2 || !the::book().NoContext());
 }
 
 void SetupControls::setNeighbours() {
-    const int32_t regNr = exercise_.RegNr();
+    const int32_t regNr = exercise_.regNr;
     // Chapters and themes have numbers next to each other too; only an
     // exercise has neighbours to step to.
     if (!isLeafRegNr(regNr)) return;

@@ -33,7 +33,7 @@
 
 namespace talvix {
 
-class clsExercise;
+struct ExerciseState;
 
 class SetupControls {
 public:
@@ -41,7 +41,7 @@ public:
     static constexpr int NotAvailable = 1;
     static constexpr int Available = 3;
 
-    explicit SetupControls(clsExercise& exercise) : exercise_(exercise) {}
+    explicit SetupControls(const ExerciseState& exercise) : exercise_(exercise) {}
 
     // The whole set-up, in the order above.
     void run();
@@ -51,7 +51,7 @@ private:
     bool neighboursCount() const;
     void setNeighbours();
 
-    clsExercise& exercise_;
+    const ExerciseState& exercise_;
 };
 
 } // namespace talvix

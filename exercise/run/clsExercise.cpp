@@ -39,7 +39,6 @@
 #include "registertree/RegisterTreeWindow.h"
 
 #include <QFileInfo>
-#include <limits>
 
 namespace talvix {
 
@@ -49,17 +48,6 @@ namespace vb = platform::vb;
 namespace {
 
 constexpr int TitleRecord = 3; // the exercise's own record in the register path
-constexpr int ThemeRecord = 2;
-constexpr int ChapterRecord = 1;
-constexpr int RootRecord = 0;
-
-const RegisterListRecord& pathRecord(int index) {
-    return the::registers().BookRegister.Path[static_cast<size_t>(index)];
-}
-
-QString trimmedName(int index) {
-    return trimBlanks(pathRecord(index).nameText());
-}
 
 RegisterListRecord& titleRecord() {
     return the::registers().BookRegister.Path[static_cast<size_t>(TitleRecord)];
@@ -113,7 +101,7 @@ clsExercise::clsExercise()
     // The register path outlives the marking options that keep a reference
     // to its title record: made first, it is dropped last.
     the::registers();
-    knappar_->setEx(this);
+    knappar_->setEx(&state_);
     background_->setEx(this);
 }
 
@@ -129,14 +117,6 @@ void clsExercise::SetupNewRegNr(int regNr) {
 
 QString clsExercise::dataFile() const {
     return paths::resolve(state_.workdir + DataFileName);
-}
-
-QString clsExercise::markingOrWorkFile(const QString& name) const {
-    if (!state_.korrDir.isEmpty()) {
-        const QString marking = paths::resolve(state_.korrDir + name);
-        if (platform::fileExists(marking)) return marking;
-    }
-    return paths::resolve(state_.workdir + name);
 }
 
 // The marking folder's copy counts only while the exercise works in its own
@@ -241,7 +221,7 @@ void clsExercise::readPageParts() {
     needs.panes->OxmereSetup();
     needs.panes->BrowserSetup();
     needs.panes->MediaPlayerSetup();
-    pageLabel_ = quotedFileText(markingOrWorkFile(QStringLiteral("Copy.tvx")));
+    state_.pageLabel = quotedFileText(markingOrWorkFile(QStringLiteral("Copy.tvx")));
     page.buttonsReadData();
     needs.window->SetKontroll();
     needs.sound->InitExc();
@@ -254,17 +234,22 @@ bool clsExercise::ReScale() {
 }
 
 void clsExercise::ReadAnvisning() {
-    instructionText_ = wholeText(state_.workdir + QStringLiteral("instruct.tvx"));
+    state_.instructionText = wholeText(state_.workdir + QStringLiteral("instruct.tvx"));
     const QString pronunciation = paths::resolve(state_.workdir + QStringLiteral("instructU.tvx"));
     if (platform::fileExists(pronunciation))
-        instructionTextU_ = wholeText(pronunciation);
+        state_.instructionTextU = wholeText(pronunciation);
     else
-        instructionTextU_ = SubUt() ? instructionText_ : QString();
+        state_.instructionTextU = SubUt() ? state_.instructionText : QString();
 }
 
 clsIntroAv& clsExercise::IntroAv() {
-    if (!introAv_) introAv_ = std::make_unique<clsIntroAv>(*this);
+    if (!introAv_) introAv_ = std::make_unique<clsIntroAv>(state_);
     return *introAv_;
+}
+
+clsTypData& clsExercise::Typdata() {
+    if (!typdata_) typdata_ = std::make_unique<clsTypData>(*this);
+    return *typdata_;
 }
 
 clsKnappar& clsExercise::Knappar() {
@@ -350,32 +335,6 @@ bool clsExercise::SaveData(bool withText) {
     return true;
 }
 
-QString clsExercise::Name() const {
-    return trimmedName(TitleRecord);
-}
-
-QString clsExercise::Theme() const {
-    return trimmedName(ThemeRecord);
-}
-
-QString clsExercise::Chapter() const {
-    return trimmedName(ChapterRecord);
-}
-
-QString clsExercise::Title() const {
-    const clsGeneral& general = the::general();
-    QString t;
-    for (int index : {TitleRecord, ThemeRecord, ChapterRecord}) {
-        const QString n = general.AdjustName(pathRecord(index).nameText());
-        if (n.size() + t.size() < TitleRoom)
-            t = n + QLatin1Char(' ') + t;
-        else if (t.size() < TitleRoom)
-            t = n.left(TitleRoom - t.size()) + QLatin1Char(' ') + t;
-    }
-    return general.AdjustName(pathRecord(RootRecord).nameText()).left(TitleRootLength) +
-           QLatin1Char(' ') + t;
-}
-
 bool clsExercise::UpDateTvxFile() {
     RegisterContext& book = the::registers().BookRegister;
     RegisterListRecord& title = book.Path[TitleRecord];
@@ -406,13 +365,6 @@ void clsExercise::RestoreTalv() {
     if (headerCopy_) header_ = *headerCopy_;
 }
 
-bool clsExercise::set16(int16_t& field, int64_t value) {
-    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        return false;
-    field = static_cast<int16_t>(value);
-    return true;
-}
-
 clsRättning& clsExercise::Rättning() {
     if (!rättning_)
         rättning_ =
@@ -438,11 +390,11 @@ bool clsExercise::LastLoaded(int regNr, const QString& section) {
 }
 
 double clsExercise::SaveDate() const {
-    return pathRecord(TitleRecord).StatID;
+    return titleRecord().StatID;
 }
 
 void clsExercise::SetupControls() {
-    talvix::SetupControls(*this).run();
+    talvix::SetupControls(state_).run();
 }
 
 bool clsExercise::startup(int mode) {
@@ -486,9 +438,8 @@ clsExercise& the::exercise() {
     return single(exercise);
 }
 
-ExerciseValues& the::exerciseValues() {
-    static std::unique_ptr<ExerciseValues> values;
-    return single(values);
+IExerciseModel& the::exerciseModel() {
+    return the::exercise();
 }
 
 } // namespace talvix

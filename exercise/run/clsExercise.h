@@ -63,6 +63,7 @@
 #include "core/ProgramParts.h"
 #include "exercise/file/ExerciseHeaderRecord.h"
 #include "exercise/file/Words.h"
+#include "exercise/run/ExerciseModel.h"
 #include "exercise/run/ExerciseState.h"
 
 #include <QObject>
@@ -81,19 +82,7 @@ class clsBackGround;
 class clsTypData;
 class IPageParts;
 
-// Program-wide values of the running exercise.
-struct ExerciseValues {
-    // A test runs, or the pupil has worked on the exercise.
-    bool TestRunning = false;
-    // The word whose answer box is active; 0 for none.
-    int16_t ActiveWord = 0;
-    // The file number of the open typed-answer file; 0 for none.
-    int16_t CollectFile = 0;
-    // True while closing submits the answer still in the answer box.
-    bool ClosingExercise = false;
-};
-
-class clsExercise : public QObject, public IExercise {
+class clsExercise : public QObject, public IExercise, public IExerciseModel {
     Q_OBJECT
     Q_PROPERTY(bool FileExisted READ FileExisted WRITE setFileExisted)
     Q_PROPERTY(QString InstructionText READ InstructionText WRITE setInstructionText)
@@ -140,8 +129,9 @@ class clsExercise : public QObject, public IExercise {
 
 public:
     static constexpr int32_t FirstSavedRegNr = 0x10100; // below it SaveData writes nothing
-    static constexpr int TitleRoom = 55;                // characters of Title below the root
-    static constexpr int TitleRootLength = 30;          // characters of the root's name
+    // The characters of Title below the root, and of the root's name.
+    static constexpr int TitleRoom = ExerciseState::TitleRoom;
+    static constexpr int TitleRootLength = ExerciseState::TitleRootLength;
     static constexpr int TextSendingListFile = 3211;
     static constexpr int TextNewerExercise = 3200;
     static constexpr int TextFileDamaged = 4700;
@@ -154,8 +144,8 @@ public:
 
     // Which exercise it is, where its files are, its mode: what the
     // exercise's helpers work on.
-    ExerciseState& state() { return state_; }
-    const ExerciseState& state() const { return state_; }
+    ExerciseState& state() override { return state_; }
+    const ExerciseState& state() const override { return state_; }
 
     // The header record of the current exercise, shared by all exercise code.
     ExerciseHeaderRecord& header() { return header_; }
@@ -171,12 +161,12 @@ public:
     void setFileExisted(bool on) { fileExisted_ = on; }
     // Instruction texts (instruct.tvx, instructU.tvx) and the page label
     // (Copy.tvx) as the opening read them.
-    QString InstructionText() const { return instructionText_; }
-    void setInstructionText(const QString& text) { instructionText_ = text; }
-    QString InstructionTextU() const { return instructionTextU_; }
-    void setInstructionTextU(const QString& text) { instructionTextU_ = text; }
-    QString PageLabel() const { return pageLabel_; }
-    void setPageLabel(const QString& text) { pageLabel_ = text; }
+    QString InstructionText() const { return state_.instructionText; }
+    void setInstructionText(const QString& text) { state_.instructionText = text; }
+    QString InstructionTextU() const { return state_.instructionTextU; }
+    void setInstructionTextU(const QString& text) { state_.instructionTextU = text; }
+    QString PageLabel() const { return state_.pageLabel; }
+    void setPageLabel(const QString& text) { state_.pageLabel = text; }
     // The exercise's StatID (a date serial), 0 when the book's StatID index
     // is not valid.
     double StatID() const { return state_.statId; }
@@ -205,20 +195,20 @@ public:
     // as a whole, so a failure leaves the old one. False when nothing was
     // saved: a number below &H10100 (nothing written, no message), or the
     // data file could not be read or written.
-    Q_INVOKABLE bool SaveData(bool withText);
+    Q_INVOKABLE bool SaveData(bool withText) override;
 
     QString TvxFil() const { return state_.tvxFil; }
     QString Xdir1() const { return state_.xdir1; }
     QString Xdir2() const { return state_.xdir2; }
     // The trimmed names of the exercise, theme and chapter records.
-    QString Name() const;
-    QString Theme() const;
-    QString Chapter() const;
+    QString Name() const { return state_.Name(); }
+    QString Theme() const { return state_.Theme(); }
+    QString Chapter() const { return state_.Chapter(); }
     // The window caption: the root's name (30 characters at most), then the
     // chapter, theme and exercise names, a long chapter or theme name cut
     // (55 characters for the three) before the exercise name is; it ends
     // with a blank.
-    QString Title() const;
+    QString Title() const { return state_.Title(); }
 
     // Writes the title record (its marking word made the header's Kontroll)
     // as record 1 of TvxFil; for a book on the book server queues the file
@@ -227,32 +217,32 @@ public:
     Q_INVOKABLE bool UpDateTvxFile();
 
     // Sub-type predicates: UnderTyp alone, whatever Typ is.
-    bool SubDiUt() const { return header_.UnderTyp == 0; }
-    bool SubUt() const { return header_.UnderTyp == 1; }
-    bool SubDi() const { return header_.UnderTyp == 2; }
-    bool SubLuck() const { return header_.UnderTyp == 3; }
+    bool SubDiUt() const { return state_.SubDiUt(); }
+    bool SubUt() const { return state_.SubUt(); }
+    bool SubDi() const { return state_.SubDi(); }
+    bool SubLuck() const { return state_.SubLuck(); }
     // The mode of a two-mode text exercise: 0 dictation, 1 pronunciation (2
     // for a time while a gap text is set up).
     int Mode() const { return state_.mode; }
-    bool setMode(int64_t mode) { return set16(state_.mode, mode); }
-    bool ModeIsUttal() const { return state_.mode == 1; }
-    bool ModeIsDikt() const { return state_.mode == 0; }
+    bool setMode(int64_t mode) { return state_.setMode(mode); }
+    bool ModeIsUttal() const { return state_.ModeIsUttal(); }
+    bool ModeIsDikt() const { return state_.ModeIsDikt(); }
     // Type predicates.
-    bool IsDiktut() const { return header_.Typ == 0; }
-    bool IsLuck() const { return IsDiktut() && SubLuck(); }
-    bool IsBild() const { return header_.Typ == 3; }
-    bool IsMulti() const { return header_.Typ == 4; }
-    bool IsFlytt() const { return header_.Typ == 5; }
-    bool IsKombi() const { return header_.Typ == 6; }
+    bool IsDiktut() const { return state_.IsDiktut(); }
+    bool IsLuck() const { return state_.IsLuck(); }
+    bool IsBild() const { return state_.IsBild(); }
+    bool IsMulti() const { return state_.IsMulti(); }
+    bool IsFlytt() const { return state_.IsFlytt(); }
+    bool IsKombi() const { return state_.IsKombi(); }
     // 2 for a dictation and pronunciation exercise, else 1.
-    int NrOfModes() const { return IsDiktut() && SubDiUt() ? 2 : 1; }
+    int NrOfModes() const { return state_.NrOfModes(); }
     // The intro and closing pages, made on first use. (MainTx and Typdata
     // come with their classes.)
-    clsIntroAv& IntroAv();
+    clsIntroAv& IntroAv() override;
     // The page's buttons and background, made with the exercise (buttons
     // first) and owned by it.
-    clsKnappar& Knappar();
-    clsBackGround& Background();
+    clsKnappar& Knappar() override;
+    clsBackGround& Background() override;
     // The buttons and background as ReadData reaches them
     // (the::readDataParts().page, which the program connects to this).
     IPageParts& pageParts();
@@ -264,7 +254,7 @@ public:
     void setUpDated(bool on) { state_.upDated = on; }
     // A text-based exercise: a text exercise with dictation (not word
     // order), or a picture exercise.
-    bool IsTextBased() const { return (IsDiktut() && !SubUt() && !header_.OrdFöljd) || IsBild(); }
+    bool IsTextBased() const { return state_.IsTextBased(); }
 
     Q_INVOKABLE void BackupTalv();
     // Nothing happens when no copy was taken.
@@ -272,7 +262,7 @@ public:
 
     // Header fields for the designer.
     int Version() const override { return header_.Version; }
-    bool setVersion(int64_t version) { return set16(header_.Version, version); }
+    bool setVersion(int64_t version) { return setInt16(header_.Version, version); }
     bool OrdFöljd() const { return header_.OrdFöljd; }
     void setOrdFöljd(bool on) { header_.OrdFöljd = on; }
     bool OrdFoljd() const { return OrdFöljd(); } // the by-name spelling
@@ -281,15 +271,15 @@ public:
     // fits in 16 bits; another is refused (false) and the field keeps its
     // value.
     int Typ() const { return header_.Typ; }
-    bool setTyp(int64_t value) { return set16(header_.Typ, value); }
+    bool setTyp(int64_t value) { return setInt16(header_.Typ, value); }
     int UnderTyp() const { return header_.UnderTyp; }
-    bool setUnderTyp(int64_t value) { return set16(header_.UnderTyp, value); }
+    bool setUnderTyp(int64_t value) { return setInt16(header_.UnderTyp, value); }
     // The marking options (made on first use) over the header and the title
     // record; Checking is the same object.
-    clsRättning& Rättning();
+    clsRättning& Rättning() override;
     clsRättning& Checking() { return Rättning(); }
     int Kod() const { return header_.Kod; }
-    bool setKod(int64_t kod) { return set16(header_.Kod, kod); }
+    bool setKod(int64_t kod) { return setInt16(header_.Kod, kod); }
     // Has the contents window rename the loaded exercise, then takes the
     // working register's path (with the new name) as the book's.
     Q_INVOKABLE void Rename();
@@ -320,8 +310,8 @@ public:
     double SaveDate() const;
     // The exercise shows sound panels: a text exercise that is not a gap
     // text.
-    bool hasPanel() const { return IsDiktut() && !IsLuck(); }
-    bool IsLuckFlytt() const { return IsLuck() && header_.IsLuckFlytt; }
+    bool hasPanel() const { return state_.hasPanel(); }
+    bool IsLuckFlytt() const { return state_.IsLuckFlytt(); }
     void setIsLuckFlytt(bool on) { header_.IsLuckFlytt = on; }
 
     // ---- the work folder (exercise/folder/WorkFolder.h) ----------------------------
@@ -354,15 +344,17 @@ public:
     QString dataFile() const;
     // The marking folder's file of that name when the exercise has one and
     // the file is there, else the work folder's.
-    QString markingOrWorkFile(const QString& name) const;
+    QString markingOrWorkFile(const QString& name) const {
+        return talvix::markingOrWorkFile(state_, name);
+    }
 
     // ---- running ------------------------------------------------------------
     // The window's caption and the control panel's states for the opened
     // exercise (exercise/run/SetupControls.h).
-    Q_INVOKABLE void SetupControls();
+    Q_INVOKABLE void SetupControls() override;
     // Starts the opened exercise in mode (exercise/run/ExerciseStartup.h); false
     // when it cannot be started now.
-    Q_INVOKABLE bool startup(int mode);
+    Q_INVOKABLE bool startup(int mode) override;
     // Opens the chosen exercise in the exercise window and starts it
     // (exercise/run/ExerciseOpen.h); false when it was not run.
     Q_INVOKABLE bool BytNSetup() override;
@@ -408,7 +400,7 @@ public:
 
     // ---- type names and help texts (exercise/run/clsTypData.h) -------------------
     // Made on first use and kept with the exercise.
-    clsTypData& Typdata();
+    clsTypData& Typdata() override;
 
     // ---- printing (exercise/print/ExercisePrint.cpp) --------------------------------
     // Prints the documentation sheet of the current exercise on printer and
@@ -432,7 +424,6 @@ public:
     Q_INVOKABLE bool UpDateMaster();
 
 private:
-    static bool set16(int16_t& field, int64_t value);
     QByteArray savedBytes() const;
     QString dataFileToRead() const;
     void makeNew();
@@ -450,9 +441,6 @@ private:
     std::unique_ptr<clsTypData> typdata_;
     std::unique_ptr<IPageParts> pageParts_;
     bool fileExisted_ = false;
-    QString instructionText_;
-    QString instructionTextU_;
-    QString pageLabel_;
     ExerciseState state_{header_};
     bool typeSelected_ = false;
 };
@@ -460,8 +448,6 @@ private:
 namespace the {
 // The program's current exercise, made on first use (the::reset() drops it).
 clsExercise& exercise();
-// The running exercise's program-wide values.
-ExerciseValues& exerciseValues();
 } // namespace the
 
 } // namespace talvix

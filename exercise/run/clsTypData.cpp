@@ -9,7 +9,8 @@
 #include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/page/clsIntroAv.h"
 #include "exercise/page/clsKnappar.h"
-#include "exercise/run/clsExercise.h"
+#include "exercise/run/ExerciseModel.h"
+#include "exercise/run/ExerciseState.h"
 #include "exercise/run/clsRattning.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
@@ -85,11 +86,6 @@ QString fileText(const QString& path) {
 
 } // namespace
 
-clsTypData& clsExercise::Typdata() {
-    if (!typdata_) typdata_ = std::make_unique<clsTypData>(*this);
-    return *typdata_;
-}
-
 // The help text as Info puts it together: the text so far and whether its
 // last section is plain.
 class clsTypData::Builder {
@@ -113,9 +109,9 @@ QString clsTypData::Namn(int index) const {
 }
 
 QString clsTypData::excnamn() const {
-    if (!ex_.IsDiktut()) return Namn(ex_.Typ() + TypeNameOffset);
-    if (ex_.OrdFöljd()) return tx(TextWordOrderName);
-    return Namn(ex_.UnderTyp());
+    if (!ex_.state().IsDiktut()) return Namn(ex_.state().header.Typ + TypeNameOffset);
+    if (ex_.state().header.OrdFöljd) return tx(TextWordOrderName);
+    return Namn(ex_.state().header.UnderTyp);
 }
 
 // ---- showing ------------------------------------------------------------------
@@ -126,7 +122,7 @@ void clsTypData::ResetHelp() {
 }
 
 bool clsTypData::inPronunciationMode() const {
-    return (ex_.SubDiUt() && ex_.ModeIsUttal()) || ex_.SubUt();
+    return (ex_.state().SubDiUt() && ex_.state().ModeIsUttal()) || ex_.state().SubUt();
 }
 
 void clsTypData::DisplayHelp(bool refresh) {
@@ -134,8 +130,8 @@ void clsTypData::DisplayHelp(bool refresh) {
     if (!display) return;
     QString text = helpCache_;
     if (text.isEmpty()) {
-        const bool pronunciation = ex_.IsDiktut() && inPronunciationMode();
-        text = pronunciation ? ex_.InstructionTextU() : ex_.InstructionText();
+        const bool pronunciation = ex_.state().IsDiktut() && inPronunciationMode();
+        text = pronunciation ? ex_.state().instructionTextU : ex_.state().instructionText;
     }
     if (text.isEmpty()) text = Info();
     helpCache_ = text;
@@ -164,7 +160,7 @@ bool clsTypData::AddInfo(QString& info, bool prevPlain, const QString& part, boo
 }
 
 bool clsTypData::helpFile(QString& field) const {
-    const QString file = paths::resolve(ex_.Workdir() + QStringLiteral("Anvis.tvx"));
+    const QString file = paths::resolve(ex_.state().workdir + QStringLiteral("Anvis.tvx"));
     if (!platform::fileExists(file)) return false;
     QByteArray bytes;
     field = readHelpFile(file, bytes) ? SequentialFields(bytes).next() : QString();
@@ -179,13 +175,13 @@ bool clsTypData::bookFile(const QString& kind, QString& text) const {
 }
 
 bool clsTypData::introSoundExists() const {
-    if (!(ex_.header().Finns & clsIntroAv::HasIntroSoundBit)) return false;
+    if (!(ex_.state().header.Finns & clsIntroAv::HasIntroSoundBit)) return false;
     const QString intro = sound().Intro();
     return !intro.isEmpty() && platform::fileExists(paths::resolve(intro));
 }
 
 bool clsTypData::wordSounds() {
-    int16_t& finns = ex_.header().Finns;
+    int16_t& finns = ex_.state().header.Finns;
     if (!(finns & WordSoundsBit)) return false;
     if (sound().FinnsOrd()) return true;
     finns = static_cast<int16_t>(finns & ~WordSoundsBit);
@@ -201,7 +197,7 @@ void clsTypData::closeRecordedPlayer() const {
 
 // The box text of a picture, move or combine exercise ("" for another).
 QString clsTypData::listEntry() const {
-    switch (ex_.Typ()) {
+    switch (ex_.state().header.Typ) {
     case 3:
         return tx(TextPictureBoxes);
     case 5:
@@ -221,11 +217,11 @@ QString clsTypData::Info() {
         withoutItems(help);
         return help.text;
     }
-    switch (ex_.Typ()) {
+    switch (ex_.state().header.Typ) {
     case 0:
-        if (ex_.ModeIsUttal())
+        if (ex_.state().ModeIsUttal())
             pronunciation(help);
-        else if (ex_.IsLuck())
+        else if (ex_.state().IsLuck())
             gapText(help);
         else
             dictation(help);
@@ -243,7 +239,7 @@ QString clsTypData::Info() {
     default:
         break;
     }
-    if (ex_.IsDiktut() && ex_.ModeIsUttal()) return help.text;
+    if (ex_.state().IsDiktut() && ex_.state().ModeIsUttal()) return help.text;
     const clsRättning& marking = ex_.Rättning();
     if (!marking.Hjälp()) help.addPlain(tx(TextMarkedAtEnd));
     if (!marking.facit()) help.addPlain(tx(TextNoKey));
@@ -276,17 +272,17 @@ void clsTypData::pronunciation(Builder& help) {
     if (wordSounds())
         help.addPlain(tx(TextPronunciationSounds)
                           .replace(QStringLiteral("avvikande"), QStringLiteral("grön")));
-    if (ex_.SubDiUt()) help.addPlain(tx(TextToDictation));
+    if (ex_.state().SubDiUt()) help.addPlain(tx(TextToDictation));
 }
 
 void clsTypData::dictation(Builder& help) {
     help.set(screen("dictation"));
     if (wordSounds()) help.addPlain(tx(TextDictationSounds));
-    if (ex_.SubDiUt()) help.addPlain(tx(TextToPronunciation));
+    if (ex_.state().SubDiUt()) help.addPlain(tx(TextToPronunciation));
 }
 
 void clsTypData::gapText(Builder& help) const {
-    if (ex_.OrdFöljd()) {
+    if (ex_.state().header.OrdFöljd) {
         help.setPlain(tx(TextWordOrder));
         return;
     }
@@ -313,18 +309,18 @@ void clsTypData::gapText(Builder& help) const {
 }
 
 void clsTypData::boxes(Builder& help) const {
-    if (ex_.IsBild() && ex_.Knappar().HarKnappljud) {
+    if (ex_.state().IsBild() && ex_.Knappar().HarKnappljud) {
         help.set(screen("BUTTONLUCK"));
         return;
     }
     QString text;
-    if ((ex_.IsBild() && bookFile(QStringLiteral("Pict"), text)) ||
-        (ex_.IsFlytt() && bookFile(QStringLiteral("Dragdrop"), text))) {
+    if ((ex_.state().IsBild() && bookFile(QStringLiteral("Pict"), text)) ||
+        (ex_.state().IsFlytt() && bookFile(QStringLiteral("Dragdrop"), text))) {
         help.set(text);
         return;
     }
     help.setPlain(listEntry());
-    if (ex_.header().Ordning && !ex_.IsFlytt()) help.addPlain(tx(TextOrderMatters));
+    if (ex_.state().header.Ordning && !ex_.state().IsFlytt()) help.addPlain(tx(TextOrderMatters));
 }
 
 // ---- the designer's form --------------------------------------------------------
@@ -336,11 +332,11 @@ QString clsTypData::HjälpText() {
         authoringWithoutItems();
         return helpCache_;
     }
-    switch (ex_.Typ()) {
+    switch (ex_.state().header.Typ) {
     case 0:
-        if (ex_.ModeIsUttal())
+        if (ex_.state().ModeIsUttal())
             authoringPronunciation();
-        else if (ex_.IsLuck())
+        else if (ex_.state().IsLuck())
             authoringGapText();
         else
             authoringDictation();
@@ -351,13 +347,14 @@ QString clsTypData::HjälpText() {
         authoringBoxes();
         break;
     case 4:
-        if (ex_.InstructionText().isEmpty()) ex_.setInstructionText(screen("MultipleChoice"));
+        if (ex_.state().instructionText.isEmpty())
+            ex_.state().instructionText = screen("MultipleChoice");
         helpCache_ = QStringLiteral("$");
         break;
     default:
         break;
     }
-    if (helpCache_ == QLatin1String("$") || (ex_.IsDiktut() && ex_.ModeIsUttal()))
+    if (helpCache_ == QLatin1String("$") || (ex_.state().IsDiktut() && ex_.state().ModeIsUttal()))
         return helpCache_;
     const clsRättning& marking = ex_.Rättning();
     if (!marking.Hjälp()) helpCache_ += CrLf + CrLf + tx(TextMarkedAtEnd);
@@ -367,12 +364,12 @@ QString clsTypData::HjälpText() {
 
 void clsTypData::authoringWithoutItems() {
     const clsKnappar& buttons = ex_.Knappar();
-    if (!ex_.InstructionText().isEmpty()) {
+    if (!ex_.state().instructionText.isEmpty()) {
         helpCache_ = QStringLiteral("$");
     } else if (buttons.HarKaraoke) {
-        ex_.setInstructionText(screen("BUTTONKARAOKE"));
+        ex_.state().instructionText = screen("BUTTONKARAOKE");
     } else if (buttons.HarKnappljud) {
-        ex_.setInstructionText(screen("BUTTONklick"));
+        ex_.state().instructionText = screen("BUTTONklick");
     } else {
         helpCache_ = tx(TextStudyScreen);
         if (introSoundExists()) helpCache_ += Cr + tx(TextListen);
@@ -381,17 +378,17 @@ void clsTypData::authoringWithoutItems() {
 }
 
 void clsTypData::authoringGapText() {
-    if (!ex_.InstructionText().isEmpty()) {
+    if (!ex_.state().instructionText.isEmpty()) {
         helpCache_ = QStringLiteral("$");
         return;
     }
     const IExerciseResults& n = counts();
     helpCache_.clear();
-    if (ex_.OrdFöljd()) {
+    if (ex_.state().header.OrdFöljd) {
         helpCache_ = tx(TextWordOrder);
     } else if (n.ItemCount() > n.ClickCount()) {
         if (ex_.Knappar().HarKaraoke)
-            ex_.setInstructionText(screen("ButtonLuck"));
+            ex_.state().instructionText = screen("ButtonLuck");
         else
             helpCache_ = tx(TextGapText);
     }
@@ -408,46 +405,47 @@ void clsTypData::authoringGapText() {
 }
 
 void clsTypData::authoringDictation() {
-    if (!ex_.InstructionText().isEmpty()) {
+    if (!ex_.state().instructionText.isEmpty()) {
         helpCache_ = QStringLiteral("$");
         return;
     }
-    ex_.setInstructionText(screen("dictation"));
+    ex_.state().instructionText = screen("dictation");
     helpCache_ = QStringLiteral("$");
     if (wordSounds()) helpCache_ += Cr + tx(TextDictationSounds);
-    if (ex_.SubDiUt()) helpCache_ += CrLf + tx(TextToPronunciation);
+    if (ex_.state().SubDiUt()) helpCache_ += CrLf + tx(TextToPronunciation);
 }
 
 void clsTypData::authoringPronunciation() {
     closeRecordedPlayer();
-    if (!ex_.InstructionTextU().isEmpty()) {
+    if (!ex_.state().instructionTextU.isEmpty()) {
         helpCache_ = QStringLiteral("$");
         return;
     }
-    ex_.setInstructionTextU(screen("pronunciation"));
+    ex_.state().instructionTextU = screen("pronunciation");
     helpCache_ = QStringLiteral("$");
     if (wordSounds())
         helpCache_ += tx(TextPronunciationSounds)
                           .replace(QStringLiteral("avvikande"), QStringLiteral("grön")) +
                       Cr + Cr;
-    if (ex_.SubDiUt()) helpCache_ += CrLf + tx(TextToDictation);
+    if (ex_.state().SubDiUt()) helpCache_ += CrLf + tx(TextToDictation);
     if (the::exerciseNeeds().intonation->Strof() != 0)
-        ex_.setInstructionTextU(ex_.InstructionTextU() + SectionMark + CrLf + SectionMark +
-                                screen("pronkerrowin"));
+        ex_.state().instructionTextU = ex_.state().instructionTextU + SectionMark + CrLf +
+                                       SectionMark + screen("pronkerrowin");
 }
 
 void clsTypData::authoringBoxes() {
-    if (!ex_.InstructionText().isEmpty()) {
+    if (!ex_.state().instructionText.isEmpty()) {
         helpCache_ = QStringLiteral("$");
         return;
     }
     helpCache_.clear();
-    if (ex_.IsBild() && ex_.Knappar().HarKnappljud) {
-        ex_.setInstructionText(screen("BUTTONLUCK"));
+    if (ex_.state().IsBild() && ex_.Knappar().HarKnappljud) {
+        ex_.state().instructionText = screen("BUTTONLUCK");
         return;
     }
     helpCache_ = listEntry();
-    if (ex_.header().Ordning && !ex_.IsFlytt()) helpCache_ += u' ' + tx(TextOrderMatters);
+    if (ex_.state().header.Ordning && !ex_.state().IsFlytt())
+        helpCache_ += u' ' + tx(TextOrderMatters);
 }
 
 } // namespace talvix

@@ -35,7 +35,7 @@
 
 namespace talvix {
 
-class clsExercise;
+class IExerciseModel;
 
 class clsTypData {
 public:
@@ -45,7 +45,7 @@ public:
     // The sections of a help text are separated by this character.
     static constexpr char16_t SectionMark = u'\u00A4';
 
-    explicit clsTypData(clsExercise& exercise) : ex_(exercise) {}
+    explicit clsTypData(IExerciseModel& exercise) : ex_(exercise) {}
 
     // The help text in the form the exercise designer keeps: built into the
     // kept help text and returned, without plain sections; where the help
@@ -102,7 +102,7 @@ private:
     void authoringPronunciation();
     void authoringBoxes();
 
-    clsExercise& ex_;
+    IExerciseModel& ex_;
     QString helpCache_;
 };
 

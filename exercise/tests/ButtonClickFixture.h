@@ -234,7 +234,7 @@ protected:
         ExerciseSeams& parts = the::exerciseSeams();
         parts.leaving = &doubles;
         parts.showWindow = [this](clsKnapp&) { log << "window"; };
-        parts.reopen = [this](clsExercise&) {
+        parts.reopen = [this](IExerciseModel&) {
             log << "reopen";
             return true;
         };

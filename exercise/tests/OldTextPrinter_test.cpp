@@ -32,7 +32,7 @@ protected:
         h.OldTextStyle = 0;
         h.OldLayoutColor = 0xABCDEF;
         h.tabb = {0, 10 + 128, 15, 0, 12}; // percentages of the layout width
-        text.setEx(&exercise());
+        text.setEx(&exercise().state());
         text.setRatioY(1.0f);
     }
     QStringList print(const QString& tx) {

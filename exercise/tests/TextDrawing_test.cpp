@@ -207,7 +207,7 @@ protected:
     }
     void element(int16_t version = 235) {
         text = clsText();
-        text.setEx(&exercise());
+        text.setEx(&exercise().state());
         text.element().Version = version;
         text.setXpos(1500);
         text.setYpos(3000);
@@ -229,7 +229,7 @@ protected:
         choose(0x10101);
         the::book().ReadBookIni();
         ASSERT_TRUE(the::book().Ver236());
-        text.setEx(&exercise());
+        text.setEx(&exercise().state());
         exercise().header().BackgroundVersion = 235;
     }
     ImagePage& page() { return window.page; }

@@ -156,7 +156,7 @@ TEST_F(ButtonSetTest, TheExerciseServesAsOwner) {
     exercise.header().Version = 235;
     write(workFile(), button("one") + button("two"));
     clsKnappar buttons;
-    buttons.setEx(&exercise);
+    buttons.setEx(&exercise.state());
     EXPECT_EQ(buttons.antalknappar(), 2);
     ASSERT_TRUE(buttons.ReadData());
     EXPECT_EQ(buttons.PKnapp(2)->Caption(), "two");

@@ -55,7 +55,7 @@ protected:
     // 200 x 100.
     clsText richText(const QString& words, const QString& colour = "\\red0\\green0\\blue0") {
         clsText t;
-        t.setEx(&exercise());
+        t.setEx(&exercise().state());
         t.element().Version = 235;
         t.setXpos(1500);
         t.setYpos(3000);
@@ -175,7 +175,7 @@ TEST_F(TextOnThePage, AnOldFormatPageIsDrawnToAScreenshot) {
     h.OldTextColors[0] = 0x000080;
     h.OldTextStyle = 3; // a yellow box and a frame
     clsText first;
-    first.setEx(&exercise());
+    first.setEx(&exercise().state());
     first.setRatioY(1.0f);
     first.setTx(QStringLiteral("An old page, printed word by word and wrapped at the right.\r\n"
                                "@Bold@ and #underlined# words."));

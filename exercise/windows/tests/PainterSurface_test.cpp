@@ -85,14 +85,14 @@ TEST_F(OldPageTest, DrawsAnOldPageOffscreen) {
     QPainter painter(&page);
     PainterSurface s(painter, 15, 15);
     clsText first;
-    first.setEx(&exercise());
+    first.setEx(&exercise().state());
     first.setRatioY(1.0f);
     first.setTx(QStringLiteral("An old page of text, printed word by word and wrapped at "
                                "the right.\r\n@Bold@ and #underlined# words ]]18larger."));
     h.OldTextStyle = 2;
     first.DisplayOld(1, s);
     clsText second;
-    second.setEx(&exercise());
+    second.setEx(&exercise().state());
     second.setRatioY(1.0f);
     second.setTx(QStringLiteral("On a yellow box [[Gin green"));
     h.OldTextStyle = 1;

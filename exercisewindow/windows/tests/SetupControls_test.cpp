@@ -93,7 +93,7 @@ protected:
         panel.setIsMultimode(opposite(expected[2]));
         panel.setIsLink(opposite(expected[3]));
     }
-    static void run() { SetupControls(exercise()).run(); }
+    static void run() { SetupControls(exercise().state()).run(); }
     static IRecordControlPanel& panel() { return window().ControlPanel(); }
     static frmRecord& window() { return frmRecord::instance(); }
     static clsExercise& exercise() { return the::exercise(); }
