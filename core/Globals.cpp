@@ -13,7 +13,6 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
-#include <vector>
 
 namespace talvix::the {
 
@@ -34,11 +33,6 @@ struct Instances {
 Instances& all() {
     static Instances i;
     return i;
-}
-
-std::vector<std::function<void()>>& drops() {
-    static std::vector<std::function<void()>> list;
-    return list;
 }
 
 } // namespace
@@ -84,18 +78,8 @@ void setDisplay(QObject* object) {
     all().messageDisplay = qobject_cast<IMessageDisplay*>(object);
 }
 
-void onReset(std::function<void()> drop) {
-    drops().push_back(std::move(drop));
-}
-
 void reset() {
-    // A drop may make or note another instance: take the list first.
-    while (!drops().empty()) {
-        auto list = std::move(drops());
-        drops().clear();
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
-            (*it)();
-    }
+    dropInstances();
     wiring::disconnectAll();
     parts().designer = {};
     setTexts(nullptr);

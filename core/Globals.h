@@ -2,16 +2,16 @@
 // The program's single instances. Each is reached in one way, a function of
 // namespace talvix::the (the::system(), the::book(), the::registers(), ...),
 // declared by the part of the program that owns it and made on first use. Each one
-// notes itself with onReset() when it is made; the::reset() drops them all,
+// notes itself with onReset() (core/Instances.h) when it is made; the::reset() drops them all,
 // newest first, and disconnects every link of core/Wiring.h, so that a
 // test's fresh start is one call. Windows are the exception: a form is
 // reached as Form::instance() and dropped with Form::unload()
 // (core/windows/SingleForm.h), and reset() unloads the ones that are loaded.
 
+#include "core/Instances.h"
+
 #include <QString>
 #include <cstdint>
-#include <functional>
-#include <memory>
 
 class QObject;
 
@@ -57,20 +57,10 @@ QObject* displayObject();
 // object must implement IMessageDisplay; nullptr: none.
 void setDisplay(QObject* object);
 
-// Notes how to drop one single instance at the next reset().
-void onReset(std::function<void()> drop);
 // Drops every instance noted, newest first, disconnects every link and
 // forgets the display and texts objects; the next use makes new ones.
 void reset();
 
-// The instance in slot, made (and noted for reset()) when there is none.
-template <typename T> T& single(std::unique_ptr<T>& slot) {
-    if (!slot) {
-        slot = std::make_unique<T>();
-        onReset([&slot] { slot.reset(); });
-    }
-    return *slot;
-}
 } // namespace the
 
 } // namespace talvix
