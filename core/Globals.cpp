@@ -3,12 +3,7 @@
 #include "core/IMessageDisplay.h"
 #include "core/ITexts.h"
 #include "core/ProgramParts.h"
-#include "core/SiteConfig.h"
 #include "core/Wiring.h"
-#include "core/clsBasicData.h"
-#include "core/clsGeneral.h"
-#include "core/clsSystem.h"
-#include "core/clsUser.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,40 +13,20 @@ namespace talvix::the {
 
 namespace {
 
-struct Instances {
-    std::unique_ptr<clsSystem> system;
-    std::unique_ptr<clsGeneral> general;
-    std::unique_ptr<clsUser> user;
-    std::unique_ptr<clsBasicData> basicData;
-    std::unique_ptr<SiteConfig> site;
+struct Objects {
     std::unique_ptr<ProgramState> state;
     ITexts* texts = nullptr;
     QPointer<QObject> display;
     IMessageDisplay* messageDisplay = nullptr;
 };
 
-Instances& all() {
-    static Instances i;
-    return i;
+Objects& all() {
+    static Objects o;
+    return o;
 }
 
 } // namespace
 
-clsSystem& system() {
-    return single(all().system);
-}
-clsGeneral& general() {
-    return single(all().general);
-}
-clsUser& user() {
-    return single(all().user);
-}
-clsBasicData& basicData() {
-    return single(all().basicData);
-}
-SiteConfig& siteConfig() {
-    return single(all().site);
-}
 ProgramState& state() {
     return single(all().state);
 }

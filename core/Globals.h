@@ -1,12 +1,14 @@
 #pragma once
 // The program's single instances. Each is reached in one way, a function of
 // namespace talvix::the (the::system(), the::book(), the::registers(), ...),
-// declared by the part of the program that owns it and made on first use. Each one
-// notes itself with onReset() (core/Instances.h) when it is made; the::reset() drops them all,
-// newest first, and disconnects every link of core/Wiring.h, so that a
-// test's fresh start is one call. Windows are the exception: a form is
-// reached as Form::instance() and dropped with Form::unload()
-// (core/windows/SingleForm.h), and reset() unloads the ones that are loaded.
+// declared by the part of the program that owns it (beside its class) and
+// made on first use. Each one notes itself with onReset() (core/Instances.h)
+// when it is made; the::reset() drops them all, newest first, and
+// disconnects every link of core/Wiring.h, so that a test's fresh start is
+// one call. Windows are the exception: a form is reached as Form::instance()
+// and dropped with Form::unload() (core/windows/SingleForm.h), and reset()
+// unloads the ones that are loaded. This header holds the program-wide
+// values and the texts and message display objects.
 
 #include "core/Instances.h"
 
@@ -17,11 +19,6 @@ class QObject;
 
 namespace talvix {
 
-class clsSystem;
-class clsGeneral;
-class clsUser;
-class clsBasicData;
-class SiteConfig;
 class ITexts;
 class IMessageDisplay;
 
@@ -39,11 +36,6 @@ struct ProgramState {
 };
 
 namespace the {
-clsSystem& system();
-clsGeneral& general();
-clsUser& user();
-clsBasicData& basicData();
-SiteConfig& siteConfig();
 ProgramState& state();
 // The texts object: the stand-in until one is installed.
 ITexts& texts();
@@ -60,7 +52,6 @@ void setDisplay(QObject* object);
 // Drops every instance noted, newest first, disconnects every link and
 // forgets the display and texts objects; the next use makes new ones.
 void reset();
-
 } // namespace the
 
 } // namespace talvix

@@ -1,7 +1,7 @@
 #include "core/clsSystem.h"
 
 #include "core/GenPurp.h"
-#include "core/Globals.h"
+#include "core/Instances.h"
 #include "core/Logging.h"
 #include "core/SiteConfig.h"
 #include "core/clsDLLObject.h"
@@ -212,6 +212,11 @@ QString clsSystem::bBrowser() const {
     if (b.isEmpty()) b = qEnvironmentVariable("BROWSER");
     if (b.isEmpty()) b = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     return b;
+}
+
+clsSystem& the::system() {
+    static std::unique_ptr<clsSystem> made;
+    return single(made);
 }
 
 } // namespace talvix

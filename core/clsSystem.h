@@ -87,4 +87,9 @@ private:
     FileSystemObject fs_;
 };
 
+namespace the {
+// The program's system settings, made on first use (the::reset() drops it).
+clsSystem& system();
+} // namespace the
+
 } // namespace talvix
