@@ -1,6 +1,6 @@
 #include "core/Exit.h"
 
-#include "core/Globals.h"
+#include "core/Instances.h"
 #include "core/Logging.h"
 #include "platform/Dialogs.h"
 #include "platform/RecordFile.h"

@@ -7,6 +7,8 @@
 // ProgramExit, so that a routine that would end the program can be driven
 // and its way out observed.
 
+#include "core/ProgramEnd.h"
+
 #include <functional>
 #include <stdexcept>
 
@@ -26,10 +28,8 @@ struct ExitSteps {
 // The steps in use (the parts set their members; the::reset() empties them).
 ExitSteps& exitSteps();
 
-// Runs the steps in order and ends the process; does not return. A second
-// call while the first runs (a step failing into the exit again) goes
-// straight to the end.
-[[noreturn]] void exitProgram(int code = 0);
+// exitProgram(code) (core/ProgramEnd.h) runs the steps in order and ends the
+// process.
 
 namespace platform {
 struct Prompt;

@@ -4,10 +4,12 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 
 namespace talvix {
 
@@ -112,6 +114,21 @@ bool FileSystemObject::FileExists(const QString& path) const {
 
 bool FileSystemObject::FolderExists(const QString& path) const {
     return !path.isEmpty() && paths::isFolder(path);
+}
+
+bool FileSystemObject::CanWriteIn(const QString& folder) const {
+    static std::atomic<int> counter{0};
+    const QString real = paths::asFolder(paths::resolve(folder));
+    QString probe;
+    do {
+        probe = real + QStringLiteral("~talvix%1-%2.tmp")
+                           .arg(QCoreApplication::applicationPid())
+                           .arg(counter++);
+    } while (QFile::exists(probe));
+    QFile f(probe);
+    if (!platform::openFile(f, QIODevice::WriteOnly)) return false;
+    f.close();
+    return platform::removeFile(probe);
 }
 
 bool FileSystemObject::CreateFolder(const QString& path) const {

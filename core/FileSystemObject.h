@@ -52,6 +52,8 @@ public:
 
     bool FileExists(const QString& path) const;
     bool FolderExists(const QString& path) const;
+    // True when a file can be made in the folder and deleted again.
+    bool CanWriteIn(const QString& folder) const;
     // Makes one folder (its parent must exist); true when it exists after.
     bool CreateFolder(const QString& path) const;
     std::optional<FsFolder> GetFolder(const QString& path) const;

@@ -1,5 +1,6 @@
 #include "core/GenPurp.h"
 
+#include "core/FileSystemObject.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
 #include "core/clsGeneral.h"
@@ -8,15 +9,11 @@
 #include "platform/Dialogs.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
-#include "platform/Ini.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <algorithm>
-#include <atomic>
 #include <random>
 
 #include <QFileInfo>
@@ -182,32 +179,15 @@ int16_t OpenRecordFile(const QString& name, bool readOnly) {
 
 QString GetIni(const QString& section, const QString& key, const QString& defaultValue,
                bool keepCase) {
-    const QString ini = paths::resolve(the::system().Ini());
-    const QString value = platform::ini::read(ini, section, key, defaultValue)
-                              .trimmed()
-                              .left(platform::ini::MaxValueLength);
-    return keepCase ? value : platform::vb::UCase(value);
+    return the::system().GetIni(section, key, defaultValue, keepCase);
 }
 
 bool GetIniBool(const QString& section, const QString& key, bool defaultValue) {
-    const QString value =
-        GetIni(section, key, defaultValue ? QStringLiteral("True") : QStringLiteral("False"));
-    return value.compare(QStringLiteral("TRUE"), Qt::CaseInsensitive) == 0;
+    return the::system().GetIniBool(section, key, defaultValue);
 }
 
 bool CanWriteIn(const QString& folder) {
-    static std::atomic<int> counter{0};
-    const QString real = paths::asFolder(paths::resolve(folder));
-    QString probe;
-    do {
-        probe = real + QStringLiteral("~talvix%1-%2.tmp")
-                           .arg(QCoreApplication::applicationPid())
-                           .arg(counter++);
-    } while (QFile::exists(probe));
-    QFile f(probe);
-    if (!platform::openFile(f, QIODevice::WriteOnly)) return false;
-    f.close();
-    return platform::removeFile(probe);
+    return FileSystemObject().CanWriteIn(folder);
 }
 
 QString SetFirstLetterCase(const QString& word, const QString& mode) {

@@ -3,61 +3,30 @@
 #include "core/IMessageDisplay.h"
 #include "core/ITexts.h"
 #include "core/ProgramParts.h"
-#include "core/SiteConfig.h"
 #include "core/Wiring.h"
-#include "core/clsBasicData.h"
-#include "core/clsGeneral.h"
-#include "core/clsSystem.h"
-#include "core/clsUser.h"
 
 #include <QObject>
 #include <QPointer>
 #include <memory>
-#include <vector>
 
 namespace talvix::the {
 
 namespace {
 
-struct Instances {
-    std::unique_ptr<clsSystem> system;
-    std::unique_ptr<clsGeneral> general;
-    std::unique_ptr<clsUser> user;
-    std::unique_ptr<clsBasicData> basicData;
-    std::unique_ptr<SiteConfig> site;
+struct Objects {
     std::unique_ptr<ProgramState> state;
     ITexts* texts = nullptr;
     QPointer<QObject> display;
     IMessageDisplay* messageDisplay = nullptr;
 };
 
-Instances& all() {
-    static Instances i;
-    return i;
-}
-
-std::vector<std::function<void()>>& drops() {
-    static std::vector<std::function<void()>> list;
-    return list;
+Objects& all() {
+    static Objects o;
+    return o;
 }
 
 } // namespace
 
-clsSystem& system() {
-    return single(all().system);
-}
-clsGeneral& general() {
-    return single(all().general);
-}
-clsUser& user() {
-    return single(all().user);
-}
-clsBasicData& basicData() {
-    return single(all().basicData);
-}
-SiteConfig& siteConfig() {
-    return single(all().site);
-}
 ProgramState& state() {
     return single(all().state);
 }
@@ -84,18 +53,8 @@ void setDisplay(QObject* object) {
     all().messageDisplay = qobject_cast<IMessageDisplay*>(object);
 }
 
-void onReset(std::function<void()> drop) {
-    drops().push_back(std::move(drop));
-}
-
 void reset() {
-    // A drop may make or note another instance: take the list first.
-    while (!drops().empty()) {
-        auto list = std::move(drops());
-        drops().clear();
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
-            (*it)();
-    }
+    dropInstances();
     wiring::disconnectAll();
     parts().designer = {};
     setTexts(nullptr);

@@ -1,27 +1,24 @@
 #pragma once
 // The program's single instances. Each is reached in one way, a function of
 // namespace talvix::the (the::system(), the::book(), the::registers(), ...),
-// declared by the part of the program that owns it and made on first use. Each one
-// notes itself with onReset() when it is made; the::reset() drops them all,
-// newest first, and disconnects every link of core/Wiring.h, so that a
-// test's fresh start is one call. Windows are the exception: a form is
-// reached as Form::instance() and dropped with Form::unload()
-// (core/windows/SingleForm.h), and reset() unloads the ones that are loaded.
+// declared by the part of the program that owns it (beside its class) and
+// made on first use. Each one notes itself with onReset() (core/Instances.h)
+// when it is made; the::reset() drops them all, newest first, and
+// disconnects every link of core/Wiring.h, so that a test's fresh start is
+// one call. Windows are the exception: a form is reached as Form::instance()
+// and dropped with Form::unload() (core/windows/SingleForm.h), and reset()
+// unloads the ones that are loaded. This header holds the program-wide
+// values and the texts and message display objects.
+
+#include "core/Instances.h"
 
 #include <QString>
 #include <cstdint>
-#include <functional>
-#include <memory>
 
 class QObject;
 
 namespace talvix {
 
-class clsSystem;
-class clsGeneral;
-class clsUser;
-class clsBasicData;
-class SiteConfig;
 class ITexts;
 class IMessageDisplay;
 
@@ -39,11 +36,6 @@ struct ProgramState {
 };
 
 namespace the {
-clsSystem& system();
-clsGeneral& general();
-clsUser& user();
-clsBasicData& basicData();
-SiteConfig& siteConfig();
 ProgramState& state();
 // The texts object: the stand-in until one is installed.
 ITexts& texts();
@@ -57,20 +49,9 @@ QObject* displayObject();
 // object must implement IMessageDisplay; nullptr: none.
 void setDisplay(QObject* object);
 
-// Notes how to drop one single instance at the next reset().
-void onReset(std::function<void()> drop);
 // Drops every instance noted, newest first, disconnects every link and
 // forgets the display and texts objects; the next use makes new ones.
 void reset();
-
-// The instance in slot, made (and noted for reset()) when there is none.
-template <typename T> T& single(std::unique_ptr<T>& slot) {
-    if (!slot) {
-        slot = std::make_unique<T>();
-        onReset([&slot] { slot.reset(); });
-    }
-    return *slot;
-}
 } // namespace the
 
 } // namespace talvix

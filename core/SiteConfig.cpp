@@ -1,5 +1,6 @@
 #include "core/SiteConfig.h"
 
+#include "core/Instances.h"
 #include "platform/Ini.h"
 #include "platform/Paths.h"
 
@@ -65,6 +66,11 @@ void SiteConfig::load(const QString& file) {
 
 bool SiteConfig::offers(const QString& language) const {
     return Languages.contains(language.trimmed(), Qt::CaseInsensitive);
+}
+
+SiteConfig& the::siteConfig() {
+    static std::unique_ptr<SiteConfig> made;
+    return single(made);
 }
 
 } // namespace talvix

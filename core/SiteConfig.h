@@ -54,4 +54,9 @@ public:
     QString defaultLanguage() const { return Languages.value(0, QStringLiteral("English")); }
 };
 
+namespace the {
+// The site configuration, made on first use (the::reset() drops it).
+SiteConfig& siteConfig();
+} // namespace the
+
 } // namespace talvix

@@ -1,7 +1,7 @@
 #include "core/Wiring.h"
 
-#include "core/Exit.h"
 #include "core/Logging.h"
+#include "core/ProgramEnd.h"
 #include "platform/Dialogs.h"
 
 #include <algorithm>

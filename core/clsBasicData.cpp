@@ -1,5 +1,6 @@
 #include "core/clsBasicData.h"
 
+#include "core/Instances.h"
 #include "platform/Vb.h"
 
 #include <algorithm>
@@ -29,6 +30,11 @@ void clsBasicData::setFactors(float factorX, float factorY) {
     ws = factorX;
     hs = factorY;
     space = static_cast<int16_t>(platform::vb::roundHalfEven(50.0 * ws));
+}
+
+clsBasicData& the::basicData() {
+    static std::unique_ptr<clsBasicData> made;
+    return single(made);
 }
 
 } // namespace talvix

@@ -47,4 +47,9 @@ public:
     void setFactors(float factorX, float factorY);
 };
 
+namespace the {
+// The program's screen values, made on first use (the::reset() drops it).
+clsBasicData& basicData();
+} // namespace the
+
 } // namespace talvix

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/IMessageDisplay.h"
 #include "core/ITexts.h"
+#include "core/Instances.h"
 #include "platform/Clock.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
@@ -315,6 +316,11 @@ void clsGeneral::ReScaleRichText(QTextDocument& box, float factor) const {
 
 void clsGeneral::SetLabelcaption(QObject* label, const QString& text) const {
     if (label) label->setProperty("text", doubleAmpersands(text));
+}
+
+clsGeneral& the::general() {
+    static std::unique_ptr<clsGeneral> made;
+    return single(made);
 }
 
 } // namespace talvix

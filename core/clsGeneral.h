@@ -133,4 +133,9 @@ private:
     bool hidden_ = false;
 };
 
+namespace the {
+// The program's shared routines object, made on first use (the::reset() drops it).
+clsGeneral& general();
+} // namespace the
+
 } // namespace talvix

@@ -1,11 +1,11 @@
 #include "core/clsSystem.h"
 
-#include "core/GenPurp.h"
-#include "core/Globals.h"
+#include "core/Instances.h"
 #include "core/Logging.h"
 #include "core/SiteConfig.h"
 #include "core/clsDLLObject.h"
 #include "platform/FileOps.h"
+#include "platform/Ini.h"
 #include "platform/Paths.h"
 #include "platform/Vb.h"
 
@@ -127,27 +127,42 @@ void clsSystem::Init(const QStringList& arguments, bool startLog) {
     }
     logging::addSecret(site.farlinkserver.Password);
     logging::addSecret(site.statserver.Password);
-    language_ = GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("language"),
-                                site.defaultLanguage(), true);
+    language_ =
+        GetIni(QStringLiteral("SYSTEM"), QStringLiteral("language"), site.defaultLanguage(), true);
     Log(QStringLiteral("Ini: ") + ini_);
     checkIniText(ini_);
 }
 
 bool clsSystem::IniRights() const {
     if (ini_.isEmpty()) return false;
-    if (!platform::fileExists(ini_)) return GenPurp::CanWriteIn(paths::parentFolder(ini_));
+    if (!platform::fileExists(ini_)) return fs_.CanWriteIn(paths::parentFolder(ini_));
     QFile f(ini_);
     const bool ok = platform::openFile(f, QIODevice::ReadWrite | QIODevice::Append);
     f.close();
     return ok;
 }
 
+QString clsSystem::GetIni(const QString& section, const QString& key, const QString& defaultValue,
+                          bool keepCase) const {
+    const QString ini = paths::resolve(ini_);
+    const QString value = platform::ini::read(ini, section, key, defaultValue)
+                              .trimmed()
+                              .left(platform::ini::MaxValueLength);
+    return keepCase ? value : platform::vb::UCase(value);
+}
+
+bool clsSystem::GetIniBool(const QString& section, const QString& key, bool defaultValue) const {
+    const QString value =
+        GetIni(section, key, defaultValue ? QStringLiteral("True") : QStringLiteral("False"));
+    return value.compare(QStringLiteral("TRUE"), Qt::CaseInsensitive) == 0;
+}
+
 QString clsSystem::Workdir() const {
     if (workdir_.isEmpty()) {
         QString w = cmd_.option(QStringLiteral("Workdir"));
         if (w.isEmpty())
-            w = GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("Workdir"),
-                                QStringLiteral(""), true);
+            w = GetIni(QStringLiteral("SYSTEM"), QStringLiteral("Workdir"), QStringLiteral(""),
+                       true);
         if (w.isEmpty()) {
             workdir_ = privateTempFolder();
             return workdir_;
@@ -167,24 +182,23 @@ void clsSystem::Log(const QString& text) const {
 }
 
 QString clsSystem::mp3() const {
-    return GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("Mp3"), QStringLiteral("MCI"));
+    return GetIni(QStringLiteral("SYSTEM"), QStringLiteral("Mp3"), QStringLiteral("MCI"));
 }
 
 bool clsSystem::AddSoundTail() const {
-    return GenPurp::GetIniBool(QStringLiteral("SYSTEM"), QStringLiteral("AddSoundTail"), false);
+    return GetIniBool(QStringLiteral("SYSTEM"), QStringLiteral("AddSoundTail"), false);
 }
 
 double clsSystem::Micextra() const {
     return platform::vb::Val(
-        GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("MicExtra"), QStringLiteral("1")));
+        GetIni(QStringLiteral("SYSTEM"), QStringLiteral("MicExtra"), QStringLiteral("1")));
 }
 
 QString clsSystem::MixerFile() const {
     if (!mixer_) {
         QString m = cmd_.option(QStringLiteral("MIXER"));
         if (m.isEmpty())
-            m = GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("MIXER"),
-                                QStringLiteral(""), true);
+            m = GetIni(QStringLiteral("SYSTEM"), QStringLiteral("MIXER"), QStringLiteral(""), true);
         if (!m.isEmpty()) {
             m = paths::resolve(paths::fromStored(m));
         } else if (QCoreApplication::instance()) {
@@ -199,19 +213,24 @@ QString clsSystem::MixerFile() const {
 
 QString clsSystem::GrammowPath() const {
     if (!grammow_) {
-        const QString g = GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("GRAMMOWPATH"),
-                                          QStringLiteral(""), true);
+        const QString g = GetIni(QStringLiteral("SYSTEM"), QStringLiteral("GRAMMOWPATH"),
+                                 QStringLiteral(""), true);
         grammow_ = g.isEmpty() ? home_ + QStringLiteral("GRAMMOW/") : folderValue(g);
     }
     return *grammow_;
 }
 
 QString clsSystem::bBrowser() const {
-    QString b = GenPurp::GetIni(QStringLiteral("SYSTEM"), QStringLiteral("Browser"),
-                                QStringLiteral(""), true);
+    QString b =
+        GetIni(QStringLiteral("SYSTEM"), QStringLiteral("Browser"), QStringLiteral(""), true);
     if (b.isEmpty()) b = qEnvironmentVariable("BROWSER");
     if (b.isEmpty()) b = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     return b;
+}
+
+clsSystem& the::system() {
+    static std::unique_ptr<clsSystem> made;
+    return single(made);
 }
 
 } // namespace talvix

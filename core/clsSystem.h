@@ -45,6 +45,12 @@ public:
 
     QString Ini() const { return ini_; }
     bool IniRights() const;
+    // A value of the system INI file: trimmed, at most 254 characters, upper
+    // case unless keepCase (GenPurp::GetIni reads through these).
+    QString GetIni(const QString& section, const QString& key, const QString& defaultValue,
+                   bool keepCase = false) const;
+    // True when the value (or the default) is "True", case ignored.
+    bool GetIniBool(const QString& section, const QString& key, bool defaultValue) const;
     QString CHomedir() const { return home_; }
     QString Workdir() const;
     // The user-interface language stored at start-up.
@@ -86,5 +92,10 @@ private:
     mutable std::optional<QString> mixer_;
     FileSystemObject fs_;
 };
+
+namespace the {
+// The program's system settings, made on first use (the::reset() drops it).
+clsSystem& system();
+} // namespace the
 
 } // namespace talvix

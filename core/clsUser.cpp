@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/ITexts.h"
+#include "core/Instances.h"
 #include "core/ProgramParts.h"
 #include "core/SiteConfig.h"
 #include "core/clsSystem.h"
@@ -18,6 +19,11 @@ bool clsUser::SetLanguage(const QString& language) {
     if (!current.isEmpty()) the::parts().exerciseWindow->InitFrmRecord();
     sys.setLanguage(language);
     return true;
+}
+
+clsUser& the::user() {
+    static std::unique_ptr<clsUser> made;
+    return single(made);
 }
 
 } // namespace talvix

@@ -27,4 +27,9 @@ public:
     bool SetLanguage(const QString& language);
 };
 
+namespace the {
+// The user, made on first use (the::reset() drops it).
+clsUser& user();
+} // namespace the
+
 } // namespace talvix
