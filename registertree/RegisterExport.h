@@ -17,8 +17,13 @@
 // Pupil-list file (Windows-1252 text, CR LF): one line per class ("**" and
 // its name), group ("*" and its name) and pupil (the name, optionally "\"
 // and the personal code), in tree order. Export writes every node but the
-// root and no codes; names are written as the tree shows them, so an
-// exported file reads back into the same classes, groups and pupils.
+// root and no codes; names are written as their parents' lists hold them
+// (the tree's cleaning of blanks, tabs and "\" left out), so an exported
+// file reads back into the same classes, groups and pupils with the same
+// names. A name that no line reads back as it is (a group's or pupil's
+// beginning with "*", a pupil's holding "\" or only blanks, any holding a
+// line break) stops the export before the file is chosen, with text 4625
+// naming each such item.
 // Reading classifies each line exactly as read: "**" a class, "*" a group
 // in the last class, an empty line nothing once a group has been read,
 // any other line a pupil in the last class's last group. A code is the
@@ -37,9 +42,11 @@
 // place, so a failure (text 4621) leaves an existing file as it was.
 
 #include "registertree/LinePrinter.h"
+#include "registertree/RegisterFiles.h"
 
 #include <QString>
 #include <QStringList>
+#include <map>
 
 namespace talvix {
 
@@ -69,7 +76,10 @@ private:
     void print();
     void writeTextFile(int mode);
     QStringList contentsLines(bool printed) const;
-    QStringList pupilListLines() const;
+    // The pupil list's lines; the items whose names would not read back
+    // as they are go to notCarried ("number name").
+    QStringList pupilListLines(QStringList& notCarried) const;
+    QString storedName(int index, std::map<int, RegisterList>& lists) const;
     QString nodeText(int index) const;
     int lastNode() const;
 
