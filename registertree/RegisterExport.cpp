@@ -52,6 +52,7 @@ constexpr int TextTooMany = 4622;    // "At most 255 items fit under one item: ]
 constexpr int TextNoPrinter = 4623;  // "The printer ] cannot be used."
 constexpr int TextNotPrinted = 4624; // "The table of contents could not be printed."
 constexpr int TextNotCarried = 4625; // "... these names would not read back the same: ]"
+constexpr int TextNoName = 4626;     // "A pupil line without a name cannot be imported: ]"
 
 constexpr int PrintMargin = 5;   // blanks before every printed line
 constexpr int HeadingLines = 5;  // empty lines above the first page's heading
@@ -133,6 +134,7 @@ std::optional<Prompt> readPupilList(const QStringList& lines, int classesBefore,
             std::vector<Pupil>& pupils = classes.back().groups.back().pupils;
             if (pupils.size() >= MaxPlace) return filled(TextTooMany, line);
             const QStringList parts = line.split(u'\\');
+            if (trimBlanks(parts[0]).isEmpty()) return filled(TextNoName, u'(' + line + u')');
             pupils.push_back({parts[0], personalCode(parts)});
         }
     }

@@ -31,7 +31,8 @@
 // otherwise the pupil has none (0). Names are cut to 60 characters.
 //
 // The import reads and checks the whole file before it changes anything:
-// a line out of place (texts 423, 424), a file that is empty or not text,
+// a line out of place (texts 423, 424), a pupil line whose name is empty or
+// blanks (text 4626), a file that is empty or not text,
 // more than 255 items under one item (text 4622) or a file that cannot be
 // read (text 4620) stop it with the register as it was. Only then are the
 // old list files erased (when the user chose so before the file chooser)

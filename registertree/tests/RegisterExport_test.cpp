@@ -187,6 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"**" + Long, "*G", Long},
                   {"**" + Long.left(60), "*G", Long.left(60) + "\\0"}},
         LinesCase{"BlankBeforeAsterisks", {" **A", "*G"}, {}, "<423>  ( **A)"},
+        // A pupil line gives a name.
+        LinesCase{"PupilWithoutAName", {"**A", "*G", "p", "\\1"}, {}, "<4626> (\\1)"},
+        LinesCase{"PupilOfBlanks", {"**A", "*G", "   "}, {}, "<4626> (   )"},
         LinesCase{"FirstLineEmpty", {"", "**A"}, {}, "<423>  ()"},
         LinesCase{"GroupBeforeClass", {"*G", "**A"}, {}, "<423> (*G)"},
         LinesCase{"PupilBeforeGroup", {"**A", "p"}, {}, "<424> (p)"},
