@@ -128,6 +128,9 @@ private:
     bool useId_ = false;
     bool statIdReported_ = false;
     int counter_ = 0;
+    // The records the levels are read into: the caller's Path(1) to
+    // Path(4) are its choice, not the build's.
+    RegisterListRecord chapter_, theme_, item_;
 };
 
 namespace {
@@ -352,7 +355,7 @@ ListRecords BuildRegisterTree::Run::readOwnList(RegisterListRecord& item) {
 }
 
 void BuildRegisterTree::Run::addChapters(const OpenList& root) {
-    RegisterListRecord& chapter = reg_.Path[1];
+    RegisterListRecord& chapter = chapter_;
     const ListRecords records(reg_.Path[0].ChildCount > 0 ? root.number() : 0);
     for (int p1 = 1; p1 <= reg_.Path[0].ChildCount; ++p1) {
         if (!records.read(p1 + 1, chapter)) return report396(RootRegNr);
@@ -365,8 +368,8 @@ void BuildRegisterTree::Run::addChapters(const OpenList& root) {
 }
 
 void BuildRegisterTree::Run::addThemes(int chapterIndex) {
-    RegisterListRecord& chapter = reg_.Path[1];
-    RegisterListRecord& theme = reg_.Path[2];
+    RegisterListRecord& chapter = chapter_;
+    RegisterListRecord& theme = theme_;
     const ListRecords records = readOwnList(chapter);
     for (int p2 = 1; p2 <= chapter.ChildCount; ++p2) {
         if (!records.read(p2 + 1, theme)) return report396(chapter.RegNr);
@@ -382,8 +385,8 @@ void BuildRegisterTree::Run::addThemes(int chapterIndex) {
 // A repeated number ends the theme before its item is indexed; the index
 // and its report take the name as stored.
 void BuildRegisterTree::Run::addExercises(int themeIndex) {
-    RegisterListRecord& theme = reg_.Path[2];
-    RegisterListRecord& item = reg_.Path[3];
+    RegisterListRecord& theme = theme_;
+    RegisterListRecord& item = item_;
     const ListRecords records = readOwnList(theme);
     const bool showHidden = reg_.ChangesAllowed || !reg_.HideHidden;
     for (int p3 = 1; p3 <= theme.ChildCount; ++p3) {

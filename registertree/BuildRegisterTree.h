@@ -7,7 +7,9 @@
 // The tree has up to four levels below and including the root (Depth
 // levels below it): chapter or class, theme or group, exercise or pupil.
 // A node's name, hidden state, bookmark and StatID come from its record in
-// the parent's list file; its children from its own list file. Rules:
+// the parent's list file; its children from its own list file. The root's
+// record is read into the register's Path(0); Path(1) to Path(4) stay as
+// the caller left them. Rules:
 // - Chapters and themes (classes and groups) follow IsItemShown: left out
 //   with everything below them when hidden and HideHidden is set without
 //   ChangesAllowed, shown with image 5 when hidden and ChangesAllowed is

@@ -1,6 +1,6 @@
 #pragma once
 // What the documentation of all exercises (PrintAll.h) needs of the
-// exercise model: loading one exercise after the other from its folder,
+// exercise model: loading one exercise after the other from its own folders,
 // what each one holds, its print routine, and the state the run keeps and
 // puts back. The exercise model implements it; tests connect a fake.
 //
@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace talvix {
@@ -37,8 +38,28 @@ public:
     // The work folder ReadData reads from (ends with "/").
     virtual QString Workdir() const = 0;
     virtual void setWorkdir(const QString& folder) = 0;
+    // Which exercise ReadData reads and where from: its number, its work
+    // folder, every folder that goes with its number (its marking folder
+    // among them) and which exercise counts as loaded, as a copy the run
+    // keeps without looking into it, and putting such a copy back: all that
+    // readFrom and ReadData changed of these. The default keeps the work
+    // folder alone.
+    class ReadingPlace {
+    public:
+        virtual ~ReadingPlace() = default;
+    };
+    virtual std::unique_ptr<ReadingPlace> readingPlace() const;
+    virtual void restoreReadingPlace(const ReadingPlace& place);
 
     // ---- loading one exercise --------------------------------------------------
+    // Makes exercise regNr of the open book the one ReadData reads: from
+    // folder (its data folder, ends with "/") as the work folder, with the
+    // folders of regNr itself (its own marking folder, not that of the
+    // exercise prepared last). Nothing is prepared, copied or written; an
+    // exercise read this way never counts as loaded once the run has put
+    // its copy back. The default, for a model that takes nothing from the
+    // number, sets the work folder alone.
+    virtual void readFrom(int32_t regNr, const QString& folder);
     // The header's marking-option word.
     virtual int16_t markingOptions() const = 0;
     virtual void setMarkingOptions(int16_t word) = 0;

@@ -147,7 +147,8 @@ public:
     // when errors were found or no log could be made.
     bool CheckErrors() override;
     // The rebuild of a book's list files from its exercise folders
-    // (RegisterRepair.h); false when the old files could not be deleted.
+    // (RegisterRepair.h); false when the old files could not be deleted or
+    // a list file could not be written (told, text 4621).
     bool RebuildListsFromFolders(int capacity);
     // Shows the check's list of errors (the window sets the rich-text viewer).
     std::function<void(const QString& text)> textViewer;

@@ -28,6 +28,7 @@ constexpr int TextNewUnderTheme = 427;
 constexpr int TextExerciseCreated = 428;
 constexpr int TextNewBook = 429;
 constexpr int TextCreated = 430;
+constexpr int TextFileNotWritten = 4621; // "The file ] could not be written."
 
 constexpr int32_t FirstLoadedExercise = 0x10100; // an exercise has been opened above this
 constexpr int MaxCreatedLevels = 3;              // chapter, topic and exercise in one call
@@ -200,8 +201,12 @@ bool GSelectRules::CheckErrors() {
 }
 
 bool GSelectRules::RebuildListsFromFolders(int capacity) {
-    return talvix::RebuildListsFromFolders(reg(), the::registerTreeParts().book->Xprefix2(),
-                                           capacity);
+    QString failed;
+    const RebuildResult result = talvix::RebuildListsFromFolders(
+        reg(), the::registerTreeParts().book->Xprefix2(), capacity, &failed);
+    if (result == RebuildResult::NotWritten)
+        the::general().MyMsgBox({texts().FyllI(TextFileNotWritten, failed), TextFileNotWritten});
+    return result == RebuildResult::Rebuilt;
 }
 
 // ---- The designer's new exercise -----------------------------------------------

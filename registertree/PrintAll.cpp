@@ -37,6 +37,27 @@ PrintAllParts& the::printAllParts() {
 
 namespace {
 
+struct WorkFolderOnly : IExerciseDocumentation::ReadingPlace {
+    explicit WorkFolderOnly(QString folder) : workdir(std::move(folder)) {}
+    QString workdir;
+};
+
+} // namespace
+
+std::unique_ptr<IExerciseDocumentation::ReadingPlace> IExerciseDocumentation::readingPlace() const {
+    return std::make_unique<WorkFolderOnly>(Workdir());
+}
+
+void IExerciseDocumentation::restoreReadingPlace(const ReadingPlace& place) {
+    if (const auto* kept = dynamic_cast<const WorkFolderOnly*>(&place)) setWorkdir(kept->workdir);
+}
+
+void IExerciseDocumentation::readFrom(int32_t, const QString& folder) {
+    setWorkdir(folder);
+}
+
+namespace {
+
 constexpr int TextWhere = 305;
 constexpr int TextPrinter = 306;
 constexpr int TextFile = 307;
@@ -218,17 +239,18 @@ void ExerciseText::pageParts(QString& out) const {
     out += LineEnd;
 }
 
-// The exercise header, BookRegister and the model's work folder as they
-// were before the run, put back when it ends, whichever way.
+// The exercise header, BookRegister and the exercise the model reads with
+// its folders as they were before the run, put back when it ends,
+// whichever way.
 class PutBack {
 public:
     explicit PutBack(IExerciseDocumentation& exercise)
         : ex_(exercise), header_(exercise.headerCopy()), book_(the::registers().BookRegister),
-          workdir_(exercise.Workdir()) {}
+          place_(exercise.readingPlace()) {}
     ~PutBack() {
         ex_.restoreHeader(header_);
         the::registers().BookRegister = book_;
-        ex_.setWorkdir(workdir_);
+        if (place_) ex_.restoreReadingPlace(*place_);
     }
     PutBack(const PutBack&) = delete;
     PutBack& operator=(const PutBack&) = delete;
@@ -237,7 +259,7 @@ private:
     IExerciseDocumentation& ex_;
     const QByteArray header_;
     const RegisterContext book_;
-    const QString workdir_;
+    const std::unique_ptr<IExerciseDocumentation::ReadingPlace> place_;
 };
 
 void tell(const Prompt& prompt) {
@@ -391,7 +413,7 @@ void PrintAll::cmdSkrivallt() {
                 const QString folder = prefix + vb::Hex(number);
                 if (!isLeafRegNr(number) || prefix.isEmpty() || !the::general().Existdir(folder))
                     continue;
-                ex.setWorkdir(paths::asFolder(paths::resolve(folder)));
+                ex.readFrom(number, paths::asFolder(paths::resolve(folder)));
                 const int16_t marking = ex.markingOptions();
                 const bool read = ex.ReadData();
                 if (read) ex.SplitW();

@@ -16,12 +16,13 @@
 // to 60 characters, the name of BookRegister.Path(level - 1), so that an
 // exercise is named by Path(0) to Path(3). An exercise whose data folder
 // exists is loaded from that folder into the exercise model (the exercise
-// model through the::printAllParts().exercise) with the marking-option word
-// of the exercise current before it, and documented; others are passed
-// over without a word. An exercise whose data cannot be read is left out
-// and named at the end (text 4682). The exercise header, BookRegister and
-// the model's work folder are put back however the run ends; the model's
-// page content holds the last exercise read.
+// model through the::printAllParts().exercise) as itself, with the folders
+// of its own number, and with the marking-option word of the exercise
+// current before it, and documented; others are passed over without a
+// word. An exercise whose data cannot be read is left out and named at the
+// end (text 4682). The exercise header, BookRegister and the exercise the
+// model reads with its folders are put back however the run ends; the
+// model's page content holds the last exercise read.
 //
 // The text file: Windows-1252, CR LF line ends; in the readable form the
 // fields of a line are separated by CR, in the record form by TAB, and

@@ -7,6 +7,7 @@
 #include "core/clsGeneral.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
@@ -20,6 +21,7 @@
 #include "registertree/RegisterTreeModel.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace talvix {
 
@@ -37,7 +39,8 @@ constexpr int TextFileExists = 362;
 constexpr int TextMakeNew = 363;
 constexpr int TextRecreateContents = 467;
 constexpr int TextDisconnectFirst = 468;
-constexpr int TextNotWritten = 4528; // "The change could not be written: ]"
+constexpr int TextNotWritten = 4528;     // "The change could not be written: ]"
+constexpr int TextFileNotWritten = 4621; // "The file ] could not be written."
 constexpr int TextNoFreePlace = 4630;
 constexpr int TextListDamaged = 4631;
 
@@ -65,6 +68,31 @@ struct Opened {
     }
     Opened(const Opened&) = delete;
     Opened& operator=(const Opened&) = delete;
+};
+
+// A list file's bytes before the addition writes it, put back through its
+// open file number when the addition cannot be completed: the same bytes
+// and the same length, or, for a file the addition made, no file.
+class ListBefore {
+public:
+    explicit ListBefore(const QString& name)
+        : path_(paths::resolve(name)), existed_(platform::fileExists(path_)),
+          read_(existed_ && platform::readWholeFile(path_, bytes_)) {}
+    void putBack(int file) const {
+        if (!existed_) {
+            platform::removeFile(path_);
+            return;
+        }
+        platform::RecordFile* open = FileNumbers::get(file);
+        if (!read_ || !open || !open->writeBytes(0, bytes_)) return;
+        if (open->byteSize() > bytes_.size()) QFile::resize(open->path(), bytes_.size());
+    }
+
+private:
+    QString path_;
+    bool existed_;
+    QByteArray bytes_;
+    bool read_;
 };
 
 // The folders below the book's exercise prefix whose names, read as
@@ -193,35 +221,38 @@ QString RegisterAdd::askName(int level) const {
                                      caption("Namn"), QString());
 }
 
+// Not half-written: when a write fails, the parent's list and the new
+// item's own file are put back as they were.
 std::optional<int32_t> RegisterAdd::listUnder(const Parent& parent, const QString& text) {
     RegisterContext& r = reg();
+    const ListBefore parentBefore(parent.file);
     const Opened list(parent.file);
     if (list.file < 1) return std::nullopt;
     RegisterListRecord& own = r.Path[static_cast<size_t>(parent.level - 1)];
     RegisterListRecord& item = r.Path[static_cast<size_t>(parent.level)];
     const std::optional<int32_t> number = readParent(list.file, parent, own, item);
     if (!number) return std::nullopt;
-    ++own.ChildCount;
-    if (!writeListRecord(list.file, 1, own)) {
+    auto parentNotWritten = [&]() -> std::optional<int32_t> {
+        parentBefore.putBack(list.file);
         told(the::texts().FyllI(TextNotWritten, parent.text), TextNotWritten);
         return std::nullopt;
-    }
+    };
+    ++own.ChildCount;
+    if (!writeListRecord(list.file, 1, own)) return parentNotWritten();
     const QString ownFile = FileName(r, *number);
     const bool useOld = takeOldFile(ownFile, *number, item);
     if (!useOld) fillNew(item, *number, text);
-    // Not half-written: the parent's count goes back when its entry cannot
-    // be written.
-    if (!writeListRecord(list.file, own.ChildCount + 1, item)) {
-        --own.ChildCount;
-        writeListRecord(list.file, 1, own);
-        told(the::texts().FyllI(TextNotWritten, parent.text), TextNotWritten);
-        return std::nullopt;
-    }
-    if (!useOld) {
-        const Opened created(ownFile);
-        if (created.file > 0) writeListRecord(created.file, 1, item);
-    }
-    return number;
+    if (!writeListRecord(list.file, own.ChildCount + 1, item)) return parentNotWritten();
+    if (useOld) return number;
+    const ListBefore ownBefore(ownFile);
+    const Opened created(ownFile);
+    if (created.file > 0 && writeListRecord(created.file, 1, item)) return number;
+    ownBefore.putBack(created.file);
+    parentBefore.putBack(list.file);
+    // The data-file routine has told why a file did not open.
+    if (created.file > 0)
+        told(the::texts().FyllI(TextFileNotWritten, paths::resolve(ownFile)), TextFileNotWritten);
+    return std::nullopt;
 }
 
 std::optional<int32_t> RegisterAdd::readParent(int file, const Parent& parent,

@@ -19,7 +19,10 @@
 // record at its place in the parent's list, record 1 of the new item's own
 // list file. An own file that is already there and carries the new number
 // is offered for use as it is; one that carries another number is
-// overwritten. The tree is then rebuilt from the local files, the changed
+// overwritten. A write that fails is told (text 4528 with the parent for
+// its list, 4621 with the own file's name) and nothing is added: the
+// parent's list and the own file are put back byte for byte, and an own
+// file the addition made goes again. The tree is then rebuilt from the local files, the changed
 // files of an internet register are queued for its server, and the parent
 // of the new item (the root, for the first chapter or class) stays
 // selected: the addition returns the click on it.

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,8 @@ constexpr int TextNotWritten = 4621; // "The file ] could not be written."
 constexpr int TextTooMany = 4622;    // "At most 255 items fit under one item: ]"
 constexpr int TextNoPrinter = 4623;  // "The printer ] cannot be used."
 constexpr int TextNotPrinted = 4624; // "The table of contents could not be printed."
+constexpr int TextNotCarried = 4625; // "... these names would not read back the same: ]"
+constexpr int TextNoName = 4626;     // "A pupil line without a name cannot be imported: ]"
 
 constexpr int PrintMargin = 5;   // blanks before every printed line
 constexpr int HeadingLines = 5;  // empty lines above the first page's heading
@@ -131,10 +134,21 @@ std::optional<Prompt> readPupilList(const QStringList& lines, int classesBefore,
             std::vector<Pupil>& pupils = classes.back().groups.back().pupils;
             if (pupils.size() >= MaxPlace) return filled(TextTooMany, line);
             const QStringList parts = line.split(u'\\');
+            if (trimBlanks(parts[0]).isEmpty()) return filled(TextNoName, u'(' + line + u')');
             pupils.push_back({parts[0], personalCode(parts)});
         }
     }
     return std::nullopt;
+}
+
+// A class line takes any name; a group's must not begin with the class
+// mark's second "*", a pupil's must not begin with "*", hold the code's
+// "\" or be blank; no line holds a line break or a NUL.
+bool readsBack(int level, const QString& name) {
+    if (name.contains(u'\r') || name.contains(u'\n') || name.contains(QChar(0))) return false;
+    if (level == 2) return true;
+    if (name.startsWith(GroupMark)) return false;
+    return level == 3 || (!name.contains(u'\\') && !trimBlanks(name).isEmpty());
 }
 
 // The lines of a text file, ended by CR LF, CR or LF.
@@ -280,13 +294,35 @@ QStringList RegisterExport::contentsLines(bool printed) const {
     return lines;
 }
 
-QStringList RegisterExport::pupilListLines() const {
+// The name of node i as its parent's list holds it, without the padding
+// blanks (the import pads it again); the tree's text when that list cannot
+// be read or does not hold it.
+QString RegisterExport::storedName(int index, std::map<int, RegisterList>& lists) const {
     const RegisterNodes& nodes = window_.model().nodes;
+    const int parent = nodes.parent(index);
+    auto found = lists.find(parent);
+    if (found == lists.end()) {
+        RegisterList list;
+        readRegisterList(NodeFileName(reg(), nodes, parent), list);
+        found = lists.emplace(parent, std::move(list)).first;
+    }
+    const int32_t number = regNumber(nodes, index);
+    for (const RegisterListRecord& child : found->second.children)
+        if (child.RegNr == number) return child.nameText();
+    return nodeText(index);
+}
+
+QStringList RegisterExport::pupilListLines(QStringList& notCarried) const {
+    const RegisterNodes& nodes = window_.model().nodes;
+    std::map<int, RegisterList> lists;
     QStringList lines;
     for (int i = 2; i <= lastNode(); ++i) {
-        const int level = ItemLevel(regNumber(nodes, i));
+        const int32_t number = regNumber(nodes, i);
+        const int level = ItemLevel(number);
+        const QString name = storedName(i, lists);
+        if (!readsBack(level, name)) notCarried << vb::Hex(number) + u' ' + trimBlanks(name);
         const QString mark = level == 2 ? ClassMark : level == 3 ? GroupMark : QString();
-        lines << mark + nodeText(i);
+        lines << mark + name;
     }
     return lines;
 }
@@ -320,6 +356,12 @@ void RegisterExport::print() {
 }
 
 void RegisterExport::writeTextFile(int mode) {
+    // A pupil list is written only when every name reads back from it as
+    // it is.
+    QStringList notCarried;
+    const QStringList lines = mode == 2 ? contentsLines(false) : pupilListLines(notCarried);
+    if (!notCarried.isEmpty())
+        return tell(filled(TextNotCarried, notCarried.join(QStringLiteral(", "))));
     platform::UserDialogs& dialogs = platform::UserDialogs::current();
     const std::optional<QString> chosen = dialogs.chooseFile(
         platform::FileDialogKind::Save, QString(), QStringLiteral("*.*|*.*"), reg().Folder);
@@ -332,7 +374,6 @@ void RegisterExport::writeTextFile(int mode) {
                         {the::texts().caption(QStringLiteral("Nej")),
                          the::texts().caption(QStringLiteral("Ja"))}) != 2)
         return;
-    const QStringList lines = mode == 2 ? contentsLines(false) : pupilListLines();
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += platform::toCp1252(line + LineEnd);

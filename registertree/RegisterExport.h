@@ -17,8 +17,13 @@
 // Pupil-list file (Windows-1252 text, CR LF): one line per class ("**" and
 // its name), group ("*" and its name) and pupil (the name, optionally "\"
 // and the personal code), in tree order. Export writes every node but the
-// root and no codes; names are written as the tree shows them, so an
-// exported file reads back into the same classes, groups and pupils.
+// root and no codes; names are written as their parents' lists hold them
+// (the tree's cleaning of blanks, tabs and "\" left out), so an exported
+// file reads back into the same classes, groups and pupils with the same
+// names. A name that no line reads back as it is (a group's or pupil's
+// beginning with "*", a pupil's holding "\" or only blanks, any holding a
+// line break) stops the export before the file is chosen, with text 4625
+// naming each such item.
 // Reading classifies each line exactly as read: "**" a class, "*" a group
 // in the last class, an empty line nothing once a group has been read,
 // any other line a pupil in the last class's last group. A code is the
@@ -26,7 +31,8 @@
 // otherwise the pupil has none (0). Names are cut to 60 characters.
 //
 // The import reads and checks the whole file before it changes anything:
-// a line out of place (texts 423, 424), a file that is empty or not text,
+// a line out of place (texts 423, 424), a pupil line whose name is empty or
+// blanks (text 4626), a file that is empty or not text,
 // more than 255 items under one item (text 4622) or a file that cannot be
 // read (text 4620) stop it with the register as it was. Only then are the
 // old list files erased (when the user chose so before the file chooser)
@@ -37,9 +43,11 @@
 // place, so a failure (text 4621) leaves an existing file as it was.
 
 #include "registertree/LinePrinter.h"
+#include "registertree/RegisterFiles.h"
 
 #include <QString>
 #include <QStringList>
+#include <map>
 
 namespace talvix {
 
@@ -69,7 +77,10 @@ private:
     void print();
     void writeTextFile(int mode);
     QStringList contentsLines(bool printed) const;
-    QStringList pupilListLines() const;
+    // The pupil list's lines; the items whose names would not read back
+    // as they are go to notCarried ("number name").
+    QStringList pupilListLines(QStringList& notCarried) const;
+    QString storedName(int index, std::map<int, RegisterList>& lists) const;
     QString nodeText(int index) const;
     int lastNode() const;
 

@@ -41,6 +41,7 @@ const QString FillerName = QStringLiteral("Dummy");
 const QString RootName = QStringLiteral("Title");
 const QString Rebuilding = QStringLiteral("Rebuilding list of contents");
 constexpr int TextBackupIncomplete = 4522; // "The register folder ] could not be copied to [. ..."
+constexpr int TextNotWritten = 4529;       // "The file ] could not be written ... kept in [."
 
 constexpr int32_t LastFolderBelowExercises = 0x10100;
 constexpr int32_t NumberLimit = 0x1000000;
@@ -71,6 +72,16 @@ QString properCase(const QString& text) {
 QString nounName(int level, int32_t number) {
     return properCase(the::texts().Selnamn(true, level, 0, 0)) + QStringLiteral(" # ") +
            vb::Hex(number);
+}
+
+// Text number with its "]" and "[" filled in.
+void tell(int number, const QString& first, const QString& second) {
+    the::general().MyMsgBox(platform::Prompt(the::texts()
+                                                 .tx(number)
+                                                 .replace(u']', QStringLiteral("%1"))
+                                                 .replace(u'[', QStringLiteral("%2"))
+                                                 .arg(first, second),
+                                             number));
 }
 
 QString rootFile(const RegisterContext& reg) {
@@ -131,7 +142,9 @@ public:
     Rebuild(const RegisterContext& reg, QString prefix) : reg_(reg), prefix_(std::move(prefix)) {}
     void add(int32_t exercise, const QString& folderName);
     void finish();
-    void write() const;
+    // The list files, in number order; the first one that could not be
+    // written, or "" when all were.
+    QString write() const;
 
 private:
     RegisterListRecord exerciseRecord(int32_t number, const QString& folderName) const;
@@ -219,7 +232,7 @@ void Rebuild::finish() {
     parentImage(RootRegNr, 0);
 }
 
-void Rebuild::write() const {
+QString Rebuild::write() const {
     for (const auto& [number, image] : lists_) {
         QByteArray bytes;
         bytes.reserve(static_cast<qsizetype>(image.children.size() + 1) *
@@ -235,14 +248,18 @@ void Rebuild::write() const {
         QFile file(madeFile(reg_, number));
         const bool written = platform::openFile(file, QIODevice::WriteOnly | QIODevice::Truncate) &&
                              file.write(bytes) == bytes.size() && file.flush();
-        if (!written) logging::log(QStringLiteral("Rebuild: not written: ") + file.fileName());
+        if (!written) {
+            logging::log(QStringLiteral("Rebuild: not written: ") + file.fileName());
+            return file.fileName();
+        }
     }
+    return QString();
 }
 
 } // namespace
 
-bool RebuildListsFromFolders(const RegisterContext& reg, const QString& exercisePrefix,
-                             int capacity) {
+RebuildResult RebuildListsFromFolders(const RegisterContext& reg, const QString& exercisePrefix,
+                                      int capacity, QString* notWritten) {
     // The names of exercise numbers, in listing order; as many as there
     // are, whatever the caller expected.
     QStringList names;
@@ -256,8 +273,10 @@ bool RebuildListsFromFolders(const RegisterContext& reg, const QString& exercise
         }
     }
     const clsGeneral& general = the::general();
-    if (general.RemoveIfExists(reg.Folder + u'*' + reg.Ext, true) == -99) return false;
-    if (general.RemoveIfExists(reg.Folder + QStringLiteral("err*.log"), true) == -99) return false;
+    if (general.RemoveIfExists(reg.Folder + u'*' + reg.Ext, true) == -99)
+        return RebuildResult::NotDeleted;
+    if (general.RemoveIfExists(reg.Folder + QStringLiteral("err*.log"), true) == -99)
+        return RebuildResult::NotDeleted;
     // A name with an extension or leading zeros is not an exercise's
     // folder; nor is one with a place 0 (10200 would stand in its theme's
     // record 1).
@@ -268,8 +287,10 @@ bool RebuildListsFromFolders(const RegisterContext& reg, const QString& exercise
         rebuild.add(number, name);
     }
     rebuild.finish();
-    rebuild.write();
-    return true;
+    const QString failed = rebuild.write();
+    if (failed.isEmpty()) return RebuildResult::Rebuilt;
+    if (notWritten) *notWritten = failed;
+    return RebuildResult::NotWritten;
 }
 
 // ---- Korrigera -------------------------------------------------------------------
@@ -306,7 +327,6 @@ void RegisterRepair::rebuildTree() {
 }
 
 RegisterRepair::Result RegisterRepair::Korrigera() {
-    const clsGeneral& general = the::general();
     // Node texts without their numbers
     if (model_.ShowRegNos) rebuildTree();
     // The backup, whole before anything is deleted
@@ -316,15 +336,11 @@ RegisterRepair::Result RegisterRepair::Korrigera() {
     const bool copied = fs.CopyFolder(folder, backup_);
     if (!copied || !holdsEveryFile(backup_, folder)) {
         if (const auto partial = fs.GetFolder(backup_)) partial->Delete(true);
-        general.MyMsgBox(platform::Prompt(the::texts()
-                                              .tx(TextBackupIncomplete)
-                                              .replace(u']', QStringLiteral("%1"))
-                                              .replace(u'[', QStringLiteral("%2"))
-                                              .arg(folder, backup_),
-                                          TextBackupIncomplete));
+        tell(TextBackupIncomplete, folder, backup_);
         backup_.clear();
         return Result::BackupIncomplete;
     }
+    const clsGeneral& general = the::general();
     if (general.RemoveIfExists(reg_.Folder + u'*' + reg_.Ext, true) == -99)
         return Result::NotDeleted;
     IMessageDisplay* display = the::display();
@@ -332,12 +348,26 @@ RegisterRepair::Result RegisterRepair::Korrigera() {
         if (display) display->Message(text);
     };
     message(Rebuilding);
+    // A file that cannot be written stops the repair: the old list files
+    // are gone, and the backup is where the register is.
+    auto notWritten = [&](const QString& file) {
+        message(QString());
+        tell(TextNotWritten, file, backup_);
+        return Result::NotWritten;
+    };
     const QString contents = reg_.Folder + ContentsName;
-    writeContents(contents);
+    if (!writeContents(contents)) return notWritten(paths::resolve(contents));
     IRegisterTreeBook& book = *the::registerTreeParts().book;
-    if (!RebuildListsFromFolders(reg_, book.Xprefix2(), model_.NodeCount + ExtraCapacity)) {
+    QString failed;
+    switch (
+        RebuildListsFromFolders(reg_, book.Xprefix2(), model_.NodeCount + ExtraCapacity, &failed)) {
+    case RebuildResult::Rebuilt:
+        break;
+    case RebuildResult::NotDeleted:
         message(QString());
         return Result::RebuildStopped;
+    case RebuildResult::NotWritten:
+        return notWritten(failed);
     }
     restoreFromContents(contents);
     restoreOwnRecords();
@@ -358,12 +388,14 @@ bool RegisterRepair::writeContents(const QString& path) const {
     if (!file) return false;
     const QLocale locale = numberLocale();
     const RegisterNodes& nodes = model_.nodes;
+    bool written = true;
     for (int i = 1; i <= nodes.count(); ++i) {
         const double statId = model_.GetIDDate(regNumber(nodes, i));
-        file->WriteLine(nodes.key(i) + u'\\' + nodes.text(i) + u'\\' +
-                        locale.toString(statId, 'g', 15));
+        written = file->WriteLine(nodes.key(i) + u'\\' + nodes.text(i) + u'\\' +
+                                  locale.toString(statId, 'g', 15)) &&
+                  written;
     }
-    return file->Close();
+    return file->Close() && written;
 }
 
 // Names and StatIDs back into the rebuilt items' own records and their

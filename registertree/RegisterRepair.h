@@ -20,8 +20,11 @@
 // the copy holds every file before anything is deleted; writes the tree's
 // keys, names and StatIDs to "cnt.txt", rebuilds, gives the items their
 // names and StatIDs back from it and every exercise its own old record
-// back from the backup, rebuilds the tree and deletes "cnt.txt". Text files
-// are Windows-1252 with CR LF.
+// back from the backup, rebuilds the tree and deletes "cnt.txt". When
+// "cnt.txt" or a list file cannot be written, the repair stops there with
+// text 4529, which names the file and the backup that holds the register;
+// what was written stays, and the tree is not rebuilt. Text files are
+// Windows-1252 with CR LF.
 
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterTreeModel.h"
@@ -32,12 +35,19 @@ namespace talvix {
 
 class clsNet;
 
+enum class RebuildResult {
+    Rebuilt,
+    NotDeleted, // the old list files or error logs could not all be deleted; nothing rebuilt
+    NotWritten, // a list file could not be written; the rebuild stopped there
+};
+
 // Rebuilds the list files of a book's contents (reg) from the folders
 // below exercisePrefix. capacity is the number of folders the caller
-// expects; more are taken all the same. False, with nothing rebuilt, when
-// the old list files or error logs could not all be deleted.
-bool RebuildListsFromFolders(const RegisterContext& reg, const QString& exercisePrefix,
-                             int capacity);
+// expects; more are taken all the same. The list files are written in
+// number order, and the first one that cannot be written stops the
+// rebuild: its name goes to notWritten (when given).
+RebuildResult RebuildListsFromFolders(const RegisterContext& reg, const QString& exercisePrefix,
+                                      int capacity, QString* notWritten = nullptr);
 
 class RegisterRepair {
 public:
@@ -48,6 +58,8 @@ public:
         BackupIncomplete, // the copy failed; nothing changed
         NotDeleted,       // old list files could not be deleted
         RebuildStopped,   // the rebuild could not delete; "cnt.txt" and the backup stay
+        NotWritten,       // a list file or "cnt.txt" could not be written (told); the
+                          // backup holds the register
     };
 
     // reg is the window's working copy, model its tree (rebuilt here), net

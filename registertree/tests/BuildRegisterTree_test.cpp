@@ -194,6 +194,27 @@ TEST_F(TreeTest, NodesCarryCleanedNamesBookmarksChildCountsAndHiddenState) {
     EXPECT_EQ(busy, (std::vector<bool>{true, false}));
 }
 
+// The items the caller chose stay in Path(1) to Path(4); the build reads
+// the root's record into Path(0) alone.
+TEST_F(TreeTest, ThePathTheCallerCopiedInSurvivesTheBuild) {
+    write(grammarBook());
+    for (size_t level = 1; level < reg.Path.size(); ++level) {
+        reg.Path[level].RegNr = static_cast<int32_t>(0x777 + level);
+        reg.Path[level].Name = QStringLiteral("chosen %1").arg(level);
+        reg.Path[level].ChildCount = 9;
+    }
+    const RegisterContext before = reg;
+    build();
+    ASSERT_GT(model.NodeCount, 4);
+    for (size_t level = 1; level < reg.Path.size(); ++level) {
+        EXPECT_EQ(reg.Path[level].RegNr, before.Path[level].RegNr) << level;
+        EXPECT_EQ(reg.Path[level].Name, before.Path[level].Name) << level;
+        EXPECT_EQ(reg.Path[level].ChildCount, 9) << level;
+    }
+    EXPECT_EQ(reg.Path[0].Name, "Grammar book");
+    EXPECT_EQ(reg.Path[0].ChildCount, 3);
+}
+
 TEST_F(TreeTest, DepthLimitsTheLevelsRead) {
     write(grammarBook());
     reg.Depth = 1;

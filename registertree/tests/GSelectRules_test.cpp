@@ -271,7 +271,7 @@ struct PreselectCase {
     const char* name;
     int topics;    // a: the topics of the first exercise's chapter
     int exercises; // b: the exercises of its topic
-    int32_t path2; // 0: not the preselection's (the build's scratch record)
+    int32_t path2; // 0: what the caller copied in
     int32_t path3;
 };
 
@@ -280,12 +280,10 @@ class Preselection : public RulesTest, public ::testing::WithParamInterface<Pres
 TEST_P(Preselection, TakesTheFirstLeafOfASmallChapter) {
     const PreselectCase& c = GetParam();
     useContents(test::shapedBook(2, c.topics, c.exercises));
+    working().Path[2].RegNr = 0x202;
     working().Path[3].RegNr = 0x20201;
     rules.load();
-    if (c.path2)
-        EXPECT_EQ(working().Path[2].RegNr, c.path2);
-    else
-        EXPECT_NE(working().Path[2].RegNr, 0x101);
+    EXPECT_EQ(working().Path[2].RegNr, c.path2 ? c.path2 : 0x202);
     EXPECT_EQ(working().Path[3].RegNr, c.path3);
 }
 

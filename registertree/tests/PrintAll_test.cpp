@@ -52,12 +52,30 @@ public:
         bool removeFormatting;
         QStringList names; // BookRegister.Path(0) to Path(3), trimmed
         QString workdir;
+        int32_t exercise; // the number it was read as
         int16_t marking;
         QString firstWord;
     };
 
+    struct Place : ReadingPlace {
+        Place(int32_t n, QString folder) : exercise(n), workdir(std::move(folder)) {}
+        int32_t exercise;
+        QString workdir;
+    };
+
     QByteArray headerCopy() const override { return header; }
     void restoreHeader(const QByteArray& copy) override { header = copy; }
+    std::unique_ptr<ReadingPlace> readingPlace() const override {
+        return std::make_unique<Place>(exercise, workdir);
+    }
+    void restoreReadingPlace(const ReadingPlace& place) override {
+        exercise = dynamic_cast<const Place&>(place).exercise;
+        workdir = dynamic_cast<const Place&>(place).workdir;
+    }
+    void readFrom(int32_t regNr, const QString& folder) override {
+        exercise = regNr;
+        workdir = folder;
+    }
     QString Workdir() const override { return workdir; }
     void setWorkdir(const QString& folder) override { workdir = folder; }
     int16_t markingOptions() const override { return marking; }
@@ -65,6 +83,7 @@ public:
     bool ReadData() override {
         const QString hex = QFileInfo(workdir.chopped(1)).fileName();
         reads << hex;
+        readAs.push_back(exercise);
         header = "header of " + hex.toLatin1();
         marking = -1;
         const auto it = pages.find(hex.toInt(nullptr, 16));
@@ -95,8 +114,8 @@ public:
         QStringList names;
         for (int i = 0; i < 4; ++i)
             names << book.Path[i].Name.trimmed();
-        printed.push_back(
-            {book.Path[3].RegNr, printer, removeFormatting, names, workdir, marking, kOrd(1)});
+        printed.push_back({book.Path[3].RegNr, printer, removeFormatting, names, workdir, exercise,
+                           marking, kOrd(1)});
     }
 
     std::map<int32_t, Page> pages;
@@ -104,7 +123,9 @@ public:
     QByteArray header = "header of the open exercise";
     int16_t marking = 7;
     QString workdir = QStringLiteral("/work/open/");
+    int32_t exercise = 0x20201; // the exercise prepared last
     QStringList reads;
+    std::vector<int32_t> readAs;
     int splits = 0;
     std::vector<Printed> printed;
 };
@@ -379,18 +400,33 @@ TEST_F(PrintAllTest, PrinterRouteCallsThePrintRoutineOncePerExercise) {
         EXPECT_TRUE(p.removeFormatting);
         EXPECT_EQ(p.marking, 7); // the marking word of the exercise open before the run
         EXPECT_EQ(p.workdir, book.exercisePrefix + platform::vb::Hex(p.number) + u'/');
+        EXPECT_EQ(p.exercise, p.number);
     }
     EXPECT_FALSE(dialogs.showedText(4681)); // the record form is the file's only
     EXPECT_EQ(dialogs.answersLeft(), 0);
 
-    // Put back: the header, BookRegister and the work folder.
+    // Put back: the header, BookRegister and the exercise read with its
+    // folders.
     EXPECT_EQ(model.header, QByteArray("header of the open exercise"));
     EXPECT_EQ(model.marking, 7);
     EXPECT_EQ(model.workdir, QStringLiteral("/work/open/"));
+    EXPECT_EQ(model.exercise, 0x20201);
     EXPECT_EQ(the::registers().BookRegister.Path[3].RegNr, before.Path[3].RegNr);
     EXPECT_EQ(the::registers().BookRegister.Path[3].Name, before.Path[3].Name);
     // The window's current node is the last one walked.
     EXPECT_EQ(rules.model().CurrentNode, rules.model().nodes.count());
+}
+
+// Each exercise is read as itself, so that the model reads it with its own
+// folders, not with those of the exercise prepared last; which one that was
+// is put back.
+TEST_F(PrintAllTest, EachExerciseIsReadAsItself) {
+    model.pages[0x10201] = exerciseA();
+    load({0x10101, 0x10201});
+    runToFile(NoHeadings, false);
+    EXPECT_EQ(model.readAs, (std::vector<int32_t>{0x10101, 0x10201}));
+    EXPECT_EQ(model.exercise, 0x20201);
+    EXPECT_EQ(model.workdir, QStringLiteral("/work/open/"));
 }
 
 // ---- runs that end early or leave exercises out ----------------------------------

@@ -10,6 +10,7 @@
 
 #include "core/clsNet.h"
 #include "core/clsServer.h"
+#include "platform/FileOps.h"
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 #include "registertree/GSelectRules.h"
@@ -312,6 +313,48 @@ INSTANTIATE_TEST_SUITE_P(GSelect, ExistingFile,
                                            ExistingCase{"AnotherNumberIsOverwritten", 0x20999, 0,
                                                         false}),
                          test::RowName());
+
+// ---- a write that fails -----------------------------------------------------------------
+
+struct FailedWriteCase {
+    const char* name;
+    int32_t failing;        // the list file whose write fails
+    int after;              // writes of it that go through first
+    bool ownFileThere;      // an own file of another number is there before
+    std::vector<int> shown; // the name asked, then the message
+};
+
+class FailedWrite : public AddTest, public ::testing::WithParamInterface<FailedWriteCase> {};
+
+// Told, and the register as it was: the parent's list with its count and
+// its length, the own file as it was or not there.
+TEST_P(FailedWrite, IsToldAndLeavesTheRegisterAsItWas) {
+    const FailedWriteCase& c = GetParam();
+    load(AddTest::smallBook());
+    if (c.ownFileThere) {
+        RegisterListRecord other;
+        other.RegNr = 0x20999;
+        other.Name = "Other";
+        ASSERT_TRUE(test::writeList(listFile(0x10103), other, {}));
+    }
+    const auto before = snapshot();
+    platform::FileFaults::fail(platform::FileOp::Write, listFile(c.failing), 1, c.after);
+    addUnder(0x101, "Ex New");
+    EXPECT_EQ(dialogs.textNumbers(), c.shown);
+    if (c.failing == 0x10103) {
+        EXPECT_EQ(dialogs.shown().back().text, "<4621> " + listFile(0x10103));
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(node(0x10103), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GSelect, FailedWrite,
+    ::testing::Values(FailedWriteCase{"TheNewOwnFile", 0x10103, 0, false, {361, 4621}},
+                      FailedWriteCase{"AnOwnFileOfAnotherNumber", 0x10103, 0, true, {361, 4621}},
+                      FailedWriteCase{"TheParentsCount", 0x101, 0, false, {361, 4528}},
+                      FailedWriteCase{"TheParentsEntry", 0x101, 1, false, {361, 4528}}),
+    test::RowName());
 
 // ---- nothing written --------------------------------------------------------------------
 

@@ -187,6 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"**" + Long, "*G", Long},
                   {"**" + Long.left(60), "*G", Long.left(60) + "\\0"}},
         LinesCase{"BlankBeforeAsterisks", {" **A", "*G"}, {}, "<423>  ( **A)"},
+        // A pupil line gives a name.
+        LinesCase{"PupilWithoutAName", {"**A", "*G", "p", "\\1"}, {}, "<4626> (\\1)"},
+        LinesCase{"PupilOfBlanks", {"**A", "*G", "   "}, {}, "<4626> (   )"},
         LinesCase{"FirstLineEmpty", {"", "**A"}, {}, "<423>  ()"},
         LinesCase{"GroupBeforeClass", {"*G", "**A"}, {}, "<423> (*G)"},
         LinesCase{"PupilBeforeGroup", {"**A", "p"}, {}, "<424> (p)"},
@@ -298,6 +301,48 @@ TEST_F(ExportTest, AnExportedPupilListReadsBackIntoAnEmptyRegister) {
     EXPECT_EQ(kinds(), std::vector<QString>{"file"});
     EXPECT_EQ(onDisk(), (QStringList{"**Klass 1", "*Grupp", "Åsa\\0", "Örjan\\0", "**Klass 20",
                                      "*Grupp 20", "Pär\\0"}));
+}
+
+// Names as stored, not as the tree shows them: a group " *B" stays a group,
+// a "\\" stays one character, leading blanks and a trailing tab stay.
+TEST_F(ExportTest, NamesTheTreeCleansReadBackAsStored) {
+    const QString full = "A\\" + QString(58, u'n'); // 60 characters
+    loadPupils({0,
+                "School",
+                {{1,
+                  full,
+                  {{0x101, " *B", {{0x10101, "Tab\t"}, {0x10102, "  Lead"}}},
+                   {0x102, "G\\H", {{0x10201, "p q"}}}}},
+                 {2, " **X", {{0x201, "G", {{0x20101, "\tp"}}}}}}});
+    const QStringList stored = onDisk();
+    const QString file = dir.file("pupils.txt");
+    dialogs.answer(file);
+    rules.exporting().Exportera(4);
+    ASSERT_TRUE(QFile::exists(file));
+
+    QDir(working().Folder).removeRecursively();
+    usePupils({0, "Empty"}, true);
+    rules.load();
+    dialogs.clear();
+    dialogs.answer(file);
+    rules.exporting().ImportElevfil();
+    EXPECT_EQ(kinds(), std::vector<QString>{"file"});
+    EXPECT_EQ(onDisk(), stored);
+}
+
+// A name that no line of the file reads back as is stops the export before
+// a file is chosen, and the message names each such item.
+TEST_F(ExportTest, NamesNoLineCanCarryStopTheExport) {
+    loadPupils({0,
+                "School",
+                {{1,
+                  "Class",
+                  {{0x101, "*Star", {{0x10101, "A\\1"}, {0x10102, "*P"}, {0x10103, "  "}}},
+                   {0x102, "Two\r\nlines", {{0x10201, "Fine"}}}}}}});
+    rules.exporting().Exportera(4);
+    ASSERT_EQ(dialogs.textNumbers(), std::vector<int>{4625});
+    EXPECT_EQ(dialogs.shown()[0].text,
+              "<4625> 101 *Star, 10101 A\\1, 10102 *P, 10103 , 102 Two\r\nlines");
 }
 
 // ---- the text table of contents and the export file -----------------------------------

@@ -88,7 +88,7 @@ void expectRecords(const QString& folder, const std::vector<Expected>& rows) {
 TEST_F(RepairTest, RebuildFillsGapsAndNamesWhatTheExercisesCallFor) {
     useContents({0, "Old"}, true);
     makeExercises({0x10101, 0x10103, 0x20101});
-    ASSERT_TRUE(RebuildListsFromFolders(working(), book.exercisePrefix, 10));
+    ASSERT_EQ(RebuildListsFromFolders(working(), book.exercisePrefix, 10), RebuildResult::Rebuilt);
     expectRecords(folder(), {
                                 {0, 1, 0, "Title", 2},
                                 {0, 2, 1, "B1.0.0 # 1", 1},
@@ -127,7 +127,7 @@ TEST_F(RepairTest, RebuildPassesOverNamesThatAreNoExerciseFolders) {
     ASSERT_TRUE(log.open(QIODevice::WriteOnly));
     log.close();
 
-    ASSERT_TRUE(RebuildListsFromFolders(working(), book.exercisePrefix, 0));
+    ASSERT_EQ(RebuildListsFromFolders(working(), book.exercisePrefix, 0), RebuildResult::Rebuilt);
     expectRecords(folder(), {
                                 {0x101, 1, 0x101, "B2.0.0 # 101", 2},
                                 {0x101, 3, 0x10102, "B3.0.0 # 10102", 0},
@@ -147,7 +147,7 @@ TEST_F(RepairTest, RebuildPassesOverNamesThatAreNoExerciseFolders) {
 
 TEST_F(RepairTest, ABookWithoutExerciseFoldersKeepsARootListFile) {
     useContents(test::GSelectFixture::smallBook(), true);
-    ASSERT_TRUE(RebuildListsFromFolders(working(), book.exercisePrefix, 0));
+    ASSERT_EQ(RebuildListsFromFolders(working(), book.exercisePrefix, 0), RebuildResult::Rebuilt);
     EXPECT_EQ(filesIn(folder()).keys(), QStringList{"X0.Tvx"});
     expectRecords(folder(), {{0, 1, 0, "Title", 0}});
 }
@@ -156,11 +156,28 @@ TEST_F(RepairTest, RebuildStopsWhenTheOldFilesCannotBeDeleted) {
     useContents(test::GSelectFixture::smallBook(), true);
     makeExercises({0x10101});
     FileFaults::fail(FileOp::Remove, listFile(0x10201));
-    EXPECT_FALSE(RebuildListsFromFolders(working(), book.exercisePrefix, 0));
+    EXPECT_EQ(RebuildListsFromFolders(working(), book.exercisePrefix, 0),
+              RebuildResult::NotDeleted);
     // Files after it are left as they were, and nothing is rebuilt.
     EXPECT_TRUE(listed(0x10201));
     EXPECT_EQ(record(2, 1).nameText(), "Nouns");
     EXPECT_EQ(record(0, 1).nameText(), "Grammar book");
+}
+
+// The rebuild an empty book is offered stops at a list file it cannot
+// write and tells it.
+TEST_F(RepairTest, TheOfferedRebuildTellsAListFileItCannotWrite) {
+    useContents({0, "Book"}, true);
+    makeExercises({0x10101, 0x10201});
+    GSelectRules rules;
+    rules.load();
+    const QString file = folder() + "101.Tvx";
+    FileFaults::fail(FileOp::Create, file);
+    dialogs.clear();
+    EXPECT_FALSE(rules.RebuildListsFromFolders(10));
+    ASSERT_EQ(dialogs.textNumbers(), std::vector<int>{4621});
+    EXPECT_EQ(dialogs.shown()[0].text, "<4621> " + file);
+    EXPECT_FALSE(listed(0x201)); // after it in number order: not written
 }
 
 // --- Korrigera -----------------------------------------------------------------------------
@@ -259,6 +276,37 @@ TEST_F(KorrigeraTest, ADeletionThatFailsEndsItAfterTheBackup) {
     EXPECT_TRUE(listed(0x10201));
     EXPECT_FALSE(QFile::exists(folder() + "cnt.txt"));
 }
+
+// A list file of the rebuild or "cnt.txt" that cannot be written stops the
+// repair: the user is told the file and the backup that holds the register,
+// nothing is said to be rebuilt, and the tree is not built from a half.
+class KorrigeraNotWritten : public KorrigeraTest,
+                            public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KorrigeraNotWritten, StopsItAndNamesTheFileAndTheBackup) {
+    struct Texts : test::NamingTexts {
+        QString tx(int number) override {
+            return number == 4529 ? QStringLiteral("not written: ] kept in: [")
+                                  : NamingTexts::tx(number);
+        }
+    } named;
+    the::setTexts(&named);
+    const QString file = folder() + GetParam();
+    FileFaults::fail(FileOp::Create, file);
+    dialogs.clear();
+    const int nodes = model.NodeCount;
+    EXPECT_EQ(repair(), RegisterRepair::Result::NotWritten);
+    EXPECT_EQ(filesIn(backup(0)), before);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].textNumber, 4529);
+    EXPECT_EQ(dialogs.shown()[0].text, "not written: " + file + " kept in: " + backup(0));
+    EXPECT_EQ(model.NodeCount, nodes); // the tree as it was
+}
+
+INSTANTIATE_TEST_SUITE_P(Repair, KorrigeraNotWritten, ::testing::Values("101.Tvx", "cnt.txt"),
+                         [](const auto& info) {
+                             return QString::fromLatin1(info.param).remove(u'.').toStdString();
+                         });
 
 TEST_F(KorrigeraTest, ABackupRecordTooShortIsPassedOver) {
     QFile own(listFile(0x10101));
