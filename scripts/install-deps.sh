@@ -26,6 +26,9 @@ packages=(
   fonts-liberation
   # PDF text extraction for the print-out tests
   poppler-utils
+  # an X server with a window manager, for trying the windows where focus
+  # and window frames are real (the offscreen platform has neither)
+  xvfb openbox
 )
 
 missing=()

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -110,6 +111,15 @@ QIcon bookPicture(int size) {
     p.drawLine(QPointF(cover.left() + 2 * m, cover.top() + 2 * m),
                QPointF(cover.right() - 2 * m, cover.top() + 2 * m));
     return QIcon(pixmap);
+}
+
+// The editor of a title edited in place: the view's viewport has no other
+// child widget; nullptr when no edit is open (a closed editor is hidden
+// until it is deleted).
+QWidget* openEditor(const QAbstractItemView* view) {
+    for (QWidget* child : view->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible()) return child;
+    return nullptr;
 }
 
 } // namespace
@@ -566,6 +576,22 @@ bool frmicLibrary::eventFilter(QObject* watched, QEvent* event) {
     const bool isView = watched == list_ || watched == report_;
     const bool isViewport = watched == list_->viewport() || watched == report_->viewport();
     if (isView && event->type() == QEvent::KeyPress) {
+        // The keys typed while a title is edited belong to the edit, also
+        // those the editor passes on to the list (Return once it has taken
+        // the title, Shift, ...): none of them starts the book.
+        // A key that reached the list without passing the editor (the
+        // focus not in it) is handed to the editor, once.
+        if (QWidget* editor = openEditor(static_cast<QAbstractItemView*>(watched))) {
+            const QWidget* focus = QApplication::focusWidget();
+            if (!handingToEditor_ && focus != editor && !editor->isAncestorOf(focus)) {
+                handingToEditor_ = true;
+                editor->setFocus(Qt::OtherFocusReason);
+                const std::unique_ptr<QEvent> typed(event->clone());
+                QCoreApplication::sendEvent(editor, typed.get());
+                handingToEditor_ = false;
+            }
+            return true;
+        }
         forward([this] { rules_.ListView1_KeyPress(); });
         return true;
     }

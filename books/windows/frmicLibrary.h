@@ -132,6 +132,7 @@ private:
     QIcon imageList2_;
     int filledWith_ = -1; // the rules' listFillings last shown
     bool filling_ = false;
+    bool handingToEditor_ = false; // a key on its way from the list to the editor
 };
 
 // The window's one instance: the rules live for the whole run, the window

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
@@ -213,6 +214,37 @@ TEST_F(LibraryWindowTest, ATitleEditedInTheListWritesOnlyItsTitleKey) {
     EXPECT_EQ(iniBytes(), expected);
     EXPECT_EQ(shownAfter, "Renamed");
     EXPECT_EQ(refusedShows, "Renamed");
+}
+
+// "Modify namn" opens the edit in place; every key typed then is the
+// edit's, those the editor passes on too (Shift, Return): none starts the
+// book, and Return writes the title.
+TEST_F(LibraryWindowTest, TheKeysTypedWhileATitleIsEditedBelongToTheEdit) {
+    writeBooks(2);
+    the::user().TeacherMenus = true;
+    bool editing = false, stillShown = false;
+    QString shownAfter;
+    EXPECT_FALSE(start([&](frmicLibrary* w) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        w->rules().ItemClick(1);
+        w->render();
+        emit w->menu("mnuActions")->aboutToShow();
+        w->action("mnuEigenNamn")->trigger();
+        editing = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+        // As a keyboard types them: to the widget with the focus.
+        QWidget* const focused = nullptr;
+        QTest::keyClick(focused, 'R', Qt::ShiftModifier);
+        QTest::keyClicks(focused, "enamed");
+        QTest::keyClick(focused, Qt::Key_Return);
+        QApplication::processEvents(); // the editor's data is committed queued
+        stillShown = w->isVisible();
+        shownAfter = w->model()->item(1, 0)->text();
+        w->action("mnuExitTalvix")->trigger();
+    }));
+    EXPECT_TRUE(editing);
+    EXPECT_TRUE(stillShown);
+    EXPECT_EQ(shownAfter, "Renamed");
+    EXPECT_EQ(platform::ini::read(iniPath(), "Book2", "Title"), "Renamed");
 }
 
 TEST_F(LibraryWindowTest, TheCloseBoxLeavesAndUnloads) {
