@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -331,7 +332,18 @@ void frmicLibrary::showModal() {
         forward([this] { rules_.cmdExitTalvix_Click(); });
         return;
     }
+    // Back where it was; the dialog centres itself only on its first
+    // showing.
+    if (place_) setGeometry(*place_);
     exec();
+}
+
+void frmicLibrary::hideEvent(QHideEvent* event) {
+    // The place is the client area's, and it is put back as the client
+    // area's: a window manager's frame around it would otherwise be added
+    // at each return.
+    if (!event->spontaneous()) place_ = geometry();
+    QDialog::hideEvent(event);
 }
 
 void frmicLibrary::reject() {
