@@ -5,10 +5,13 @@
 // chapter's and every topic's list file and indexes every exercise's
 // StatID.
 //
-// Beside it, a plain read of the same list files (open, read whole, close
-// each), the least any build has to do. The build's "ratio" counter is its
-// time over that of the plain read, both timed in the same iterations so
-// that they see the same warm cache; the goal is a ratio of 3 or less.
+// Beside it, two plain reads of the same list files (open, read whole,
+// close each), the least any build has to do: the raw read with the system
+// calls open, read and close into one buffer, which is the baseline, and a
+// QFile read. The build's "ratio" counter is its time over that of the raw
+// read, "ratio_qfile" over that of the QFile read, all timed in the same
+// iterations so that they see the same warm cache; the goal is a ratio of 3
+// or less against the raw read.
 #include "platform/Vb.h"
 #include "registertree/BuildRegisterTree.h"
 #include "registertree/tests/RegisterFixture.h"
@@ -18,6 +21,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -46,7 +52,32 @@ struct BookOnDisk {
     QStringList lists;
 };
 
-// Bytes read, so that the reads cannot be left out.
+// The raw read: each file opened, read whole into one buffer and closed
+// with the system calls, its name encoded once beforehand. Bytes read, so
+// that the reads cannot be left out; -1 when a file cannot be read.
+struct RawReader {
+    explicit RawReader(const QStringList& files) : buffer(1 << 16) {
+        for (const QString& name : files)
+            names.push_back(QFile::encodeName(name));
+    }
+    qint64 read() {
+        qint64 bytes = 0;
+        for (const QByteArray& name : names) {
+            const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) return -1;
+            ssize_t n = 0;
+            while ((n = ::read(fd, buffer.data(), buffer.size())) > 0)
+                bytes += n;
+            ::close(fd);
+            if (n < 0) return -1;
+        }
+        return bytes;
+    }
+    std::vector<QByteArray> names;
+    std::vector<char> buffer;
+};
+
+// The same through QFile.
 qint64 readWhole(const QStringList& files) {
     qint64 bytes = 0;
     for (const QString& name : files) {
@@ -58,6 +89,10 @@ qint64 readWhole(const QStringList& files) {
     return bytes;
 }
 
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
 void BM_BuildRegisterTree(benchmark::State& state) {
     const int chapters = static_cast<int>(state.range(0));
     BookOnDisk book(chapters);
@@ -65,16 +100,20 @@ void BM_BuildRegisterTree(benchmark::State& state) {
     test::TreeBook treeBook;
     treeBook.connect();
     BuildRegisterTree builder(book.reg, model);
-    Clock::duration built{}, read{};
+    RawReader raw(book.lists);
+    Clock::duration built{}, rawRead{}, qfileRead{};
     for (auto _ : state) {
         const auto start = Clock::now();
         builder.build();
         const auto end = Clock::now();
         benchmark::DoNotOptimize(model.NodeCount);
         state.PauseTiming();
-        const auto readStart = Clock::now();
+        const auto rawStart = Clock::now();
+        benchmark::DoNotOptimize(raw.read());
+        const auto qfileStart = Clock::now();
         benchmark::DoNotOptimize(readWhole(book.lists));
-        read += Clock::now() - readStart;
+        qfileRead += Clock::now() - qfileStart;
+        rawRead += qfileStart - rawStart;
         built += end - start;
         state.ResumeTiming();
     }
@@ -83,12 +122,20 @@ void BM_BuildRegisterTree(benchmark::State& state) {
     state.SetComplexityN(model.NodeCount);
     state.counters["nodes"] = model.NodeCount;
     state.counters["files"] = static_cast<double>(book.lists.size());
-    state.counters["ratio"] =
-        std::chrono::duration<double>(built).count() / std::chrono::duration<double>(read).count();
+    state.counters["ratio"] = seconds(built) / seconds(rawRead);
+    state.counters["ratio_qfile"] = seconds(built) / seconds(qfileRead);
     state.SetItemsProcessed(state.iterations() * model.NodeCount);
 }
 
-// The plain read alone, for its own time.
+// The plain reads alone, for their own times.
+void BM_ReadListFilesRaw(benchmark::State& state) {
+    BookOnDisk book(static_cast<int>(state.range(0)));
+    RawReader raw(book.lists);
+    for (auto _ : state)
+        if (raw.read() <= 0) state.SkipWithError("a list file could not be read");
+    state.counters["files"] = static_cast<double>(book.lists.size());
+}
+
 void BM_ReadListFiles(benchmark::State& state) {
     BookOnDisk book(static_cast<int>(state.range(0)));
     for (auto _ : state)
@@ -103,6 +150,7 @@ BENCHMARK(BM_BuildRegisterTree)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+BENCHMARK(BM_ReadListFilesRaw)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadListFiles)->Arg(50)->Unit(benchmark::kMillisecond);
 
 } // namespace

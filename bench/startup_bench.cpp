@@ -3,7 +3,7 @@
 // (windows/bare_window.cpp), both started the same way. Prints the medians,
 // the spread (quartiles, least and most) and the ratio of the medians.
 //
-//     build-bench/bench/startup_bench [--rounds N] [--bus-activation] [--regsvr]
+//     build-bench/bench/startup_bench [--rounds N] [--display-by-talvix] [--regsvr]
 //
 // talvix700 starts on a fresh home made for the run (HOME and the XDG
 // folders in a temporary folder, the demo home copied from data/demo) with
@@ -14,13 +14,18 @@
 // warm up; the N measured ones (default 15) start talvix700 as a user does,
 // with Homedir only, or with regsvr too under --regsvr.
 //
-// The session bus: $DBUS_SESSION_BUS_ADDRESS when set, else a private
-// dbus-daemon for the run. Neither reads the fresh home's service files, so
-// talvix700 starts the display program itself and waits for it; each
-// round's display program gets a bus name of its own
+// The session bus, as on a desktop: every round has a private dbus-daemon of
+// its own, started before the round's clock, whose configuration names as
+// its one service folder the one where this build's talvix700 wrote the
+// display program's service file (the fresh home's
+// .local/share/dbus-1/services), so the bus starts the display program when
+// talvix700 first calls it. With --display-by-talvix (the figure kept from
+// before): the session bus is $DBUS_SESSION_BUS_ADDRESS when set, else one
+// private dbus-daemon for the run, neither reading the fresh home's service
+// files, so talvix700 starts the display program itself and waits for it;
+// each round's display program then gets a bus name of its own
 // (TALVIX_DISPLAY_SERVICE), so one still ending from the round before does
-// not answer. With --bus-activation every round has a private bus of its
-// own that reads them, and the bus starts the display program.
+// not answer.
 //
 // Windows are drawn offscreen unless QT_QPA_PLATFORM says otherwise.
 #include <QCoreApplication>
@@ -86,7 +91,29 @@ void printStats(const char* name, const Stats& s) {
                 s.median, s.p25, s.p75, s.min, s.max);
 }
 
-// A private session bus; ended with the run.
+// A session bus configuration whose only service folder is serviceDir.
+QByteArray busConfig(const QString& serviceDir) {
+    return QByteArrayLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
+                             "Configuration 1.0//EN\"\n"
+                             " \"http://www.freedesktop.org/standards/dbus/1.0/"
+                             "busconfig.dtd\">\n"
+                             "<busconfig>\n"
+                             "  <type>session</type>\n"
+                             "  <keep_umask/>\n"
+                             "  <listen>unix:tmpdir=/tmp</listen>\n"
+                             "  <servicedir>") +
+           serviceDir.toUtf8() +
+           QByteArrayLiteral("</servicedir>\n"
+                             "  <policy context=\"default\">\n"
+                             "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                             "    <allow eavesdrop=\"true\"/>\n"
+                             "    <allow own=\"*\"/>\n"
+                             "  </policy>\n"
+                             "</busconfig>\n");
+}
+
+// A private session bus; ended with the run. configFile: the bus's
+// configuration, "" for the standard session bus's.
 class Bus {
 public:
     ~Bus() {
@@ -96,12 +123,14 @@ public:
         daemon_.waitForFinished();
     }
     // The bus's address; empty when it does not start.
-    QString start(const QProcessEnvironment& env) {
+    QString start(const QProcessEnvironment& env, const QString& configFile = {}) {
         daemon_.setProcessEnvironment(env);
         daemon_.setStandardErrorFile(QProcess::nullDevice());
+        const QString config = configFile.isEmpty() ? QStringLiteral("--session")
+                                                    : QStringLiteral("--config-file=") + configFile;
         daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+                      {config, QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                       QStringLiteral("--print-address=1")});
         if (!daemon_.waitForStarted(5000)) return {};
         while (!daemon_.canReadLine())
             if (!daemon_.waitForReadyRead(5000)) return {};
@@ -149,19 +178,21 @@ int cannotStartBus() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int rounds = 15;
-    bool busActivation = false;
+    bool busActivation = true;
     bool regsvr = false;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--rounds") && i + 1 < args.size()) {
             rounds = std::max(1, args[++i].toInt());
+        } else if (args[i] == QLatin1String("--display-by-talvix")) {
+            busActivation = false;
         } else if (args[i] == QLatin1String("--bus-activation")) {
-            busActivation = true;
+            busActivation = true; // the default, still understood
         } else if (args[i] == QLatin1String("--regsvr")) {
             regsvr = true;
         } else {
             std::fprintf(stderr,
-                         "usage: startup_bench [--rounds N] [--bus-activation] [--regsvr]\n");
+                         "usage: startup_bench [--rounds N] [--display-by-talvix] [--regsvr]\n");
             return 2;
         }
     }
@@ -201,10 +232,22 @@ int main(int argc, char** argv) {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("TALVIX_STARTUP_PROBE"), QStringLiteral("1"));
 
+    // The bus of each round reads only the service folder that talvix700's
+    // registration writes into.
+    const QString serviceDir = home + QStringLiteral("/.local/share/dbus-1/services");
+    const QString configFile = root.path() + QStringLiteral("/session-bus.conf");
+    if (busActivation) {
+        QFile config(configFile);
+        if (!QDir().mkpath(serviceDir) || !config.open(QIODevice::WriteOnly) ||
+            config.write(busConfig(serviceDir)) < 0) {
+            std::fprintf(stderr, "startup_bench: cannot write the bus configuration\n");
+            return 1;
+        }
+    }
     Bus bus;
     QString busWord = QStringLiteral("the session bus");
     if (busActivation) {
-        busWord = QStringLiteral("a private bus each round");
+        busWord = QStringLiteral("a private bus each round reading the build's service file");
     } else if (!env.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"))) {
         const QString address = bus.start(outer);
         if (address.isEmpty()) return cannotStartBus();
@@ -229,7 +272,7 @@ int main(int argc, char** argv) {
         // service file the first round's regsvr wrote.
         Bus roundBus;
         if (busActivation) {
-            const QString address = roundBus.start(roundEnv);
+            const QString address = roundBus.start(roundEnv, configFile);
             if (address.isEmpty()) return cannotStartBus();
             roundEnv.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
         }

@@ -85,8 +85,12 @@ std::optional<double> sizeLimitBytes(const QString& field) {
     return units * BytesPerUnit;
 }
 
+QString publishedFolder(const QString& interpath, const QString& section) {
+    return platform::vb::LCase(interpath + section + u'/');
+}
+
 QString BookServer::serverFolder() const {
-    return platform::vb::LCase(book_.Interpath() + book_.section() + u'/');
+    return publishedFolder(book_.Interpath(), book_.section());
 }
 
 std::optional<LibraryEntry> BookServer::lookUp() {

@@ -61,6 +61,10 @@ std::optional<LibraryEntry> findLibraryEntry(const QStringList& lines, const QSt
 // not below 0; a blank field gives no limit (-1).
 std::optional<double> sizeLimitBytes(const QString& field);
 
+// The folder a book is published to on the server: the library folder
+// (Interpath, ending with "/"), the section and "/", in lower case.
+QString publishedFolder(const QString& interpath, const QString& section);
+
 class BookServer {
 public:
     explicit BookServer(IServerBook& book) : book_(book) {}

@@ -1,5 +1,7 @@
 #include "books/BookStart.h"
 
+#include "books/BookServer.h"
+
 #include "core/Globals.h"
 #include "core/IMessageDisplay.h"
 #include "core/ITexts.h"
@@ -60,8 +62,11 @@ void update(IStartingBook& book) {
     bool arrived = false;
     const bool wholeBook = !book.IntOnlyTVX();
     if (wholeBook) {
-        arrived =
-            net.ReceiveTree(book.Interpath(), book.Xprefix2(), texts.tx(TextDownloading), true);
+        // The book's own folder, where publishing put it: the library folder
+        // above it holds the other books, which a replacing download would
+        // bring in while it deleted every local file they lack.
+        arrived = net.ReceiveTree(publishedFolder(book.Interpath(), book.section()),
+                                  book.Xprefix2(), texts.tx(TextDownloading), true);
         the::registers().BookRegister.IntReceive = false;
     } else {
         arrived = net.ReceiveTree(book.Interpath() + QStringLiteral("tvxfiler/"), book.ContPrefix(),

@@ -10,9 +10,10 @@
 //      open (INTERNET and the book register's IntReceive false in memory;
 //      nothing is written, so the next start asks again). Yes: with
 //      IntOnlyTVX only the server's "tvxfiler/" comes into the exercise-file
-//      folder, else the whole book into the exercise folder (and then the
-//      register's list files are no longer fetched one by one, whatever the
-//      result). A failed download asks text 3438: go on locally, or end
+//      folder, else the whole book, from the folder it was published to
+//      (books/BookServer.h), into the exercise folder, which it replaces
+//      (and then the register's list files are no longer fetched one by
+//      one, whatever the result). A failed download asks text 3438: go on locally, or end
 //      the program. The connection is closed afterwards.
 //   2. With showTitle: the title screen (books/TitleScreen.h), one run of
 //      the window events, the exercise window maximised and reset.

@@ -3,6 +3,7 @@
 #include "core/GenPurp.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
+#include "core/LateBound.h"
 #include "core/SiteConfig.h"
 #include "core/clsBasicData.h"
 #include "core/clsGeneral.h"
@@ -72,6 +73,31 @@ std::optional<int32_t> controlPanelWord(const QString& dataFile) {
 int twipsOf(double fraction, int16_t size) {
     return static_cast<int>(platform::vb::roundHalfEven(fraction * size));
 }
+
+// A title page is read from its own folder: it is no exercise of the book
+// and has no marking folder, so the marking folder of the exercise prepared
+// last must not stand in for its files. The exercise model keeps that
+// folder in its KORRDIR, reached by name (the exercise interface does not
+// carry it); it is empty while the pages are read and back afterwards.
+class OwnFoldersOnly {
+public:
+    explicit OwnFoldersOnly(IExercise& exercise) : model_(dynamic_cast<QObject*>(&exercise)) {
+        bool ok = false;
+        before_ = getByName(model_, MarkingFolder, &ok).toString();
+        cleared_ = ok && setByName(model_, MarkingFolder, QString());
+    }
+    ~OwnFoldersOnly() {
+        if (cleared_) setByName(model_, MarkingFolder, before_);
+    }
+    OwnFoldersOnly(const OwnFoldersOnly&) = delete;
+    OwnFoldersOnly& operator=(const OwnFoldersOnly&) = delete;
+
+private:
+    static inline const QString MarkingFolder = QStringLiteral("KORRDIR");
+    QObject* model_;
+    QString before_;
+    bool cleared_ = false;
+};
 
 } // namespace
 
@@ -174,6 +200,7 @@ void TitleScreen::showPages() {
     }
     const QString folderBefore = QDir::currentPath();
     const QString workdirBefore = exercise.Workdir();
+    const OwnFoldersOnly ownFolders(exercise);
     window.setupCmdaux0(StartTag, QString(), QStringLiteral("GoOn"), twipsOf(0.85, screen.sw),
                         twipsOf(0.9, screen.sh));
     for (int i = 1;; ++i) {

@@ -6,7 +6,9 @@
 //     second picture ("<name>1.bmp") after it, each held until the start
 //     button cmdaux(0) is pressed;
 //   - title pages: the folders 1, 2, ... A, B, ... (hexadecimal) of the
-//     resource folder, each read and drawn like an exercise page; a page
+//     resource folder, each read and drawn like an exercise page, from its
+//     own folder alone (never from the marking folder of the exercise
+//     prepared last, which the exercise gets back afterwards); a page
 //     waits for its start button (PlayB(0) when it has buttons, else
 //     cmdaux(0)), or, when its text is a single number of seconds, moves on
 //     by itself after that many seconds. After the last page the exercise

@@ -69,6 +69,20 @@ int openList(const QString& name, bool readOnly) {
     return GenPurp::OpenDataFile(name, readOnly);
 }
 
+// The name as the tree shows it (clsGeneral::AdjustName). Most stored names
+// hold neither a tab nor a backslash: for them the adjustment only trims
+// the blanks at both ends, and a name without such blanks is kept as it
+// is, without a copy.
+QString shownName(const QString& name) {
+    if (name.contains(u'\t') || name.contains(u'\\')) return the::general().AdjustName(name);
+    qsizetype from = 0, to = name.size();
+    while (from < to && name[from] == u' ')
+        ++from;
+    while (to > from && name[to - 1] == u' ')
+        --to;
+    return from == 0 && to == name.size() ? name : name.mid(from, to - from);
+}
+
 void tell(const platform::Prompt& prompt) {
     platform::UserDialogs::current().message(prompt, {the::texts().caption(QStringLiteral("OK"))});
 }
@@ -316,7 +330,7 @@ void BuildRegisterTree::Run::markNewPupilRegister(const OpenList& root) {
 // 0, and the record left as read, when a node has that key already.
 int BuildRegisterTree::Run::addNode(int parent, const QString& key, RegisterListRecord& record,
                                     int image) {
-    const QString name = the::general().AdjustName(record.Name);
+    const QString name = shownName(record.Name);
     const int index = model_.nodes.add(parent, key, name);
     if (index == 0) return 0;
     record.Name = name;

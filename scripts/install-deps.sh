@@ -30,6 +30,9 @@ packages=(
   xvfb openbox x11-utils
   # PDF text extraction for the print-out tests
   poppler-utils
+  # an X server with a window manager, for trying the windows where focus
+  # and window frames are real (the offscreen platform has neither)
+  xvfb openbox
 )
 
 missing=()

@@ -81,8 +81,10 @@ protected:
         QDir::setCurrent(cwd);
         ChoosingTest::TearDown();
     }
-    // The book Verbs on the server (its exercise folder and its list files
-    // below "tvxfiler/"), uploaded the way an author publishes it.
+    // The book Verbs on the server of the library folder "/books/verbs/":
+    // its exercise folder in its own folder "verbs/" there, its list files
+    // in the library folder's "tvxfiler/", uploaded the way an author
+    // publishes them.
     void publish(test::FtpServer& server) {
         clsServer& site = test::useLoopbackBookServer(server);
         net.make = [] { return std::unique_ptr<QObject>(makeFarlink()); };
@@ -90,7 +92,9 @@ protected:
         author.write("tvxfiler/10101.tvx", "list 10101");
         clsNet up;
         up.SetNet(site, "BOOK");
-        ASSERT_TRUE(up.SendTree(author.path(), "/books/verbs", true));
+        ASSERT_TRUE(up.SendTree(author.path(), "/books/verbs/verbs", true));
+        ASSERT_TRUE(up.PutInternet("Sending"));
+        ASSERT_TRUE(up.SendTree(author.path() + "tvxfiler", "/books/verbs/tvxfiler", true));
         ASSERT_TRUE(up.PutInternet("Sending"));
         up.Quit();
         up.CloseNet();
@@ -257,6 +261,44 @@ INSTANTIATE_TEST_SUITE_P(
                                 true,
                                 true}),
     test::RowName());
+
+// The library folder holds the books.dat list and the other books beside
+// this one: the update brings only this book, and deletes only what its own
+// folder lacks.
+TEST_F(StartTest, TheWholeBookComesFromTheFolderItWasPublishedTo) {
+    test::FtpServer server;
+    ASSERT_TRUE(server.start()) << server.error();
+    test::useLoopbackBookServer(server);
+    net.make = [] { return std::unique_ptr<QObject>(makeFarlink()); };
+    openBook("Internet=True\nIntReceive=True\nInterPath=verbs\n");
+    server.put("books/verbs/books.dat", "2\r\nNouns,Nouns\r\nVerbs,Verbs in use\r\n");
+    server.put("books/verbs/nouns/10101/data.tqx", "another book");
+    home.write("verbs/ex/10101/data.tqx", "exercise 1");
+    home.write("verbs/ex/10103/data.tqx", "exercise 3");
+    dialogs.answer(platform::mb::OK).answer(platform::mb::Cancel); // send, no purge
+    book().IntPut();
+    ASSERT_TRUE(QFile::exists(server.file("books/verbs/verbs/10103/data.tqx")));
+    book().net().Quit();
+
+    // Here since publishing: one exercise lost, one file of no exercise.
+    ASSERT_TRUE(QFile::remove(home.file("verbs/ex/10101/data.tqx")));
+    home.write("verbs/ex/10102/notes.txt", "not published");
+    dialogs.answer(6);
+    bookstart::StartaUpp(book(), false);
+    EXPECT_EQ(dialogs.answersLeft(), 0);
+    EXPECT_FALSE(dialogs.showedText(3438));
+    const auto read = [&](const QString& name) {
+        QFile f(platform::paths::resolve(home.file("verbs/ex/" + name)));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll())
+                                           : QString("(missing)");
+    };
+    EXPECT_EQ(read("10101/data.tqx"), "exercise 1");
+    EXPECT_EQ(read("10103/data.tqx"), "exercise 3");
+    EXPECT_EQ(read("10102/notes.txt"), "(missing)"); // the book's folder lacks it
+    for (const char* other : {"books.dat", "nouns", "verbs"})
+        EXPECT_FALSE(QFileInfo::exists(home.file(QString("verbs/ex/") + other))) << other;
+    EXPECT_TRUE(book().INTERNET());
+}
 
 // ---- the title screen, or none for a book entered by link ---------------------
 

@@ -72,13 +72,16 @@ struct Page {
     bool readable = true;
 };
 
-struct PageExercise : test::BookExercise {
-    explicit PageExercise(QStringList& log) : log(log) {}
+// The exercise model as the title screen reaches it: its marking folder
+// (KORRDIR, by name), when it has one, stands in for the work folder's files.
+struct PageExercise : QObject, test::BookExercise {
+    explicit PageExercise(QStringList& log) : log(log) { setProperty("KORRDIR", QString()); }
     QString Workdir() const override { return workdir; }
     void setWorkdir(const QString& folder) override { workdir = folder; }
     bool ReadData() override {
         const QString page = QDir(workdir).dirName();
-        log << "Read " + page;
+        const QString marking = property("KORRDIR").toString();
+        log << "Read " + page + (marking.isEmpty() ? "" : " from " + QDir(marking).dirName());
         current = pages.count(page) ? pages[page] : Page{0, {}, 0, false};
         return current.readable;
     }
@@ -324,6 +327,19 @@ TEST_F(TitleTest, PagesInHexadecimalFoldersWaitOrMoveOnByThemselves) {
                            "OnTop 0"}));
     EXPECT_EQ(exercise.workdir, "/work/before/");
     EXPECT_EQ(QDir::currentPath(), cwd);
+}
+
+TEST_F(TitleTest, PagesAreReadWithoutTheMarkingFolderOfTheExercisePreparedLast) {
+    open();
+    QDir().mkpath(folder("ex") + "Resource/1");
+    page("1", {3, {"1"}});
+    page("2", {3, {"Welcome"}, 1});
+    const QString marking = folder("corr") + "k10101/";
+    exercise.setProperty("KORRDIR", marking);
+    run();
+    EXPECT_EQ(filtered("Read"), (QStringList{"Read 1", "Read 2"}));
+    EXPECT_EQ(exercise.property("KORRDIR").toString(), marking);
+    EXPECT_EQ(exercise.workdir, "/work/before/");
 }
 
 TEST_F(TitleTest, AnUnreadablePageEndsThePagesAsAMissingOneWould) {

@@ -14,8 +14,10 @@
 #include "platform/Dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -110,6 +112,15 @@ QIcon bookPicture(int size) {
     p.drawLine(QPointF(cover.left() + 2 * m, cover.top() + 2 * m),
                QPointF(cover.right() - 2 * m, cover.top() + 2 * m));
     return QIcon(pixmap);
+}
+
+// The editor of a title edited in place: the view's viewport has no other
+// child widget; nullptr when no edit is open (a closed editor is hidden
+// until it is deleted).
+QWidget* openEditor(const QAbstractItemView* view) {
+    for (QWidget* child : view->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible()) return child;
+    return nullptr;
 }
 
 } // namespace
@@ -321,7 +332,18 @@ void frmicLibrary::showModal() {
         forward([this] { rules_.cmdExitTalvix_Click(); });
         return;
     }
+    // Back where it was; the dialog centres itself only on its first
+    // showing.
+    if (place_) setGeometry(*place_);
     exec();
+}
+
+void frmicLibrary::hideEvent(QHideEvent* event) {
+    // The place is the client area's, and it is put back as the client
+    // area's: a window manager's frame around it would otherwise be added
+    // at each return.
+    if (!event->spontaneous()) place_ = geometry();
+    QDialog::hideEvent(event);
 }
 
 void frmicLibrary::reject() {
@@ -566,6 +588,22 @@ bool frmicLibrary::eventFilter(QObject* watched, QEvent* event) {
     const bool isView = watched == list_ || watched == report_;
     const bool isViewport = watched == list_->viewport() || watched == report_->viewport();
     if (isView && event->type() == QEvent::KeyPress) {
+        // The keys typed while a title is edited belong to the edit, also
+        // those the editor passes on to the list (Return once it has taken
+        // the title, Shift, ...): none of them starts the book.
+        // A key that reached the list without passing the editor (the
+        // focus not in it) is handed to the editor, once.
+        if (QWidget* editor = openEditor(static_cast<QAbstractItemView*>(watched))) {
+            const QWidget* focus = QApplication::focusWidget();
+            if (!handingToEditor_ && focus != editor && !editor->isAncestorOf(focus)) {
+                handingToEditor_ = true;
+                editor->setFocus(Qt::OtherFocusReason);
+                const std::unique_ptr<QEvent> typed(event->clone());
+                QCoreApplication::sendEvent(editor, typed.get());
+                handingToEditor_ = false;
+            }
+            return true;
+        }
         forward([this] { rules_.ListView1_KeyPress(); });
         return true;
     }

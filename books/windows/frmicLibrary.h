@@ -32,7 +32,9 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QRect>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QListView;
@@ -104,6 +106,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void makeControls();
@@ -132,6 +135,9 @@ private:
     QIcon imageList2_;
     int filledWith_ = -1; // the rules' listFillings last shown
     bool filling_ = false;
+    bool handingToEditor_ = false; // a key on its way from the list to the editor
+    // Where the window was when it was last hidden (its client area).
+    std::optional<QRect> place_;
 };
 
 // The window's one instance: the rules live for the whole run, the window

@@ -22,9 +22,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 namespace talvix {
 namespace {
@@ -193,6 +195,48 @@ TEST_F(LibraryWindowTest, StartingFromTheListAndTheStartButton) {
     EXPECT_EQ(the::book().section(), "Book3");
 }
 
+// The window hides while a book is open and comes back where the user left
+// it. The offscreen windows have frames, so a place kept as one kind of
+// position (the frame's or the client area's) and put back as the other
+// would show here as a shift.
+TEST_F(LibraryWindowTest, TheWindowComesBackWhereItWasLeft) {
+    const auto text = [](const QRect& r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    writeBooks(2);
+    test::TestClock clock;
+    the::state().LoggedIn = true;
+    QString client, frame;
+    EXPECT_TRUE(start([&](frmicLibrary* w) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        // Moved by the user, through the window system.
+        w->windowHandle()->setFramePosition(QPoint(120, 90));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->pos() == QPoint(120, 90); }));
+        client = text(w->geometry());
+        frame = text(w->frameGeometry());
+        w->rules().ItemClick(1);
+        w->render();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(w->currentView(), &key);
+    }));
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        QString clientAgain, frameAgain;
+        EXPECT_TRUE(start([&](frmicLibrary* w) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+            clientAgain = text(w->geometry());
+            frameAgain = text(w->frameGeometry());
+            w->rules().ItemClick(0);
+            w->render();
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(w->currentView(), &key);
+        }));
+        EXPECT_EQ(clientAgain, client);
+        EXPECT_EQ(frameAgain, frame);
+    }
+    EXPECT_NE(client.section(' ', 0, 0), frame.section(' ', 0, 0)); // the window has a frame
+}
+
 TEST_F(LibraryWindowTest, ATitleEditedInTheListWritesOnlyItsTitleKey) {
     writeBooks(2);
     the::user().TeacherMenus = true;
@@ -213,6 +257,37 @@ TEST_F(LibraryWindowTest, ATitleEditedInTheListWritesOnlyItsTitleKey) {
     EXPECT_EQ(iniBytes(), expected);
     EXPECT_EQ(shownAfter, "Renamed");
     EXPECT_EQ(refusedShows, "Renamed");
+}
+
+// "Modify namn" opens the edit in place; every key typed then is the
+// edit's, those the editor passes on too (Shift, Return): none starts the
+// book, and Return writes the title.
+TEST_F(LibraryWindowTest, TheKeysTypedWhileATitleIsEditedBelongToTheEdit) {
+    writeBooks(2);
+    the::user().TeacherMenus = true;
+    bool editing = false, stillShown = false;
+    QString shownAfter;
+    EXPECT_FALSE(start([&](frmicLibrary* w) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        w->rules().ItemClick(1);
+        w->render();
+        emit w->menu("mnuActions")->aboutToShow();
+        w->action("mnuEigenNamn")->trigger();
+        editing = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+        // As a keyboard types them: to the widget with the focus.
+        QWidget* const focused = nullptr;
+        QTest::keyClick(focused, 'R', Qt::ShiftModifier);
+        QTest::keyClicks(focused, "enamed");
+        QTest::keyClick(focused, Qt::Key_Return);
+        QApplication::processEvents(); // the editor's data is committed queued
+        stillShown = w->isVisible();
+        shownAfter = w->model()->item(1, 0)->text();
+        w->action("mnuExitTalvix")->trigger();
+    }));
+    EXPECT_TRUE(editing);
+    EXPECT_TRUE(stillShown);
+    EXPECT_EQ(shownAfter, "Renamed");
+    EXPECT_EQ(platform::ini::read(iniPath(), "Book2", "Title"), "Renamed");
 }
 
 TEST_F(LibraryWindowTest, TheCloseBoxLeavesAndUnloads) {
