@@ -25,14 +25,11 @@ packages=(
   # fonts the windows and print-outs use: Liberation for the stored Windows
   # names, DejaVu Sans for "Small fonts" and the smallest captions
   fonts-liberation fonts-dejavu-core
-  # a real X server with a window manager (close boxes, frames, focus) for
-  # the tests of leaving the program through its windows
+  # a real X server with a window manager, for the windows where focus,
+  # frames and close boxes are real (the offscreen platform has none)
   xvfb openbox x11-utils
   # PDF text extraction for the print-out tests
   poppler-utils
-  # an X server with a window manager, for trying the windows where focus
-  # and window frames are real (the offscreen platform has neither)
-  xvfb openbox
 )
 
 missing=()
