@@ -3,7 +3,6 @@
 #include "core/GenPurp.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
-#include "core/LateBound.h"
 #include "core/SiteConfig.h"
 #include "core/clsBasicData.h"
 #include "core/clsGeneral.h"
@@ -76,27 +75,21 @@ int twipsOf(double fraction, int16_t size) {
 
 // A title page is read from its own folder: it is no exercise of the book
 // and has no marking folder, so the marking folder of the exercise prepared
-// last must not stand in for its files. The exercise model keeps that
-// folder in its KORRDIR, reached by name (the exercise interface does not
-// carry it); it is empty while the pages are read and back afterwards.
+// last must not stand in for its files. The exercise's marking folder is
+// empty while the pages are read and back afterwards.
 class OwnFoldersOnly {
 public:
-    explicit OwnFoldersOnly(IExercise& exercise) : model_(dynamic_cast<QObject*>(&exercise)) {
-        bool ok = false;
-        before_ = getByName(model_, MarkingFolder, &ok).toString();
-        cleared_ = ok && setByName(model_, MarkingFolder, QString());
+    explicit OwnFoldersOnly(IExercise& exercise)
+        : exercise_(exercise), before_(exercise.KORRDIR()) {
+        exercise_.setKORRDIR(QString());
     }
-    ~OwnFoldersOnly() {
-        if (cleared_) setByName(model_, MarkingFolder, before_);
-    }
+    ~OwnFoldersOnly() { exercise_.setKORRDIR(before_); }
     OwnFoldersOnly(const OwnFoldersOnly&) = delete;
     OwnFoldersOnly& operator=(const OwnFoldersOnly&) = delete;
 
 private:
-    static inline const QString MarkingFolder = QStringLiteral("KORRDIR");
-    QObject* model_;
+    IExercise& exercise_;
     QString before_;
-    bool cleared_ = false;
 };
 
 } // namespace

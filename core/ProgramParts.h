@@ -147,6 +147,10 @@ public:
     // The work folder ReadData reads from (a folder ending with "/").
     virtual QString Workdir() const = 0;
     virtual void setWorkdir(const QString& folder) = 0;
+    // The marking folder whose files ReadData takes before the work
+    // folder's ("" for none).
+    virtual QString KORRDIR() const = 0;
+    virtual void setKORRDIR(const QString& folder) = 0;
     // Forgets the exercise loaded last, so that the next opening prepares
     // its files anew.
     virtual void ResetLastLoaded() = 0;

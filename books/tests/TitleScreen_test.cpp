@@ -73,14 +73,14 @@ struct Page {
 };
 
 // The exercise model as the title screen reaches it: its marking folder
-// (KORRDIR, by name), when it has one, stands in for the work folder's files.
-struct PageExercise : QObject, test::BookExercise {
-    explicit PageExercise(QStringList& log) : log(log) { setProperty("KORRDIR", QString()); }
+// (KORRDIR), when it has one, stands in for the work folder's files.
+struct PageExercise : test::BookExercise {
+    explicit PageExercise(QStringList& log) : log(log) {}
     QString Workdir() const override { return workdir; }
     void setWorkdir(const QString& folder) override { workdir = folder; }
     bool ReadData() override {
         const QString page = QDir(workdir).dirName();
-        const QString marking = property("KORRDIR").toString();
+        const QString marking = KORRDIR();
         log << "Read " + page + (marking.isEmpty() ? "" : " from " + QDir(marking).dirName());
         current = pages.count(page) ? pages[page] : Page{0, {}, 0, false};
         return current.readable;
@@ -335,10 +335,10 @@ TEST_F(TitleTest, PagesAreReadWithoutTheMarkingFolderOfTheExercisePreparedLast) 
     page("1", {3, {"1"}});
     page("2", {3, {"Welcome"}, 1});
     const QString marking = folder("corr") + "k10101/";
-    exercise.setProperty("KORRDIR", marking);
+    exercise.setKORRDIR(marking);
     run();
     EXPECT_EQ(filtered("Read"), (QStringList{"Read 1", "Read 2"}));
-    EXPECT_EQ(exercise.property("KORRDIR").toString(), marking);
+    EXPECT_EQ(exercise.KORRDIR(), marking);
     EXPECT_EQ(exercise.workdir, "/work/before/");
 }
 

@@ -1,5 +1,7 @@
 #include "exercise/print/ExerciseDocumentationModel.h"
 
+#include "exercise/run/ExerciseState.h"
+
 #include "core/Globals.h"
 #include "core/ITexts.h"
 #include "core/Logging.h"
@@ -37,6 +39,59 @@ QString ExerciseDocumentationModel::Workdir() const {
 
 void ExerciseDocumentationModel::setWorkdir(const QString& folder) {
     exercise_.setWorkdir(folder);
+}
+
+namespace {
+
+// Which exercise the current one is and where it is read from, as print-all
+// keeps it while it reads one exercise after the other.
+struct KeptPlace : IExerciseDocumentation::ReadingPlace {
+    int32_t regNr = 0;
+    double statId = 0;
+    QString section, korrDir, tvxFil, xdir1, xdir2, workdir;
+    int32_t loadedX = 0;
+    QString loadedSection;
+};
+
+} // namespace
+
+std::unique_ptr<IExerciseDocumentation::ReadingPlace>
+ExerciseDocumentationModel::readingPlace() const {
+    const ExerciseState& s = exercise_.state();
+    auto kept = std::make_unique<KeptPlace>();
+    kept->regNr = s.regNr;
+    kept->statId = s.statId;
+    kept->section = s.section;
+    kept->korrDir = s.korrDir;
+    kept->tvxFil = s.tvxFil;
+    kept->xdir1 = s.xdir1;
+    kept->xdir2 = s.xdir2;
+    kept->workdir = s.workdir;
+    kept->loadedX = s.loadedX;
+    kept->loadedSection = s.loadedSection;
+    return kept;
+}
+
+void ExerciseDocumentationModel::restoreReadingPlace(const ReadingPlace& place) {
+    const auto* kept = dynamic_cast<const KeptPlace*>(&place);
+    if (!kept) return;
+    ExerciseState& s = exercise_.state();
+    s.regNr = kept->regNr;
+    s.statId = kept->statId;
+    s.section = kept->section;
+    s.korrDir = kept->korrDir;
+    s.tvxFil = kept->tvxFil;
+    s.xdir1 = kept->xdir1;
+    s.xdir2 = kept->xdir2;
+    s.workdir = kept->workdir;
+    s.loadedX = kept->loadedX;
+    s.loadedSection = kept->loadedSection;
+}
+
+void ExerciseDocumentationModel::readFrom(int32_t regNr, const QString& folder) {
+    ExerciseState& s = exercise_.state();
+    SetupNewRegNr(s, regNr);
+    s.workdir = folder;
 }
 
 int16_t ExerciseDocumentationModel::markingOptions() const {

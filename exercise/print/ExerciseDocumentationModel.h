@@ -22,6 +22,9 @@ public:
     void restoreHeader(const QByteArray& copy) override;
     QString Workdir() const override;
     void setWorkdir(const QString& folder) override;
+    std::unique_ptr<ReadingPlace> readingPlace() const override;
+    void restoreReadingPlace(const ReadingPlace& place) override;
+    void readFrom(int32_t regNr, const QString& folder) override;
     int16_t markingOptions() const override;
     void setMarkingOptions(int16_t word) override;
     bool ReadData() override;

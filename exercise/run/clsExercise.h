@@ -179,8 +179,8 @@ public:
     // the book's index is valid, and its names (see above).
     Q_INVOKABLE void SetupNewRegNr(int regNr) override;
     int32_t RegNr() const override { return state_.regNr; }
-    QString KORRDIR() const { return state_.korrDir; }
-    void setKORRDIR(const QString& folder) { state_.korrDir = folder; }
+    QString KORRDIR() const override { return state_.korrDir; }
+    void setKORRDIR(const QString& folder) override { state_.korrDir = folder; }
 
     // Loads the exercise from its data file and has the page's parts read
     // theirs (see above); records it as the exercise loaded last. False,

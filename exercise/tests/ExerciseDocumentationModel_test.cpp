@@ -44,5 +44,26 @@ TEST_F(DocumentationModelTest, ReadsWhatTheLoadedExerciseHolds) {
     EXPECT_EQ(exercise().header().toBytes(), kept);
 }
 
+// Each exercise is read from its own folders, its own marking folder among
+// them, and the run puts back which exercise was current and loaded.
+TEST_F(DocumentationModelTest, EachExerciseIsReadFromItsOwnFolders) {
+    start("Corrdir=" + folder("corr"));
+    exercise().SetLastLoaded();
+    ExerciseDocumentationModel model(exercise());
+    const auto kept = model.readingPlace();
+    const QString before = exercise().KORRDIR();
+    ASSERT_TRUE(before.endsWith("k10101/"));
+
+    model.readFrom(0x10102, folder("ex") + "10102/");
+    EXPECT_EQ(exercise().RegNr(), 0x10102);
+    EXPECT_TRUE(exercise().KORRDIR().endsWith("k10102/")) << exercise().KORRDIR().toStdString();
+    EXPECT_EQ(exercise().Workdir(), folder("ex") + "10102/");
+
+    model.restoreReadingPlace(*kept);
+    EXPECT_EQ(exercise().RegNr(), 0x10101);
+    EXPECT_EQ(exercise().KORRDIR(), before);
+    EXPECT_TRUE(exercise().LastLoaded(0x10101, "Verbs"));
+}
+
 } // namespace
 } // namespace talvix::test

@@ -22,6 +22,8 @@ struct ExerciseDouble : IExercise {
     bool OpenWebFile() override { return false; }
     QString Workdir() const override { return {}; }
     void setWorkdir(const QString&) override {}
+    QString KORRDIR() const override { return markingFolder; }
+    void setKORRDIR(const QString& folder) override { markingFolder = folder; }
     void ResetLastLoaded() override {}
     int Version() const override { return 0; }
     int AntalOrd() const override { return 0; }
@@ -32,6 +34,8 @@ struct ExerciseDouble : IExercise {
     void ClearLinks() override {}
     bool TypeSelected() const override { return false; }
     void setTypeSelected(bool) override {}
+
+    QString markingFolder;
 };
 
 } // namespace talvix::test
