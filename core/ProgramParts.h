@@ -297,7 +297,8 @@ public:
 
 // One object of each part (not owned), connected by the program. The
 // QObjects are what the outside exercise designer receives by property name
-// (DBook, DBrowser, DMPlayer, DKerrowinconn, DOxmereconn); any may be null.
+// (DBook, DExercise, DBrowser, DMPlayer, DKerrowinconn, DOxmereconn); any may
+// be null.
 struct ProgramParts {
     wiring::Needed<IBook> book{"the book (IBook)"};
     wiring::Needed<IPupilRegister> pupils{"the pupil register (IPupilRegister)"};
@@ -315,6 +316,7 @@ struct ProgramParts {
 
     struct DesignerObjects {
         QObject* book = nullptr;
+        QObject* exercise = nullptr;
         QObject* browser = nullptr;
         QObject* mediaPlayer = nullptr;
         QObject* kerrowinConn = nullptr;

@@ -1,9 +1,15 @@
 #pragma once
 // Stand-in for the outside exercise designer (ProgID Deswick.clsDesigner):
-// keeps the objects start-up hands it (DBook, DBrowser, DMPlayer,
-// DKerrowinconn, DOxmereconn); go returns at once; its forms DfrmProv (the
-// test settings) and DfrmXdesign answer Show and ReadAndDraw at once; BGDesign
+// keeps the objects start-up hands it (DBook, DExercise, DBrowser, DMPlayer,
+// DKerrowinconn, DOxmereconn). go does the least the designer does for the
+// book's contents: it has the book build its contents window anew with
+// changes allowed (DBook's GSelecLoad) and, unless the book has no contents,
+// lets the author work in it (DBook's väljÖvning, the window shown modally);
+// it returns when the window is left, and at once without a DBook. The
+// author's tools are the window's own. Its forms DfrmProv (the test
+// settings) and DfrmXdesign answer Show and ReadAndDraw at once; BGDesign
 // (kind, Button, Shift, X, Y) only counts the calls. Everything is logged.
+// The program's objects are reached by name only (core/LateBound.h).
 
 #include "standins/StandIn.h"
 
@@ -12,6 +18,7 @@ namespace talvix::standins {
 class clsDesigner : public StandIn {
     Q_OBJECT
     Q_PROPERTY(QObject* DBook MEMBER DBook)
+    Q_PROPERTY(QObject* DExercise MEMBER DExercise)
     Q_PROPERTY(QObject* DBrowser MEMBER DBrowser)
     Q_PROPERTY(QObject* DMPlayer MEMBER DMPlayer)
     Q_PROPERTY(QObject* DKerrowinconn MEMBER DKerrowinconn)
@@ -24,6 +31,7 @@ public:
     clsDesigner();
 
     QObject* DBook = nullptr;
+    QObject* DExercise = nullptr;
     QObject* DBrowser = nullptr;
     QObject* DMPlayer = nullptr;
     QObject* DKerrowinconn = nullptr;

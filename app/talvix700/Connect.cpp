@@ -1,6 +1,7 @@
 #include "Connect.h"
 
 #include "books/BookIni.h"
+#include "books/DesignerBook.h"
 #include "books/Library.h"
 #include "books/clsBook.h"
 #include "books/windows/frmBookSetup.h"
@@ -84,6 +85,7 @@ struct Program::Own {
     NetServices net;
     BookScreen bookScreen;
     BookSetupWindow bookSetup;
+    DesignerBook designerBook;
 };
 
 Program::Program()
@@ -104,6 +106,8 @@ void connect(Program& program) {
     parts.library.connect(library);
     the::libraryParts().window.connect(library);
     the::libraryParts().designer = [] { return Main20::objects().designer; };
+    parts.designer.book = &program.own->designerBook;
+    parts.designer.exercise = &the::exercise();
     parts.titleWindow.connect(program.titleWindow);
     the::bookParts().screen.connect(program.own->bookScreen);
     the::bookSetupParts().window.connect(program.own->bookSetup);

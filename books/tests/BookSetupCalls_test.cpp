@@ -4,7 +4,9 @@
 // dialog with everything read again after it.
 #include "books/clsBook.h"
 
+#include "books/DesignerBook.h"
 #include "books/tests/BookFixture.h"
+#include "core/LateBound.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
 #include "platform/Ini.h"
@@ -257,6 +259,35 @@ TEST_F(ChangeSetupTest, ReadsTheBookAgainAndTheContentsAreBuiltFromTheNewFolder)
     EXPECT_EQ(contents.loads, loads + 1);
     EXPECT_EQ(contents.model().NodeCount, 4);
     EXPECT_EQ(the::registers().BookRegister.Path[3].Name.trimmed(), "Der");
+}
+
+// ---- the book by name ---------------------------------------------------------
+
+// What the designer is handed as DBook reaches the book's own calls.
+TEST_F(ChangeSetupTest, TheDesignerReachesTheBooksCallsByName) {
+    openBook();
+    DesignerBook dbook;
+    const auto call = [&](const char* member) {
+        bool ok = false;
+        const QVariant result = callByName(&dbook, QString::fromUtf8(member), {}, &ok);
+        EXPECT_TRUE(ok) << member;
+        return result;
+    };
+    call("GSelecLoad");
+    EXPECT_EQ(contents.loads, 1);
+    EXPECT_TRUE(the::registers().WorkingRegister.ChangesAllowed);
+    contents.choice = 0x10103;
+    EXPECT_TRUE(call("väljÖvning").toBool());
+    EXPECT_EQ(contents.shows, 1);
+    EXPECT_EQ(exercise.prepared, std::vector<int32_t>{0x10103});
+    contents.createResult = false;
+    EXPECT_FALSE(call("CreateNewItem").toBool());
+    EXPECT_EQ(contents.creates, 1);
+    call("ChangeSetup");
+    EXPECT_TRUE(calls.log.contains("Setup Verbs"));
+    EXPECT_TRUE(setByName(&dbook, "NoContent", true));
+    EXPECT_TRUE(book().NoContent());
+    EXPECT_EQ(getByName(&dbook, "nocontent"), true);
 }
 
 } // namespace

@@ -311,6 +311,7 @@ void createDesigner() {
     objects().designer = designer;
     const auto& given = the::parts().designer;
     setIfGiven(designer, "DBook", given.book);
+    setIfGiven(designer, "DExercise", given.exercise);
     setIfGiven(designer, "DBrowser", given.browser);
     setIfGiven(designer, "DMPlayer", given.mediaPlayer);
     setIfGiven(designer, "DKerrowinconn", given.kerrowinConn);

@@ -46,8 +46,8 @@
 //                (ReadStartLink).
 //   designer     in teacher mode (authors work there) the outside exercise
 //                designer (loader row 5) is made and handed the objects of
-//                ProgramParts::designer as DBook, DBrowser, DMPlayer,
-//                DKerrowinconn and DOxmereconn.
+//                ProgramParts::designer as DBook, DExercise, DBrowser,
+//                DMPlayer, DKerrowinconn and DOxmereconn.
 // Main then shows the title window for 2.0 seconds and runs the loops.
 // With TALVIX_STARTUP_PROBE=1 in the environment (the start-up benchmark,
 // bench/startup_bench.cpp) it shows the title window for no time, prints

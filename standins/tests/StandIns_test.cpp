@@ -107,6 +107,38 @@ TEST_F(StandIns, DesignerKeepsItsObjectsAndReturnsAtOnce) {
     call(xdesign, "ReadAndDraw");
 }
 
+// The book as the designer reaches it by name: what it was asked, in order.
+class BookByName : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool NoContent MEMBER noContent)
+
+public:
+    Q_INVOKABLE void GSelecLoad() { calls << "GSelecLoad"; }
+    Q_INVOKABLE bool valjOvning() {
+        calls << "valjOvning";
+        return true;
+    }
+    QStringList calls;
+    bool noContent = false;
+};
+
+TEST_F(StandIns, DesignersGoHasTheAuthorWorkInTheBooksContents) {
+    QObject* d = make("Deswick.clsDesigner");
+    ASSERT_NE(d, nullptr);
+    keepsObjects(d, {"DExercise"});
+    call(d, "go"); // no book handed over: nothing to open
+    for (bool noContent : {false, true}) {
+        SCOPED_TRACE(noContent ? "no contents" : "contents");
+        BookByName book;
+        book.noContent = noContent;
+        ASSERT_TRUE(setByName(d, "DBook", QVariant::fromValue<QObject*>(&book)));
+        call(d, "go");
+        EXPECT_EQ(book.calls, noContent ? QStringList{"GSelecLoad"}
+                                        : QStringList({"GSelecLoad", "valjOvning"}));
+        setByName(d, "DBook", QVariant::fromValue<QObject*>(nullptr));
+    }
+}
+
 TEST_F(StandIns, PortfolioKeepsItsObjectsAndOffersALink) {
     QObject* p = make("Folvane.clsPortfolio");
     ASSERT_NE(p, nullptr);
@@ -167,3 +199,5 @@ TEST_F(StandIns, Mp3ControlKeepsSettingsAndNeverPlays) {
 }
 
 } // namespace
+
+#include "StandIns_test.moc"

@@ -32,9 +32,13 @@ bool BookWithoutLogIn::Init() {
 }
 
 void BookWithoutLogIn::StartaUpp(bool showTitle) {
+    // The exercise loop stays in the book while the start link names it. An
+    // author's book runs the designer instead, which leaves no book open: a
+    // link into it would start it again at once, as a pupil's.
     clsLink& link = the::system().StartLink;
     const QString section = the::book().section();
-    if (link.section.compare(section, Qt::CaseInsensitive) != 0) link = clsLink{section, 0, 0};
+    if (!the::user().Designer && link.section.compare(section, Qt::CaseInsensitive) != 0)
+        link = clsLink{section, 0, 0};
     the::book().StartaUpp(showTitle);
 }
 

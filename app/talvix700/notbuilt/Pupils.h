@@ -8,7 +8,8 @@
 // The book as the start procedure sees it while the log-in lets everyone
 // in: the book's own (clsBook), but in teacher mode, where the log-in would
 // only bring the library back, leaving the library ends the program, and
-// a start link into another book names nothing of the book started.
+// a start link into another book names nothing of the book started (an
+// author's start, which runs the designer, leaves the link as it is).
 
 #include "core/ProgramParts.h"
 #include "exercise/needs/Pupil.h"
