@@ -198,7 +198,11 @@ void fillExitSteps() {
     s.removeWorkFolder = [] {
         if (the::parts().exercise.connected()) the::parts().exercise->RemoveWorkdir();
     };
+    // No window may outlive the application object: every window and every
+    // single instance goes while the application still runs, so that what
+    // the process's end destroys touches no window.
     s.endProcess = [](int code) {
+        the::reset();
         QCoreApplication::quit();
         std::exit(code);
     };

@@ -45,12 +45,15 @@ bool isPictureBox(Ctl ctl) {
 } // namespace
 
 // The control panel's placeholder: its leave state, its button states and
-// the book's default word, kept until the panel itself is built.
+// the book's default word, kept until the panel itself is built. It has
+// nothing to show, so shown it draws nothing and lets clicks through to the
+// page under it.
 class frmRecord::Panel : public QFrame, public IRecordControlPanel {
 public:
     explicit Panel(QWidget* parent) : QFrame(parent) {
-        setFrameShape(QFrame::Box);
-        setAutoFillBackground(true);
+        setFrameShape(QFrame::NoFrame);
+        setAutoFillBackground(false);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     int avsluta() const override { return avsluta_; }
     void setAvsluta(int value) override { avsluta_ = value; }

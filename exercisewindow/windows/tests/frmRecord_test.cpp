@@ -192,6 +192,20 @@ TEST_F(RecordWindowTest, RichTextBoxesTakeRichText) {
     EXPECT_EQ(window().ButtonTextBox(), Ctl::rtfBox2);
 }
 
+// The control panel has no buttons of its own yet: shown, it leaves the page
+// under it as it is instead of an empty box over it.
+TEST_F(RecordWindowTest, TheControlPanelWithNothingToShowLeavesThePageSeen) {
+    window().setBackColor(Red);
+    window().Cls();
+    window().Show();
+    window().setControlPanelVisible(true);
+    ASSERT_TRUE(window().control(Ctl::ControlPanel1).Visible());
+    const QImage shown = window().grab().toImage();
+    const QRect panel = window().widget(Ctl::ControlPanel1)->geometry();
+    EXPECT_EQ(shown.pixelColor(panel.center()), pixel(panel.center().x(), panel.center().y()));
+    EXPECT_EQ(shown.pixelColor(panel.topLeft() + QPoint(1, 1)), QColor(Qt::red));
+}
+
 TEST_F(RecordWindowTest, ResetShowsTheEmptyPage) {
     window().setBackColor(Red);
     window().Cls();
