@@ -4,6 +4,8 @@
 #include "exercise/tests/ButtonFixture.h"
 #include "exercise/tests/ReadDataFixture.h"
 
+#include <QDir>
+
 namespace talvix::test {
 namespace {
 
@@ -42,6 +44,22 @@ TEST_F(DocumentationModelTest, ReadsWhatTheLoadedExerciseHolds) {
     exercise().header().AntalOrd = 0;
     model.restoreHeader(kept);
     EXPECT_EQ(exercise().header().toBytes(), kept);
+}
+
+// The documentation reads each exercise in its storage folder: one that
+// has no data file yet reads as a new exercise and the folder stays as it
+// was.
+TEST_F(DocumentationModelTest, AReadWritesNothingIntoTheStorageFolder) {
+    start();
+    ExerciseDocumentationModel model(exercise());
+    const QString storage = folder("ex") + "10102/";
+    ASSERT_TRUE(QDir(storage).exists());
+    model.setWorkdir(storage);
+
+    ASSERT_TRUE(model.ReadData());
+    EXPECT_EQ(model.AntalOrd(), 0);
+    EXPECT_EQ(QDir(storage).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{});
 }
 
 } // namespace
