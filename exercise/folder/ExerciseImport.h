@@ -25,6 +25,11 @@
 // data file again from memory (which brings back a "data.tqx" that an
 // import of every file took away) and stops.
 //
+// An exercise worked on in its own folder reads a marking folder's copy in
+// place of its own files (clsExercise::ReadData); an import of every file
+// reads the imported files from the work folder alone and saves them as
+// they came, and the marking copies stay for the master-copy update.
+//
 // Failures: a cancelled chooser, a source without the files, a source
 // "data.tqx" shorter than its header (text 4700 with its path; buttons
 // import) and a source that is the work folder itself change nothing. A

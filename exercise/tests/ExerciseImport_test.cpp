@@ -111,6 +111,36 @@ TEST_F(ImportTest, EveryFileAnsweredYesLeavesTheSourcesFilesReadAsTheExercise) {
     EXPECT_EQ(exercise().words().count(), 3);
 }
 
+// An exercise worked on in its own folder reads the marking folder's copy
+// when there is one; what was imported is read and saved as it came.
+TEST_F(ImportTest, EveryFileWithEqualPrefixesAndAMarkingCopySavesTheImportedFileWhole) {
+    start("Corrdir=" + folder("corr"), true);
+    QDir().mkpath(exercise().KORRDIR());
+    writeData(mine(), {"one", "two"});
+    ExerciseHeaderRecord marked = mine();
+    marked.Typ = 5;
+    marked.Kod = 9;
+    write(exercise().KORRDIR() + "data.tqx", dataFile(marked, {"m"}));
+    ASSERT_TRUE(exercise().ReadData());
+    ASSERT_EQ(exercise().header().Typ, 5);
+
+    offerExercise();
+    dialogs.answer(source()).answer(mb::Yes);
+    EXPECT_TRUE(exercise().Importera(-1, "Import"));
+    EXPECT_EQ(exercise().header().Typ, 3);
+    EXPECT_EQ(exercise().header().Kod, 0);
+    EXPECT_EQ(exercise().words().count(), 3);
+    const QByteArray saved = readBack(work("data.tqx"));
+    const ExerciseHeaderRecord header = onDisk(work("data.tqx"));
+    EXPECT_EQ(header.Typ, 3);
+    EXPECT_EQ(header.Kod, 0);
+    EXPECT_EQ(header.AntalOrd, 3);
+    EXPECT_EQ(saved.mid(ExerciseHeaderRecord::Size),
+              dataFile(theirs(), {"a", "b", "c"}).mid(ExerciseHeaderRecord::Size));
+    // The marking folder's copy is left for the master-copy update.
+    EXPECT_EQ(onDisk(exercise().KORRDIR() + "data.tqx").Typ, 5);
+}
+
 TEST_F(ImportTest, EveryFileAnsweredNoKeepsTheWorkFolderAndWritesItsDataFileAgain) {
     write(work("old.wav"), "O");
     offerExercise();
