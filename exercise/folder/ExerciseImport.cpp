@@ -98,6 +98,8 @@ bool ExerciseImport::Importera(int what, const QString& title) {
     }
     if (sameFolder()) {
         log(QStringLiteral("Importera: the source is the work folder ") + source_);
+        the::general().MyMsgBox(
+            {the::texts().FyllI(TextSourceIsWorkFolder, source_), TextSourceIsWorkFolder});
         return false;
     }
     std::optional<int16_t> buttons;

@@ -32,7 +32,8 @@
 //
 // Failures: a cancelled chooser, a source without the files, a source
 // "data.tqx" shorter than its header (text 4700 with its path; buttons
-// import) and a source that is the work folder itself change nothing. A
+// import) and a source that is the work folder itself (text 4701 with the
+// folder) change nothing. A
 // file that cannot be deleted (text 4527) or copied (text 3217) stops the
 // import where it is. The result is true when the import ran to its end.
 
@@ -55,6 +56,7 @@ public:
     static constexpr int TextEraseFirst = 2423;
     static constexpr int TextPicturesToo = 3213;
     static constexpr int TextFileDamaged = 4700;
+    static constexpr int TextSourceIsWorkFolder = 4701;
 
     explicit ExerciseImport(IExerciseModel& exercise);
 

@@ -292,6 +292,25 @@ TEST_F(ImportTest, AnotherWhatOrTheWorkFolderAsSourceImportsNothing) {
     EXPECT_EQ(files(exercise().Workdir()), before);
 }
 
+TEST_F(ImportTest, TheWorkFolderAsSourceIsRefusedWithAMessage) {
+    write(work("buttons.tvx"), "B-mine");
+    write(work("background.tvx"), QByteArray(4, '\0'));
+    const Files before = files(exercise().Workdir());
+    const ExerciseHeaderRecord header = exercise().header();
+    for (int what : {-1, 1, 2}) {
+        SCOPED_TRACE(what);
+        dialogs.clear();
+        dialogs.answer(exercise().Workdir());
+        EXPECT_FALSE(exercise().Importera(what, "Import"));
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown().back().textNumber, ExerciseImport::TextSourceIsWorkFolder);
+        EXPECT_TRUE(dialogs.shown().back().text.contains(exercise().Workdir()))
+            << dialogs.shown().back().text.toStdString();
+        EXPECT_EQ(files(exercise().Workdir()), before);
+        EXPECT_EQ(exercise().header(), header);
+    }
+}
+
 TEST_F(ImportTest, AFileThatCannotBeCopiedStopsTheImportWithItsName) {
     offerExercise();
     platform::FileFaults::fail(platform::FileOp::Write, work("buttons.tvx"));
