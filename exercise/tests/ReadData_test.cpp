@@ -600,8 +600,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedRow{"position_that_cannot_be_scaled",
                    [] {
                        return withHeader([](H& h) {
-                           h.DesignHeight = 1;
-                           h.posY = 50;
+                           h.DesignHeight = 20; // 450 times the position
+                           h.posY = 100;
                        });
                    }},
         DamagedRow{"old_text_that_cannot_be_scaled",
