@@ -18,6 +18,9 @@ constexpr int16_t MoveType = 5;
 constexpr uint8_t FontsizeBits = 63;
 constexpr int16_t MaxSpacing = 255;
 constexpr int LastWordPosition = H::TextLines - 1; // word w sits in entry w
+// The largest factor the screen's values hold: the gap between words is 50
+// twips times the factor, kept in 16 bits (clsBasicData).
+constexpr double MaxFactor = 32767.0 / 50.0;
 
 // Scales fields by the two factors; after the first value that does not
 // fit, nothing more is changed and ok() stays false.
@@ -104,6 +107,13 @@ bool scaleMainText(H& h, Scaler& s) {
     return true;
 }
 
+// A layout factor the screen's values hold; 1 (this screen's own size) for
+// a design size so small that it makes no sense.
+float layoutFactor(int16_t layout, int16_t design) {
+    if (design > 0 && static_cast<double>(layout) / design > MaxFactor) return 1.0f;
+    return rescale::ratio(layout, design);
+}
+
 } // namespace
 
 float rescale::ratio(int16_t layout, int16_t design) {
@@ -128,8 +138,8 @@ void setMainTextSpacing(H& header, int16_t spacing) {
 }
 
 bool rescaleHeader(H& header, clsBasicData& screen) {
-    const float factorY = rescale::ratio(screen.LayoutHeight, header.DesignHeight);
-    const float factorX = rescale::ratio(screen.LayoutWidth, header.DesignWidth);
+    const float factorY = layoutFactor(screen.LayoutHeight, header.DesignHeight);
+    const float factorX = layoutFactor(screen.LayoutWidth, header.DesignWidth);
     if (factorX != 1.0f || factorY != 1.0f) {
         H h = header;
         Scaler s(factorX, factorY);

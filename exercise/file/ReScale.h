@@ -21,7 +21,10 @@
 //   - the main text's origin posX, posY (not for a picture exercise), its
 //     font size and spacing, and the word pool StartLuckX, StartLuckY;
 // and the design size becomes this screen's layout size, so a second
-// rescale changes nothing. A design size of 0 or below gives the factor 1.
+// rescale changes nothing. A design size that makes no sense is read as
+// this screen's: 0 or below, or one so small that the factor would pass
+// what the screen's values hold (the gap between words, 50 twips times the
+// factor, is a 16-bit value: at most 32767 / 50), gives the factor 1.
 //
 // Failure: any other value that would leave 16 bits makes the header one
 // that cannot be shown here; the rescale then changes nothing (header and

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace talvix {
 
@@ -38,6 +39,21 @@ bool askYes(int number) {
 QString canonical(const QString& folder) {
     return QFileInfo(paths::withoutSlash(folder)).canonicalFilePath();
 }
+
+// While it lives the exercise has no marking folder, so that its reads
+// take the work folder's files.
+class WorkCopyOnly {
+public:
+    explicit WorkCopyOnly(ExerciseState& exercise)
+        : exercise_(exercise), marking_(std::exchange(exercise.korrDir, QString())) {}
+    ~WorkCopyOnly() { exercise_.korrDir = marking_; }
+    WorkCopyOnly(const WorkCopyOnly&) = delete;
+    WorkCopyOnly& operator=(const WorkCopyOnly&) = delete;
+
+private:
+    ExerciseState& exercise_;
+    QString marking_;
+};
 
 } // namespace
 
@@ -82,13 +98,20 @@ bool ExerciseImport::Importera(int what, const QString& title) {
     }
     if (sameFolder()) {
         log(QStringLiteral("Importera: the source is the work folder ") + source_);
+        the::general().MyMsgBox(
+            {the::texts().FyllI(TextSourceIsWorkFolder, source_), TextSourceIsWorkFolder});
         return false;
     }
     std::optional<int16_t> buttons;
     if (what == Buttons && !(buttons = sourceButtonCount())) return false;
 
     if (!clearExisting(what) || !copyIn(offered)) return false;
-    if (what == AllFiles && !readImported()) return false;
+    // What was imported is read from the work folder alone.
+    std::optional<WorkCopyOnly> workCopyOnly;
+    if (what == AllFiles) {
+        workCopyOnly.emplace(exercise_.state());
+        if (!readImported()) return false;
+    }
     if (what & Background) {
         if (!copyPictures(what)) return false;
         clsBackGround& background = exercise_.Background();

@@ -25,9 +25,15 @@
 // data file again from memory (which brings back a "data.tqx" that an
 // import of every file took away) and stops.
 //
+// An exercise worked on in its own folder reads a marking folder's copy in
+// place of its own files (clsExercise::ReadData); an import of every file
+// reads the imported files from the work folder alone and saves them as
+// they came, and the marking copies stay for the master-copy update.
+//
 // Failures: a cancelled chooser, a source without the files, a source
 // "data.tqx" shorter than its header (text 4700 with its path; buttons
-// import) and a source that is the work folder itself change nothing. A
+// import) and a source that is the work folder itself (text 4701 with the
+// folder) change nothing. A
 // file that cannot be deleted (text 4527) or copied (text 3217) stops the
 // import where it is. The result is true when the import ran to its end.
 
@@ -50,6 +56,7 @@ public:
     static constexpr int TextEraseFirst = 2423;
     static constexpr int TextPicturesToo = 3213;
     static constexpr int TextFileDamaged = 4700;
+    static constexpr int TextSourceIsWorkFolder = 4701;
 
     explicit ExerciseImport(IExerciseModel& exercise);
 

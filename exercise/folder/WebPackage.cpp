@@ -95,6 +95,19 @@ bool storable(const QString& name) {
     return platform::fromCp1252(platform::toCp1252(name)) == name;
 }
 
+// Removes every link in folder named name (case ignored), a dangling one
+// too, so that writing the name never reaches through a link to a file
+// outside the folder. False when one could not be removed.
+bool dropLinks(const QString& folder, const QString& name) {
+    const QFileInfoList found = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                           QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& fi : found)
+        if (fi.isSymLink() && fi.fileName().compare(name, Qt::CaseInsensitive) == 0 &&
+            !platform::removeFile(fi.filePath()))
+            return false;
+    return true;
+}
+
 bool makeFolder(const QString& folder) {
     if (paths::isFolder(folder) || QDir().mkpath(folder)) return true;
     tell({the::texts().FyllI(TextFolderNotMade, folder), TextFolderNotMade});
@@ -162,6 +175,11 @@ bool OpenWebFile(ExerciseState& exercise) {
     }
     titleRecord() = package->title;
     for (const Entry& entry : package->entries) {
+        if (!dropLinks(workdir, entry.name)) {
+            showStatus(QString());
+            tellNotWritten(workdir + entry.name);
+            return false;
+        }
         const QString file = paths::resolve(workdir + entry.name);
         if (!platform::writeWholeFile(file, entry.content)) {
             showStatus(QString());

@@ -44,8 +44,10 @@ bool SaveWebFile(const ExerciseState& exercise, const QString& fileName);
 // program after "Command line error " and the name (" missing" added when
 // a name was given). The whole package is checked before anything
 // changes: a damaged one gives "Error reading file " and the name, and
-// changes no file and no record. A package without files takes its title
-// record and gives the same message. False after a message, true when
+// changes no file and no record. An entry replaces a file of its name in
+// any letter case; a link of that name is removed first and never written
+// through. A package without files takes its title record and gives the
+// same message. False after a message, true when
 // files were unpacked.
 bool OpenWebFile(ExerciseState& exercise);
 

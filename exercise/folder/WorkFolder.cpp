@@ -180,6 +180,7 @@ bool WorkFolder::missingExercise(int32_t previous, std::optional<bool> create) {
     // The author builds the new exercise in an empty work folder.
     const QString work = onDisk(exercise_.xdir1);
     if (!SharesStorage() && platform::folderExists(work)) {
+        forgetLoaded();
         for (const QFileInfo& fi : plainFiles(work))
             deleteFile(fi, false);
         return true;
@@ -307,6 +308,9 @@ bool WorkFolder::isStaleScratchFolder(const QString& name) {
 
 void WorkFolder::ClearWorkdir() {
     if (SharesStorage()) return;
+    // What the folder held is going: no exercise counts as loaded until
+    // one is read from it again.
+    forgetLoaded();
     sweepStaleFolders();
     const QString work = onDisk(exercise_.workdir);
     if (plainFiles(work).isEmpty()) return;
@@ -386,6 +390,10 @@ void WorkFolder::RemoveWorkdir() {
             deleteFile(fi, false);
         platform::removeDir(work);
     }
+    forgetLoaded();
+}
+
+void WorkFolder::forgetLoaded() {
     exercise_.loadedX = 0;
 }
 

@@ -42,7 +42,8 @@
 // gives text 2714; an exercise the server does not have ends the
 // preparation, and so does a collected sound that cannot be prepared (its
 // routine shows why). Each gives false with the previous exercise current
-// again. A
+// again; once the work folder was cleared, that exercise no longer counts
+// as loaded (clsExercise::LastLoaded), so choosing it prepares it anew. A
 // file that cannot be copied into the work folder shows text 3217 and ends
 // the program (the exit routine). Clearing and the clean-ups report nothing.
 
@@ -82,7 +83,8 @@ public:
     // or ds, ".wav" (case ignored). False as RemoveTempFiles.
     bool RemoveTempScopeFiles();
 
-    // The clearing of a preparation (see above).
+    // The clearing of a preparation (see above); it forgets the exercise
+    // loaded last.
     void ClearWorkdir();
     // True when the work folder is the exercise's storage folder.
     bool SharesStorage() const;
@@ -119,6 +121,7 @@ private:
     // The forced pass; true when every file went.
     bool deleteByForce(const QString& work) const;
     void moveToFreshFolder();
+    void forgetLoaded();
     [[noreturn]] void copyFailed(const QString& folder, const QString& name) const;
 
     ExerciseState& exercise_;

@@ -102,7 +102,13 @@ void openWebAddress(const QString& text) {
         logging::log(QStringLiteral("the web browser did not start: ") + program);
 }
 
-// The user's leave to run what a web package asks for.
+// An exercise that came from elsewhere: from a web package, or from a book
+// kept on a book server. Its programs run only with the user's leave.
+bool foreignExercise() {
+    return the::state().WebMode || the::book().INTERNET();
+}
+
+// The user's leave to run what a foreign exercise asks for.
 bool mayRun(const QStringList& command) {
     QStringList lines{command.first()};
     for (qsizetype i = 1; i < command.size(); ++i)
@@ -119,7 +125,7 @@ bool mayRun(const QStringList& command) {
 void runProgram(const QString& commandLine) {
     const QStringList command = QProcess::splitCommand(commandLine);
     if (command.isEmpty()) return;
-    if (the::state().WebMode && !mayRun(command)) {
+    if (foreignExercise() && !mayRun(command)) {
         logging::log(QStringLiteral("the program of the link was refused: ") + command.first());
         return;
     }

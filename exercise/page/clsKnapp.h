@@ -182,8 +182,10 @@ public:
     //
     // Programs start without a shell: the help text is split into the
     // program and its arguments as a shell would, and nothing in it is
-    // interpreted; in web mode (an exercise from a web package) the user is
-    // shown the program and its arguments first and may refuse (text 4741).
+    // interpreted. For an exercise from elsewhere (web mode, an exercise from
+    // a web package, or a book kept on a book server) the user is shown the
+    // program and its arguments first and may refuse (text 4741); a book on
+    // this computer's own disk runs it at once.
     // A web address goes to the browser as one argument after the browser's
     // own command; only http and https addresses are opened (one without a
     // scheme gets "http://"), any other is refused with text 4742.

@@ -240,8 +240,10 @@ QString history::HistoryLine(const Fields& fields) {
                       QString(),
                       platform::vb::Hex(fields.regNr),
                       regionalNumber(fields.statId)};
+    // A tab or a line break in a name would split the line.
     for (QString& field : parts)
-        field.replace(u'\t', u' ');
+        for (QChar& c : field)
+            if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
     return parts.join(u'\t');
 }
 

@@ -4,8 +4,8 @@
 // typed-answer file "collect.txt" in the pupil's work folder, which keeps
 // the answers the pupil types while the exercise runs.
 //
-// The history line. Eight fields joined by tabs, a tab inside a field made
-// a blank, so that a line always has exactly eight fields:
+// The history line. Eight fields joined by tabs, a tab, CR or LF inside a
+// field made a blank, so that a line always has exactly eight fields:
 //   1 the exercise's book section     5 the start time, as the user's locale
 //   2 the chapter name                  writes a short date and then the
 //   3 the theme name                    time with its seconds (no zone)

@@ -130,13 +130,11 @@ QString clsExercise::dataFileToRead() const {
 bool clsExercise::ReadData() {
     const QString path = dataFileToRead();
     QByteArray bytes;
-    if (platform::fileExists(path)) {
-        if (!platform::readWholeFile(path, bytes)) {
-            tell(TextCannotRead, path);
-            return false;
-        }
-    } else if (!platform::writeWholeFile(path, {})) {
-        logging::log(QStringLiteral("ReadData: cannot make ") + path);
+    // A missing file reads as a new exercise and is not made: a read for
+    // printing or showing never writes into the book.
+    if (platform::fileExists(path) && !platform::readWholeFile(path, bytes)) {
+        tell(TextCannotRead, path);
+        return false;
     }
     if (bytes.isEmpty())
         makeNew();

@@ -36,8 +36,9 @@
 //
 // Reading. ReadData loads the exercise from its data file (the marking
 // folder's copy when the exercise works in its own folder and has one, else
-// the work folder's "data.tqx", made empty when missing). An empty file is a
-// new exercise: the first of a run gets every default, a later one keeps
+// the work folder's "data.tqx"). A missing or empty file is a new exercise,
+// and reading never makes the file: the first of a run gets every default,
+// a later one keeps
 // the look of the exercise open before it. A file of another version is
 // upgraded (exercise/file/ExerciseUpgrade.h), a newer one read after text 3200;
 // the header is rescaled to this screen (ReScale, exercise/file/ReScale.h), the

@@ -232,8 +232,19 @@ TEST_F(ButtonClickTest, AnExecuteLinkRunsTheProgramWithoutAShellAndWaits) {
     EXPECT_EQ(log, (QStringList{"enabled 0", "enabled 1"}));
 }
 
-TEST_F(ButtonClickTest, AWebPackageAsksBeforeItsProgramRuns) {
-    the::state().WebMode = true;
+// An exercise from a web package or from a book server is foreign: the
+// user sees the exact program and arguments first.
+struct ForeignRow {
+    const char* name;
+    bool webPackage;
+    bool bookServer;
+};
+
+class ForeignExercise : public ButtonClickTest, public ::testing::WithParamInterface<ForeignRow> {};
+
+TEST_P(ForeignExercise, AsksBeforeItsProgramRuns) {
+    the::state().WebMode = GetParam().webPackage;
+    the::book().setINTERNET(GetParam().bookServer);
     const QString program = stub();
     clsKnapp& b = button(2, 235, "execute", "", '"' + program + "\" one \"two words\"");
 
@@ -249,6 +260,11 @@ TEST_F(ButtonClickTest, AWebPackageAsksBeforeItsProgramRuns) {
     ASSERT_EQ(runs().size(), 1u);
     EXPECT_EQ(runs()[0], (QStringList{"one", "two words"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ForeignExercise,
+                         ::testing::Values(ForeignRow{"WebPackage", true, false},
+                                           ForeignRow{"BookServer", false, true}),
+                         test::RowName());
 
 TEST_F(ButtonClickTest, AWebAddressIsOneArgumentAfterTheBrowsersOwnCommand) {
     setBrowser('"' + stub() + "\" --new-window");

@@ -4,6 +4,8 @@
 #include "exercise/tests/ButtonFixture.h"
 #include "exercise/tests/ReadDataFixture.h"
 
+#include <QDir>
+
 namespace talvix::test {
 namespace {
 
@@ -63,6 +65,22 @@ TEST_F(DocumentationModelTest, EachExerciseIsReadFromItsOwnFolders) {
     EXPECT_EQ(exercise().RegNr(), 0x10101);
     EXPECT_EQ(exercise().KORRDIR(), before);
     EXPECT_TRUE(exercise().LastLoaded(0x10101, "Verbs"));
+}
+
+// The documentation reads each exercise in its storage folder: one that
+// has no data file yet reads as a new exercise and the folder stays as it
+// was.
+TEST_F(DocumentationModelTest, AReadWritesNothingIntoTheStorageFolder) {
+    start();
+    ExerciseDocumentationModel model(exercise());
+    const QString storage = folder("ex") + "10102/";
+    ASSERT_TRUE(QDir(storage).exists());
+    model.setWorkdir(storage);
+
+    ASSERT_TRUE(model.ReadData());
+    EXPECT_EQ(model.AntalOrd(), 0);
+    EXPECT_EQ(QDir(storage).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{});
 }
 
 } // namespace

@@ -111,6 +111,36 @@ TEST_F(ImportTest, EveryFileAnsweredYesLeavesTheSourcesFilesReadAsTheExercise) {
     EXPECT_EQ(exercise().words().count(), 3);
 }
 
+// An exercise worked on in its own folder reads the marking folder's copy
+// when there is one; what was imported is read and saved as it came.
+TEST_F(ImportTest, EveryFileWithEqualPrefixesAndAMarkingCopySavesTheImportedFileWhole) {
+    start("Corrdir=" + folder("corr"), true);
+    QDir().mkpath(exercise().KORRDIR());
+    writeData(mine(), {"one", "two"});
+    ExerciseHeaderRecord marked = mine();
+    marked.Typ = 5;
+    marked.Kod = 9;
+    write(exercise().KORRDIR() + "data.tqx", dataFile(marked, {"m"}));
+    ASSERT_TRUE(exercise().ReadData());
+    ASSERT_EQ(exercise().header().Typ, 5);
+
+    offerExercise();
+    dialogs.answer(source()).answer(mb::Yes);
+    EXPECT_TRUE(exercise().Importera(-1, "Import"));
+    EXPECT_EQ(exercise().header().Typ, 3);
+    EXPECT_EQ(exercise().header().Kod, 0);
+    EXPECT_EQ(exercise().words().count(), 3);
+    const QByteArray saved = readBack(work("data.tqx"));
+    const ExerciseHeaderRecord header = onDisk(work("data.tqx"));
+    EXPECT_EQ(header.Typ, 3);
+    EXPECT_EQ(header.Kod, 0);
+    EXPECT_EQ(header.AntalOrd, 3);
+    EXPECT_EQ(saved.mid(ExerciseHeaderRecord::Size),
+              dataFile(theirs(), {"a", "b", "c"}).mid(ExerciseHeaderRecord::Size));
+    // The marking folder's copy is left for the master-copy update.
+    EXPECT_EQ(onDisk(exercise().KORRDIR() + "data.tqx").Typ, 5);
+}
+
 TEST_F(ImportTest, EveryFileAnsweredNoKeepsTheWorkFolderAndWritesItsDataFileAgain) {
     write(work("old.wav"), "O");
     offerExercise();
@@ -260,6 +290,25 @@ TEST_F(ImportTest, AnotherWhatOrTheWorkFolderAsSourceImportsNothing) {
     dialogs.answer(exercise().Workdir());
     EXPECT_FALSE(exercise().Importera(-1, "Import"));
     EXPECT_EQ(files(exercise().Workdir()), before);
+}
+
+TEST_F(ImportTest, TheWorkFolderAsSourceIsRefusedWithAMessage) {
+    write(work("buttons.tvx"), "B-mine");
+    write(work("background.tvx"), QByteArray(4, '\0'));
+    const Files before = files(exercise().Workdir());
+    const ExerciseHeaderRecord header = exercise().header();
+    for (int what : {-1, 1, 2}) {
+        SCOPED_TRACE(what);
+        dialogs.clear();
+        dialogs.answer(exercise().Workdir());
+        EXPECT_FALSE(exercise().Importera(what, "Import"));
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown().back().textNumber, ExerciseImport::TextSourceIsWorkFolder);
+        EXPECT_TRUE(dialogs.shown().back().text.contains(exercise().Workdir()))
+            << dialogs.shown().back().text.toStdString();
+        EXPECT_EQ(files(exercise().Workdir()), before);
+        EXPECT_EQ(exercise().header(), header);
+    }
 }
 
 TEST_F(ImportTest, AFileThatCannotBeCopiedStopsTheImportWithItsName) {

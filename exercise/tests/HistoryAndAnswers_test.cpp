@@ -147,6 +147,27 @@ INSTANTIATE_TEST_SUITE_P(
                               "3/14/26 %1:30:00 AM", "45000.25"}),
     test::RowName());
 
+// The list files' names are free bytes: a tab or a line break in one
+// would split the line.
+TEST_F(PupilFilesTest, TabsAndLineBreaksInTheNamesBecomeBlanks) {
+    const test::FixtureItem tree{
+        0,
+        "Verbs",
+        {{1,
+          "Present\r\ntense",
+          {{0x101, "Regu\rlar", {{0x10101, "Ex\n1\t\xC3\xA4", {}, 0, 250, 45000.25}}}}}}};
+    openBook({}, false, tree);
+    choose(Ex1);
+    ASSERT_TRUE(history::AddHistoryLine());
+    const QStringList lines =
+        platform::fromCp1252(contents(pupil.folder + "/history.dat")).split("\r\n");
+    ASSERT_EQ(lines.size(), 2) << lines.join('|').toStdString();
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[0].split('\t').mid(0, 4),
+              (QStringList{"Verbs", "Present  tense", "Regu lar", "Ex 1 \u00E4"}));
+    EXPECT_EQ(lines[0].split('\t').size(), 8);
+}
+
 TEST_F(PupilFilesTest, AHistoryFileThatCannotBeWrittenIsLoggedAndLeft) {
     const QString path = pupil.folder + "/history.dat";
     FileFaults::fail(FileOp::Create, path);

@@ -131,6 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                   1000, 2000, 1000, 1000, 1000, 1000, 1000, 20, 200},
         LayoutRow{"negative_design_size_counts_as_this_screen", 5, 3, -5, 9000, 15360, 11520, 1000,
                   1, 1.28f, 1000, 1280, 1000, 1000, 1000, 1000, 1000, 13, 128},
+        // A design size so small that the factor would leave the screen's
+        // values (the gap between words, 50 times the factor) makes no sense.
+        LayoutRow{"tiny_design_width_counts_as_this_screen", 5, 3, 3, 9000, 12000, 9000, 1000, 1, 1,
+                  1000, 1000, 1000, 1000, 1000, 1000, 1000, 10, 100},
+        LayoutRow{"tiny_design_height_counts_as_this_screen", 5, 3, 12000, 1, 15360, 9000, 1000,
+                  1.28f, 1, 1280, 1000, 1000, 1280, 1000, 1000, 1280, 10, 100},
+        LayoutRow{"largest_factor_the_gap_holds", 0, 3, 50, 9000, 32767, 9000, 10, 655.34f, 1, 6553,
+                  10, 10, 10, 10, 10, 6553, 10, 100},
         // words beyond the tables have no stored position: 41 are scaled
         LayoutRow{"sixty_words_scale_the_41_positions", 5, 60, 12000, 9000, 15360, 11520, 1000,
                   1.28f, 1.28f, 1280, 1280, 1000, 1280, 1280, 1280, 1280, 13, 128}),
@@ -212,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverflowRow{"word_pool", [](H& h) { h.StartLuckX = 30000; }},
                       OverflowRow{"font_size_factor",
                                   [](H& h) {
-                                      h.DesignHeight = 1; // 18000 times the size
+                                      h.DesignHeight = 40; // 450 times the spacing
                                       h.TextY.fill(0);
                                       h.OldTextTop.fill(0);
                                       h.OldPicture2.fill(0);

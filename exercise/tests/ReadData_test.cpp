@@ -365,8 +365,7 @@ TEST_F(ReadDataTest, ANewExerciseFirstInARunGetsEveryDefault) {
 
     EXPECT_FALSE(exercise().FileExisted());
     EXPECT_EQ(exercise().FileTime(), 0);
-    EXPECT_TRUE(QFileInfo(work("data.tqx")).isFile()) << "a missing file is made, empty";
-    EXPECT_EQ(QFileInfo(work("data.tqx")).size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(work("data.tqx"))) << "a read makes no file";
     EXPECT_EQ(h.Typ, 0);
     EXPECT_EQ(h.Version, 235);
     EXPECT_EQ(h.Kontroll, 49);
@@ -601,8 +600,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedRow{"position_that_cannot_be_scaled",
                    [] {
                        return withHeader([](H& h) {
-                           h.DesignHeight = 1;
-                           h.posY = 50;
+                           h.DesignHeight = 20; // 450 times the position
+                           h.posY = 100;
                        });
                    }},
         DamagedRow{"old_text_that_cannot_be_scaled",

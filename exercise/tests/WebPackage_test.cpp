@@ -173,6 +173,43 @@ INSTANTIATE_TEST_SUITE_P(Rows, DamagedWebPackage, ::testing::Values(
     RowName());
 // clang-format on
 
+struct LinkRow {
+    const char* name;
+    const char* link; // its name in the work folder
+    bool targetThere; // the file it leads to exists
+};
+
+class LinkInWorkFolder : public WebPackageTest, public ::testing::WithParamInterface<LinkRow> {};
+
+// A link already in the work folder under an entry's name (any letter
+// case) goes, and the entry is written as a file of its own: nothing
+// outside the folder is written.
+TEST_P(LinkInWorkFolder, IsReplacedNotWrittenThrough) {
+    const LinkRow& row = GetParam();
+    const QString outside = packages.file("outside.dat");
+    if (row.targetThere) put(outside, "outside");
+    QDir().mkpath(unpacked());
+    ASSERT_TRUE(QFile::link(outside, unpacked() + row.link));
+    const QString package = packages.write("l.web", recordBytes(title()) + good);
+    commandLine({package});
+    EXPECT_TRUE(open());
+    EXPECT_EQ(QFileInfo::exists(outside), row.targetThere);
+    if (row.targetThere) {
+        EXPECT_EQ(packages.read("outside.dat"), "outside");
+    }
+    const QStringList left = QDir(unpacked()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    ASSERT_EQ(left, QStringList{"data.tqx"});
+    EXPECT_FALSE(QFileInfo(unpacked() + "data.tqx").isSymLink());
+    EXPECT_EQ(home.read("verbs/work/data.tqx"), "new data");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LinkInWorkFolder,
+                         ::testing::Values(LinkRow{"SameName", "data.tqx", true},
+                                           LinkRow{"OtherCase", "Data.TQX", true},
+                                           LinkRow{"Dangling", "data.tqx", false},
+                                           LinkRow{"DanglingOtherCase", "DATA.tqx", false}),
+                         RowName());
+
 // A file that cannot be written is named (text 4621).
 TEST_F(WebPackageTest, UnpackedFileNotWritten) {
     const QString package = packages.write("w.web", recordBytes(title()) + good);

@@ -506,5 +506,48 @@ TEST_F(WorkFolderTest, AFailedFetchKeepsTheStorageFolderAndAnEmptyOneEndsTheChoi
     EXPECT_FALSE(hourglass::busy());
 }
 
+// A preparation that fails after the work folder was cleared leaves the
+// exercise shown before current again, but its files are gone: choosing it
+// again must prepare it anew.
+struct FailedPreparationRow {
+    const char* name;
+    bool fetching;  // the server lacks the exercise
+    int32_t failed; // the exercise whose preparation fails
+};
+
+class FailedPreparation : public WorkFolderTest,
+                          public ::testing::WithParamInterface<FailedPreparationRow> {};
+
+TEST_P(FailedPreparation, LeavesNothingMarkedAsLoaded) {
+    const FailedPreparationRow& row = GetParam();
+    if (row.fetching) net.make = nullptr;
+    openBook(row.fetching ? FetchingBook : "");
+    put("ex/10101/a.wav", "A");
+    put("ex/10102/b.wav", "B");
+    if (row.fetching) {
+        net.make = [this]() -> std::unique_ptr<QObject> {
+            auto fake = std::make_unique<test::FakeTransfer>();
+            fake->failTimes("funcGetFile", 1);
+            net.last = fake.get();
+            return fake;
+        };
+    }
+    ASSERT_TRUE(workFolder().SetNewDir(Ex1));
+    exercise().SetLastLoaded();
+    ASSERT_TRUE(exercise().LastLoaded(Ex1, "Verbs"));
+
+    if (!row.fetching)
+        the::exerciseSeams().prepareCollectedSound = [](const QString&) { return false; };
+    EXPECT_FALSE(workFolder().SetNewDir(row.failed));
+    EXPECT_EQ(exercise().RegNr(), Ex1);
+    EXPECT_FALSE(exercise().LastLoaded(Ex1, "Verbs")) << contents(work()).toStdString();
+    EXPECT_FALSE(exercise().LastLoaded(row.failed, "Verbs"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedPreparation,
+                         ::testing::Values(FailedPreparationRow{"CollectedSound", false, Ex2},
+                                           FailedPreparationRow{"Fetch", true, Missing}),
+                         test::RowName());
+
 } // namespace
 } // namespace talvix

@@ -235,5 +235,23 @@ TEST_F(SetupControlsTest, CaptionTakesTheNameFieldAsStoredOrPadded) {
     EXPECT_EQ(window().Caption(), head + QString(60, ' '));
 }
 
+// The book's title stays in the caption of every exercise opened after
+// the first: chosen in the contents, or stepped to by a link.
+TEST_F(SetupControlsTest, CaptionKeepsTheBooksTitleForEveryExerciseOpened) {
+    open(0x10101);
+    run();
+    EXPECT_TRUE(window().Caption().startsWith("TALVIX    Verbs Present tense Regular Ex 1 "))
+        << window().Caption().toStdString();
+    open(0x10201);
+    run();
+    EXPECT_TRUE(window().Caption().startsWith("TALVIX    Verbs Present tense Irregular Ex 4 "))
+        << window().Caption().toStdString();
+    ASSERT_TRUE(follow(0x10202));
+    exercise().SetupNewRegNr(0x10202);
+    run();
+    EXPECT_TRUE(window().Caption().startsWith("TALVIX    Verbs Present tense Irregular Ex 5 "))
+        << window().Caption().toStdString();
+}
+
 } // namespace
 } // namespace talvix
