@@ -11,8 +11,8 @@
 #       "<folder>/windows/<File>.h" from the source root.
 #   talvix_add_test(<name> SOURCES <files...> LIBS <libs...> [WINDOWS])
 #       One GoogleTest program, registered with CTest. WINDOWS gives it a
-#       QApplication; other tests run on a QGuiApplication and link no
-#       widgets.
+#       QApplication and QtTest's input events; other tests run on a
+#       QGuiApplication and link no widgets.
 #
 # Each folder's tests/*_test.cpp are picked up by talvix_collect_tests():
 # every file becomes a test program linked with the folder's logic library;
@@ -102,7 +102,8 @@ function(talvix_add_test name)
   target_compile_options(${name} PRIVATE ${TALVIX_WARNINGS})
   set(main talvix_testmain)
   if(ARG_WINDOWS)
-    set(main talvix_testmain_windows)
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    set(main talvix_testmain_windows Qt6::Test)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${main} talvix_testsupport GTest::gtest
                         GTest::gmock)

@@ -7,7 +7,7 @@
 # (exercise/run/, exercise/page/, ...) are part of it; windows/ and tests/
 # are folders of their own.
 #
-#   bash scripts/check-include-cycles.sh [-v] [folder ...]   (default: books core)
+#   bash scripts/check-include-cycles.sh [-v] [folder ...]   (default: the layered folders)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 verbose=0
@@ -15,7 +15,7 @@ if [ "${1:-}" = "-v" ]; then
   verbose=1
   shift
 fi
-[ $# -gt 0 ] || set -- books core
+[ $# -gt 0 ] || set -- core core/windows books registertree exercise exercisewindow
 
 failed=0
 for folder in "$@"; do
