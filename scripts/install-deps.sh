@@ -26,8 +26,9 @@ packages=(
   # names, DejaVu Sans for "Small fonts" and the smallest captions
   fonts-liberation fonts-dejavu-core
   # a real X server with a window manager, for the windows where focus,
-  # frames and close boxes are real (the offscreen platform has none)
-  xvfb openbox x11-utils
+  # frames and close boxes are real (the offscreen platform has none), and
+  # the pointer that drives the program there as a user would
+  xvfb openbox x11-utils xdotool
   # PDF text extraction for the print-out tests
   poppler-utils
 )

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Drives the real program on its own X server with a window manager, as a
+# pupil would, through the three ways out: the exercise window's close box,
+# the library's exit button, and the contents window's back arrow followed by
+# the library's exit button. Each way must end the program by itself with
+# status 0, with the exit routine run once and to its end (the book's
+# connection, where one was opened, closed after it; the work folder emptied)
+# and no sanitizer report.
+# Usage: ExitWays_test.sh <build folder> <source folder>
+# Without Xvfb, openbox or xdotool the test is skipped (status 77), except
+# under CI, where their absence is a failure.
+set -uo pipefail
+build=$(cd "$1" && pwd)
+src=$(cd "$2" && pwd)
+
+missing=()
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "not on this machine: ${missing[*]}"
+  [ -n "${CI:-}" ] && exit 1
+  exit 77
+fi
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  pkill -f "Homedir=$tmp/" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($way): $*"
+  echo "--- program output"; cat "$out" 2>/dev/null | tail -40
+  echo "--- log"; tail -40 "$home/.local/state/talvix/logging.log" 2>/dev/null
+  echo "--- windows"
+  xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null
+  if [ -n "${TALVIX_SHOT:-}" ]; then xwd -root -silent >"$TALVIX_SHOT"; fi
+  exit 1
+}
+
+# waitFor <seconds> <command...>: retries the command until it succeeds.
+waitFor() {
+  local n=$(($1 * 4))
+  shift
+  for ((i = 0; i < n; i++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+# window <name pattern>: the first visible window with that name.
+window() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1
+}
+
+# clickIn <window> <x> <y> [count]: clicks at a point of the window's client
+# area, counting from its top left corner.
+# shown <name pattern>: whether such a window shows.
+shown() {
+  [ -n "$(window "$1")" ]
+}
+
+clickIn() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1
+  xdotool mousemove --window "$1" "$2" "$3" click --repeat "${4:-1}" --delay 80 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+pids+=($!)
+waitFor 30 test -s "$tmp/display" || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -1 "$tmp/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+waitFor 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+  { echo "openbox did not start"; exit 1; }
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}:abort_on_error=0
+# The program ends with exit() from inside its event loop, as it always has:
+# the font configuration that the windowing system's fonts hold is the
+# system library's and is not ours to free.
+echo 'leak:libfontconfig.so' >"$tmp/leaks"
+export LSAN_OPTIONS="suppressions=$tmp/leaks:print_suppressions=0"
+for way in closebox libraryexit contentsback; do
+  home="$tmp/$way"
+  out="$tmp/$way.out"
+  mkdir -m 700 "$tmp/$way.run"
+  (
+    cd "$src" &&
+      XDG_RUNTIME_DIR="$tmp/$way.run" TALVIX_DEMO_HOME="$home" \
+        bash scripts/run-demo.sh "$build" DEBUG >"$out" 2>&1
+    echo "status=$?" >>"$out"
+  ) &
+  runner=$!
+
+  waitFor 90 shown 'Library with' || fail "the library did not show"
+  library=$(window 'Library with')
+  sleep 1
+  if [ "$way" = libraryexit ]; then
+    clickIn "$library" 88 50 # the exit button
+  else
+    clickIn "$library" 73 110 2 # the demo book
+    waitFor 60 shown 'List of contents' || fail "the contents did not show"
+    contents=$(window 'List of contents')
+    sleep 1
+    if [ "$way" = contentsback ]; then
+      clickIn "$contents" 487 240 # the back arrow
+      waitFor 30 shown 'Library with' || fail "back did not reach the library"
+      library=$(window 'Library with')
+      sleep 1
+      clickIn "$library" 88 50
+    else
+      clickIn "$contents" 166 72 2 # the first exercise
+      waitFor 60 shown '^TALVIX' || fail "the exercise did not show"
+      exercise=$(window '^TALVIX')
+      sleep 2
+      # The window manager's close box, at the right end of the frame's title
+      # bar (the frame's extents are left, right, top, bottom).
+      geometry=$(xwininfo -id "$exercise")
+      x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
+      y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
+      width=$(sed -n 's/.*Width: *//p' <<<"$geometry")
+      IFS=', ' read -r _ right top _ < <(xprop -id "$exercise" _NET_FRAME_EXTENTS | sed 's/.*= *//')
+      xdotool mousemove $((x + width + right - 10)) $((y - top / 2)) click 1
+    fi
+  fi
+
+  waitFor 60 grep -q '^status=' "$out" || fail "the program did not end"
+  wait "$runner"
+  grep -q '^status=0$' "$out" || fail "ended with $(grep '^status=' "$out")"
+  if grep -q 'AddressSanitizer\|LeakSanitizer\|runtime error:' "$out"; then
+    fail "sanitizer report"
+  fi
+  log="$home/.local/state/talvix/logging.log"
+  [ "$(grep -c '^ExitTalvix$' "$log")" = 1 ] || fail "the exit routine did not run once"
+  if [ "$way" != libraryexit ] && ! sed -n '/^ExitTalvix$/,$p' "$log" | grep -q 'connection closed'; then
+    fail "the book's connection was not closed on the way out"
+  fi
+  if [ -n "$(find "$home/work" -maxdepth 1 -type f 2>/dev/null)" ]; then
+    fail "work files left behind: $(ls "$home/work")"
+  fi
+  echo "ok: $way"
+done
