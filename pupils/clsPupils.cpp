@@ -19,6 +19,7 @@
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterTreeWindow.h"
 
+#include <QHash>
 #include <algorithm>
 #include <memory>
 
@@ -55,13 +56,29 @@ RegisterContext& context() {
 
 } // namespace
 
-QString clsPupils::stored(const QString& key, const QString& defaultValue, bool keepCase) const {
-    return GenPurp::GetIni(section_, key, defaultValue, keepCase);
-}
+// The register's section read in one look-up of the system INI file, each
+// value then as the INI reader gives it (GenPurp::GetIni): trimmed, at most
+// 254 characters, upper case unless keepCase.
+class clsPupils::SectionValues {
+public:
+    explicit SectionValues(const QString& section) {
+        const QString ini = paths::resolve(the::system().Ini());
+        for (const auto& [key, value] : platform::ini::entries(ini, section))
+            values_.insert(key.toLower(), value);
+    }
+    QString get(const QString& key, const QString& defaultValue, bool keepCase = false) const {
+        const QString value = values_.value(key.toLower(), defaultValue)
+                                  .trimmed()
+                                  .left(platform::ini::MaxValueLength);
+        return keepCase ? value : platform::vb::UCase(value);
+    }
+    bool flag(const QString& key, bool defaultValue) const {
+        return get(key, boolText(defaultValue)) == QLatin1String("TRUE");
+    }
 
-bool clsPupils::storedBool(const QString& key, bool defaultValue) const {
-    return GenPurp::GetIniBool(section_, key, defaultValue);
-}
+private:
+    QHash<QString, QString> values_;
+};
 
 void clsPupils::PutTalvIniP(const QString& key, const QString& value) {
     if (iniPath_.isEmpty()) iniPath_ = the::system().Ini();
@@ -121,6 +138,14 @@ QString clsPupils::Prefix() const {
 }
 
 void clsPupils::ReadDirDrive() {
+    const SectionValues values(section_);
+    const auto stored = [&](const QString& key, const QString& defaultValue,
+                            bool keepCase = false) {
+        return values.get(key, defaultValue, keepCase);
+    };
+    const auto storedBool = [&](const QString& key, bool defaultValue) {
+        return values.flag(key, defaultValue);
+    };
     // Read twice: upper case for the fields, as written for making folders.
     const QString dir1 = stored(QStringLiteral("PupilDir1"), directory_);
     const QString dir1Kept = stored(QStringLiteral("PupilDir1"), directoryKept_, true);
@@ -140,7 +165,7 @@ void clsPupils::ReadDirDrive() {
     title_ = stored(QStringLiteral("Title"), section_);
     noStat_ = section_.compare(QLatin1String(NoStatSection), Qt::CaseInsensitive) == 0 ||
               storedBool(QStringLiteral("NoStat"), false);
-    ReadVisibles();
+    visibleBooks_ = stored(QStringLiteral("VisibleBooks"), QString());
     if (noStat_) {
         singleStat_ = false;
         storedNoStat_ = noStat_;
@@ -163,19 +188,19 @@ void clsPupils::ReadDirDrive() {
                          .arg(section_, preset));
     presetpupil::handOver(isPupil ? static_cast<int32_t>(n) : 0);
     selfAdd_ = storedBool(QStringLiteral("SelfAdd"), false);
-    readInternet();
+    readInternet(values);
     mp3_ = storedBool(QStringLiteral("MP3"), false);
     logging_ = storedBool(QStringLiteral("LOGGING"), false);
 }
 
-void clsPupils::readInternet() {
+void clsPupils::readInternet(const SectionValues& values) {
     const clsServer& server = the::siteConfig().statserver;
     if (server.Hostname.isEmpty()) return;
-    INTERNET(storedBool(QStringLiteral("Internet"), false));
-    IntReceive(storedBool(QStringLiteral("IntReceive"), false));
-    IntSendAlways(storedBool(QStringLiteral("IntSendAlWays"), false));
-    Interpath(server.Path + wrapped(stored(QStringLiteral("interpath"), QString(), true)));
-    email_ = storedBool(QStringLiteral("IntEMail"), false);
+    INTERNET(values.flag(QStringLiteral("Internet"), false));
+    IntReceive(values.flag(QStringLiteral("IntReceive"), false));
+    IntSendAlways(values.flag(QStringLiteral("IntSendAlWays"), false));
+    Interpath(server.Path + wrapped(values.get(QStringLiteral("interpath"), QString(), true)));
+    email_ = values.flag(QStringLiteral("IntEMail"), false);
     if (internet_)
         net_.SetNet(server, QStringLiteral("STAT"));
     else
@@ -321,7 +346,7 @@ void clsPupils::SetandSaveVisibleBooks(const QString& list) {
 }
 
 void clsPupils::ReadVisibles() {
-    visibleBooks_ = stored(QStringLiteral("VisibleBooks"), QString());
+    visibleBooks_ = GenPurp::GetIni(section_, QStringLiteral("VisibleBooks"), QString());
 }
 
 void clsPupils::UnloadRegisterTree() {

@@ -113,11 +113,10 @@ public:
     clsNet& connection() { return net_; }
 
 private:
-    QString stored(const QString& key, const QString& defaultValue, bool keepCase = false) const;
-    bool storedBool(const QString& key, bool defaultValue) const;
+    class SectionValues;
     void writeBool(const QString& key, bool on);
     void rebuildPrefix();
-    void readInternet();
+    void readInternet(const SectionValues& values);
     bool makeFolder(const QString& folder);
 
     clsNet net_;
