@@ -8,6 +8,7 @@
 #include "core/ProgramParts.h"
 #include "core/SiteConfig.h"
 #include "core/clsGeneral.h"
+#include "core/clsLink.h"
 #include "core/clsNet.h"
 #include "core/clsSystem.h"
 #include "core/clsUser.h"
@@ -91,6 +92,12 @@ bool showsStatistics(const IStartingBook& book) {
 } // namespace
 
 void StartaUpp(IStartingBook& book, bool showTitle) {
+    // The exercise loop stays in the book while the start link names it. An
+    // author's start runs the designer instead, which leaves no book open:
+    // a link into it would start it again at once.
+    clsLink& link = the::system().StartLink;
+    if (!the::user().Designer && link.section.compare(book.section(), Qt::CaseInsensitive) != 0)
+        link = clsLink{book.section(), 0, 0};
     if (book.INTERNET() && !book.IntSendAlways()) update(book);
     ProgramParts& parts = the::parts();
     if (showTitle) {

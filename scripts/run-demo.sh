@@ -5,7 +5,8 @@
 # entry, the MIME files and the display program's D-Bus service file all stay
 # in it (the XDG folders are pointed there). The demo book is written into
 # it on the first run (talvix-demobook: its register, its folders and the
-# folder keys of its section, which name the demo folder). The program
+# folder keys of its section, which name the demo folder), with the demo
+# pupil register. The program
 # registers its components from this build (regsvr), so it asks no
 # questions about them.
 # Without a display it draws offscreen; without a session bus it gets a
@@ -22,7 +23,7 @@ for f in data/demo/*; do
   [ -e "$demo/$(basename "$f")" ] || cp -r "$f" "$demo/"
 done
 if [ ! -e "$demo/demobook/cont/X0.Tvx" ] || [ ! -e "$demo/travelbook/cont/X0.Tvx" ] ||
-  [ ! -e "$demo/demobook/ex/10101/background.tvx" ]; then
+  [ ! -e "$demo/demobook/ex/10101/background.tvx" ] || [ ! -e "$demo/pupils/X0.elv" ]; then
   "$build/bin/talvix-demobook" "$demo"
 fi
 export XDG_CONFIG_HOME="$demo/.config" XDG_DATA_HOME="$demo/.local/share"

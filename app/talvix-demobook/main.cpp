@@ -14,6 +14,8 @@
 //          as a new exercise, but for the demo book's first exercise, which
 //          has a page of its own (DemoPage.h)
 //   work/  the working folder
+// and the pupil register "Pupils_Demo" in pupils/ (one class, one group,
+// three pupils with their pupil files).
 // An existing book is written over. Exit status 0 when all was written, 1
 // (with the reason on stderr) when not, 2 for a wrong command line.
 #include "app/talvix-demobook/DemoPage.h"
@@ -126,10 +128,10 @@ bool fail(const QString& why) {
 
 // One list file: the item's own record, then its children's, in 128-byte
 // slots.
-bool writeList(const QString& folder, const Item& item) {
+bool writeList(const QString& folder, const Item& item,
+               const QString& ext = QStringLiteral(".Tvx")) {
     const int32_t n = item.record.RegNr;
-    const QString path =
-        folder + (n == 0 ? QStringLiteral("X0") : vb::Hex(n)) + QStringLiteral(".Tvx");
+    const QString path = folder + (n == 0 ? QStringLiteral("X0") : vb::Hex(n)) + ext;
     QFile::remove(path);
     platform::RecordFile file;
     if (!file.open(path, RegisterListRecord::SlotSize, platform::RecordFile::Mode::ReadWrite))
@@ -144,7 +146,7 @@ bool writeList(const QString& folder, const Item& item) {
             return fail(QStringLiteral("%1 cannot be written").arg(path));
     }
     for (const Item& child : item.children)
-        if (!writeList(folder, child)) return false;
+        if (!writeList(folder, child, ext)) return false;
     return true;
 }
 
@@ -199,8 +201,39 @@ bool writeBook(const QString& home, const BookPlan& plan) {
            writeSection(home, plan, bookFolder);
 }
 
+// The pupil register: one class of one group of three pupils, each with
+// the pupil's file (the pupil's own list file): Anna uses no code, Björn
+// the code 1234, Cecilia has not chosen one yet.
+Item school() {
+    Item group{record(0x101, QStringLiteral("Group 1"), 3), {}};
+    const std::pair<const char*, float> pupils[] = {{"Anna", 1}, {"Björn", 1234}, {"Cecilia", 0}};
+    int place = 1;
+    for (const auto& [name, code] : pupils) {
+        RegisterListRecord pupil = record(0x101 * 256 + place++, QString::fromUtf8(name), 0);
+        pupil.PersonalCode = code;
+        group.children.push_back({pupil, {}});
+    }
+    Item form{record(1, QStringLiteral("Class 7A"), 1), {}};
+    form.children.push_back(std::move(group));
+    Item root{record(0, QStringLiteral("Demo school"), 1), {}};
+    root.children.push_back(std::move(form));
+    return root;
+}
+
+bool writePupils(const QString& home) {
+    const QString folder = home + QStringLiteral("pupils/");
+    if (!QDir().mkpath(folder)) return fail(QStringLiteral("%1 cannot be made").arg(folder));
+    if (!writeList(folder, school(), QStringLiteral(".elv"))) return false;
+    const QString ini = paths::resolve(home + QStringLiteral("talvix.ini"));
+    if (!platform::ini::write(ini, QStringLiteral("Pupils_Demo"),
+                              {{QStringLiteral("Pupildir"), bookfolders::dirKey(folder)},
+                               {QStringLiteral("Title"), QStringLiteral("Demo school")}}))
+        return fail(QStringLiteral("%1 cannot be written").arg(ini));
+    return true;
+}
+
 bool writeBooks(const QString& home) {
-    return writeBook(home, Demo) && writeBook(home, Travel);
+    return writeBook(home, Demo) && writeBook(home, Travel) && writePupils(home);
 }
 
 } // namespace

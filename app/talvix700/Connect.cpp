@@ -21,6 +21,9 @@
 #include "exercise/run/clsExercise.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Dialogs.h"
+#include "pupils/ClsStudent.h"
+#include "pupils/PupilParts.h"
+#include "pupils/clsPupils.h"
 #include "registertree/BuildRegisterTree.h"
 #include "registertree/ExerciseDocumentation.h"
 #include "registertree/RegisterTreeWindow.h"
@@ -90,7 +93,7 @@ struct Program::Own {
 
 Program::Program()
     : own(std::make_unique<Own>()), documentation(the::exercise()), results(the::exercise()),
-      mainText(the::exercise(), textPageTools), pupils(frmRecord::instance()) {}
+      mainText(the::exercise(), textPageTools) {}
 
 Program::~Program() = default;
 
@@ -101,7 +104,7 @@ void connect(Program& program) {
     ExerciseNeeds& needs = the::exerciseNeeds();
 
     // The book, the library and the register tree windows.
-    parts.book.connect(program.book);
+    parts.book.connect(the::book());
     frmicLibraryInstance& library = frmicLibraryInstance::instance();
     parts.library.connect(library);
     the::libraryParts().window.connect(library);
@@ -142,10 +145,14 @@ void connect(Program& program) {
     needs.scaledText.connect(program.mainText);
 
     // The pupil register, the log-in and the pupil's session.
-    parts.pupils.connect(program.pupils);
-    parts.student.connect(program.pupils);
-    parts.registerAdmin.connect(program.pupils);
-    needs.pupil.connect(program.pupils);
+    parts.pupils.connect(the::pupils());
+    parts.student.connect(the::student());
+    parts.registerAdmin.connect(program.registerAdministration);
+    the::pupilParts().administration.connect(program.registerAdministration);
+    the::pupilParts().controlPanel.connect(program.exerciseWindow);
+    the::pupilParts().portfolio.connect(program.pupilFolder);
+    the::libraryParts().portfolio = [] { return the::student().Portfolio; };
+    needs.pupil.connect(program.pupilFolder);
 
     // The results.
     parts.scores.connect(program.results);

@@ -19,7 +19,8 @@
 #include "notbuilt/Intonation.h"
 #include "notbuilt/MainText.h"
 #include "notbuilt/Panes.h"
-#include "notbuilt/Pupils.h"
+#include "notbuilt/PupilFolder.h"
+#include "notbuilt/RegisterAdministration.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/ScoreDisplay.h"
 #include "notbuilt/Sound.h"
@@ -47,8 +48,8 @@ struct Program {
     notbuilt::Panes panes;
     notbuilt::Results results;
     notbuilt::MainText mainText;
-    notbuilt::Pupils pupils;
-    notbuilt::BookWithoutLogIn book;
+    notbuilt::PupilFolder pupilFolder;
+    notbuilt::RegisterAdministration registerAdministration;
     notbuilt::ScoreDisplay scoreDisplay;
     notbuilt::ExerciseWindow exerciseWindow;
     notbuilt::Intonation intonation;

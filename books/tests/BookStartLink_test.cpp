@@ -1,8 +1,6 @@
-// The book as the start procedure sees it while the log-in lets everyone
-// in: its start points the start link at the book for the exercise loop,
-// but not for an author, whose designer run leaves no book open.
-#include "notbuilt/Pupils.h"
-
+// The book's start points the start link at the book for the exercise
+// loop, but not for an author, whose designer run leaves no book open.
+#include "books/clsBook.h"
 #include "books/tests/BookFixture.h"
 #include "core/clsUser.h"
 
@@ -13,13 +11,12 @@ using test::ChoosingTest;
 
 TEST_F(ChoosingTest, AnAuthorsStartLeavesTheStartLinkAlone) {
     openBook();
-    app::notbuilt::BookWithoutLogIn started;
     for (bool author : {false, true}) {
         SCOPED_TRACE(author ? "author" : "teacher");
         clsLink& link = the::system().StartLink;
         link.clear();
         the::user().Designer = author;
-        started.StartaUpp(false);
+        the::book().StartaUpp(false);
         EXPECT_EQ(link.section, author ? "" : "Verbs");
         EXPECT_EQ(link.RegNr, 0);
     }
