@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real program on its own X server with a window manager, as a
-# pupil would, through the three ways out: the exercise window's close box,
+# pupil would (logged in from the demo's pupil register), through the three
+# ways out: the exercise window's close box,
 # the library's exit button, and the contents window's back arrow followed by
 # the library's exit button. Each way must end the program by itself with
 # status 0, with the exit routine run once and to its end (the book's
@@ -98,11 +99,19 @@ for way in closebox libraryexit contentsback; do
   ) &
   runner=$!
 
-  waitFor 90 shown 'Library with' || fail "the library did not show"
+  # The pupil logs in from the demo register: Anna, who has no code.
+  waitFor 90 shown "Students' register" || fail "the pupil register did not show"
+  register=$(window "Students' register")
+  sleep 1
+  xdotool windowactivate --sync "$register" >/dev/null 2>&1
+  xdotool key Down Down Right # to her group, opened
+  sleep 0.5
+  clickIn "$register" 128 72 2
+  waitFor 60 shown 'Library with' || fail "the library did not show"
   library=$(window 'Library with')
   sleep 1
   if [ "$way" = libraryexit ]; then
-    clickIn "$library" 88 50 # the exit button
+    clickIn "$library" 144 50 # the exit button, after the results button
   else
     clickIn "$library" 73 110 2 # the demo book
     waitFor 60 shown 'List of contents' || fail "the contents did not show"
@@ -113,7 +122,7 @@ for way in closebox libraryexit contentsback; do
       waitFor 30 shown 'Library with' || fail "back did not reach the library"
       library=$(window 'Library with')
       sleep 1
-      clickIn "$library" 88 50
+      clickIn "$library" 144 50
     else
       clickIn "$contents" 166 72 2 # the first exercise
       waitFor 60 shown '^TALVIX' || fail "the exercise did not show"
