@@ -90,7 +90,7 @@ struct Program::Own {
 
 Program::Program()
     : own(std::make_unique<Own>()), documentation(the::exercise()), results(the::exercise()),
-      mainText(the::exercise(), textPageTools), pupils(frmRecord::instance()) {}
+      mainText(the::exercise()), pupils(frmRecord::instance()) {}
 
 Program::~Program() = default;
 
@@ -137,9 +137,9 @@ void connect(Program& program) {
     needs.sound.connect(program.sound);
     needs.panes.connect(program.panes);
 
-    // The main text.
+    // The main text, and the scaled printing of a page's rich text.
     needs.mainText.connect(program.mainText);
-    needs.scaledText.connect(program.mainText);
+    needs.scaledText.connect(program.rtfScale);
 
     // The pupil register, the log-in and the pupil's session.
     parts.pupils.connect(program.pupils);

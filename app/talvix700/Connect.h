@@ -23,6 +23,7 @@
 #include "notbuilt/Results.h"
 #include "notbuilt/ScoreDisplay.h"
 #include "notbuilt/Sound.h"
+#include "words/frmRtfScale.h"
 
 #include <memory>
 
@@ -41,6 +42,7 @@ struct Program {
     QtDocumentPrinters printers;
     ExerciseWindowEvents windowEvents;
     ExerciseDocumentationModel documentation;
+    frmRtfScale rtfScale;
 
     // Parts still to come, one object each.
     notbuilt::Sound sound;
