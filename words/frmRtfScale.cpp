@@ -127,7 +127,9 @@ void frmRtfScale::PrintText(IRecordWindow& target, const QString& rtf, int32_t x
 void frmRtfScale::takeSelectionFormat(PrintSurface& surface, double size) {
     RtfScaleBox& box = RT1();
     surface.setFontSize(size);
-    surface.setFontName(box.SelFontName());
+    // Naming a font looks it up in the font database: only a change does.
+    if (const QString name = box.SelFontName(); name != surface.fontName())
+        surface.setFontName(name);
     surface.setBold(box.SelBold());
     surface.setItalic(box.SelItalic());
     surface.setUnderline(box.SelUnderline());
