@@ -9,7 +9,8 @@
 // - character formats \f \fs (half-points) \b \i \ul (and its dotted, dashed
 //   and wavy kinds) \ulnone \strike \v (hidden) \super \sub \cfN \cbN
 //   \highlightN \chcbpatN \plain, each with a 0 parameter switching it off;
-// - paragraph formats \pard \ql \qc \qr \qj and \li \ri \fi \sb \sa (twips);
+// - paragraph formats \pard \ql \qc \qr \qj, \li \ri \fi \sb \sa and the tab
+//   stops \tx (twips; at most MaxTabStops a paragraph, in increasing order);
 // - \par \line \tab \page, table cells as tabs and rows as paragraphs;
 // - characters \'hh (in the font's or the document's code page, Windows-1252
 //   unless told otherwise), \uN with the \ucN fallback count (negative N is
@@ -20,8 +21,8 @@
 // Unknown control words are ignored. A character format becomes a
 // QTextCharFormat (families, point size, weight, italic, underline style,
 // strike-out, foreground, background, vertical alignment); a paragraph
-// format a QTextBlockFormat (alignment; margins and first-line indent in
-// pixels at 15 twips per pixel). A property the RTF does not set is left
+// format a QTextBlockFormat (alignment; margins, first-line indent and tab
+// positions in pixels at 15 twips per pixel). A property the RTF does not set is left
 // unset, so the document's default font shows through.
 //
 // Damaged input never fails: what can be read is shown. Text after the
@@ -41,8 +42,11 @@
 // listed above.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <vector>
 
+class QTextBlockFormat;
 class QTextCursor;
 class QTextDocument;
 class QTextDocumentFragment;
@@ -52,6 +56,7 @@ namespace talvix::platform::rtf {
 constexpr int MaxDepth = 100;
 constexpr int MaxWordLetters = 32;
 constexpr int MaxParamDigits = 10;
+constexpr int MaxTabStops = 32;
 
 // True when the bytes begin as RTF ("{\rtf").
 bool isRtf(const QByteArray& bytes);
@@ -75,6 +80,28 @@ QByteArray writeFragment(const QTextDocumentFragment& fragment);
 // The text alone, as read() followed by QTextDocument::toPlainText() gives
 // it ("\n" between paragraphs and for line breaks).
 QString plainText(const QByteArray& rtf);
+
+// The tab stops of a paragraph in twips from its left edge, in increasing
+// order, as \tx gives them.
+QList<int> tabStops(const QTextBlockFormat& format);
+
+// The lines of a document as a rich-text box of a given width wraps them.
+// Making one lays the document out at that width: its text width becomes
+// widthPixels (pixels of its layout's paint device; the document margin
+// is the caller's). Lines are counted from 0 through all paragraphs; a
+// character belongs to the line it is laid out on, a paragraph's end to
+// the paragraph's last line.
+class Lines {
+public:
+    Lines(QTextDocument& doc, double widthPixels);
+    // The line of the character at position; 0 before the text, the last
+    // line after it.
+    int lineOf(int position) const;
+    int count() const { return int(starts_.size()); }
+
+private:
+    std::vector<int> starts_; // the position each line begins at
+};
 
 // What readFile() made of a file.
 enum class FileResult {

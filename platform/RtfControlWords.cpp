@@ -50,7 +50,7 @@ const QHash<QByteArray, WordInfo>& words() {
             {"ql", {Kind::Align, Qt::AlignLeft}}, {"qc", {Kind::Align, Qt::AlignHCenter}},
             {"qr", {Kind::Align, Qt::AlignRight}}, {"qj", {Kind::Align, Qt::AlignJustify}},
             {"li", {Kind::LeftIndent}}, {"ri", {Kind::RightIndent}}, {"fi", {Kind::FirstIndent}},
-            {"sb", {Kind::SpaceBefore}}, {"sa", {Kind::SpaceAfter}},
+            {"sb", {Kind::SpaceBefore}}, {"sa", {Kind::SpaceAfter}}, {"tx", {Kind::TabStop}},
             {"uc", {Kind::FallbackCount}}, {"u", {Kind::Unicode}},
             {"ansi", {Kind::Codepage, 1252}}, {"mac", {Kind::Codepage, 10000}},
             {"pc", {Kind::Codepage, 437}}, {"pca", {Kind::Codepage, 850}},

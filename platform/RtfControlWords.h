@@ -2,6 +2,7 @@
 // The RTF control words the reader of Rtf.h knows, and the value ranges that
 // its reader and writer both keep to. Private to the RTF layer.
 
+#include "platform/Rtf.h"
 #include "platform/Twips.h"
 
 #include <QByteArray>
@@ -17,7 +18,7 @@ constexpr int MaxTwips = 31680;     // 22 inches
 enum class Kind {
     Ignore, Par, Line, Tab, Cell, Row, Char, Plain, Pard, Bold, Italic, Strike, Hidden,
     Underline, UnderlineNone, Font, FontSize, Fore, Back, Super, Sub, NoSuperSub, Align,
-    LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter, FallbackCount, Unicode,
+    LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter, TabStop, FallbackCount, Unicode,
     Codepage, AnsiCodepage, DefaultFont, FontTable, ColorTable, Charset, FontCodepage, Red,
     Green, Blue, SkipGroup, Bin
 };

@@ -97,6 +97,7 @@ struct CharState {
 struct ParaState {
     Qt::Alignment align;                                       // empty = not given
     int left = 0, right = 0, first = 0, before = 0, after = 0; // twips
+    std::vector<int> tabs;                                     // stops, twips, increasing
 };
 
 enum class Dest { Text, FontTable, ColorTable, Skip };
@@ -455,11 +456,23 @@ private:
         case Kind::SpaceAfter:
             p.after = std::max(twips, 0);
             break;
+        case Kind::TabStop:
+            addTabStop(p.tabs, twips);
+            break;
         default:
             return;
         }
         para_ = p;
         paraTouched_ = true;
+    }
+
+    // Stops are kept in order, each once; beyond MaxTabStops they are
+    // ignored.
+    static void addTabStop(std::vector<int>& tabs, int twips) {
+        if (twips <= 0) return;
+        const auto at = std::lower_bound(tabs.begin(), tabs.end(), twips);
+        if (at != tabs.end() && *at == twips) return;
+        if (tabs.size() < size_t(MaxTabStops)) tabs.insert(at, twips);
     }
 
     // A destination word opens its group's destination; in the outer group
@@ -694,6 +707,12 @@ private:
         if (p.first) f.setTextIndent(p.first / TwipsPerPixel);
         if (p.before) f.setTopMargin(p.before / TwipsPerPixel);
         if (p.after) f.setBottomMargin(p.after / TwipsPerPixel);
+        if (!p.tabs.empty()) {
+            QList<QTextOption::Tab> tabs;
+            for (const int t : p.tabs)
+                tabs << QTextOption::Tab(t / TwipsPerPixel, QTextOption::LeftTab);
+            f.setTabPositions(tabs);
+        }
         return f;
     }
 

@@ -109,6 +109,8 @@ private:
         w += twipsWord("\\fi", f.textIndent());
         w += twipsWord("\\sb", f.topMargin());
         w += twipsWord("\\sa", f.bottomMargin());
+        for (const int stop : tabStops(f))
+            if (stop > 0) w += "\\tx" + QByteArray::number(std::min(stop, MaxTwips));
         return w;
     }
 

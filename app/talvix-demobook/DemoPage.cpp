@@ -24,6 +24,9 @@ namespace {
 constexpr int16_t Version = clsSystem::ProgramVersion;
 constexpr int16_t LayoutWidth = clsBasicData::DesignWidthTwips;
 constexpr int16_t LayoutHeight = clsBasicData::DesignHeightTwips;
+// The smaller screen the page's last text was written on (640 x 480 pixels).
+constexpr int16_t SmallWidth = 9600;
+constexpr int16_t SmallHeight = 7200;
 constexpr int TwipsPerPixel = 15;
 
 // Colours are 0x00BBGGRR.
@@ -122,6 +125,20 @@ PageText text(int16_t x, int16_t y, int16_t width, int16_t height, bool boxed,
         f.SelLeftIndent = f.SelRightIndent = 120;
         f.TopIndent = 60;
     }
+    return t;
+}
+
+// A text written on a smaller screen: it is read scaled to the screen it is
+// shown on and printed character by character at that scale, under the
+// buttons' text windows (6400 twips down on the 12000 x 9000 layout).
+PageText smallScreenText() {
+    PageText t = text(720, 5120, 5280, 800, false,
+                      {{QStringLiteral("Written on a smaller screen"), 24, true, 1},
+                       {QStringLiteral("This text was written on a screen of 640 x 480 "
+                                       "pixels and is printed at this screen's scale."),
+                        20, false, 2}});
+    t.format.SavedWidth = SmallWidth;
+    t.format.SavedHeight = SmallHeight;
     return t;
 }
 
@@ -232,6 +249,7 @@ DemoPage demoPage(const QString& name, double stamp) {
              {{QStringLiteral("Click a button to open its text window, and click it again to "
                               "close the window."),
                22, false, 2}}),
+        smallScreenText(),
     };
     const QString about = richText({{QStringLiteral("About the demo book"), 28, true, 1},
                                     {QStringLiteral("The demo book has two chapters of two topics "

@@ -4,12 +4,14 @@
 // into the exercise's folder as the program stores a page:
 //   data.tqx        the header (a new exercise's look, the page colour, the
 //                   three buttons) and an empty words block
-//   background.tvx  one picture and two rich texts, one of them in a box
+//   background.tvx  one picture and three rich texts, one of them in a box
+//                   and one written on a smaller screen (640 x 480 pixels)
 //   Buttons.tvx     a text face with a rich text window, a text face with a
 //                   plain text window, a picture face with a plain one
 //   demopage.bmp    the page's picture, demoface.bmp the picture face
-// Every record carries the program's version and the 12000 x 9000 twips
-// layout, so a reader takes it as current on any screen.
+// Every record carries the program's version and, but for that one text,
+// the 12000 x 9000 twips layout, so a reader takes it as current on any
+// screen.
 #include "exercise/file/BackgroundRecords.h"
 #include "exercise/file/ButtonRecord.h"
 #include "exercise/file/ExerciseHeaderRecord.h"

@@ -93,7 +93,7 @@ struct Program::Own {
 
 Program::Program()
     : own(std::make_unique<Own>()), documentation(the::exercise()), results(the::exercise()),
-      mainText(the::exercise(), textPageTools) {}
+      mainText(the::exercise()) {}
 
 Program::~Program() = default;
 
@@ -140,9 +140,9 @@ void connect(Program& program) {
     needs.sound.connect(program.sound);
     needs.panes.connect(program.panes);
 
-    // The main text.
+    // The main text, and the scaled printing of a page's rich text.
     needs.mainText.connect(program.mainText);
-    needs.scaledText.connect(program.mainText);
+    needs.scaledText.connect(program.rtfScale);
 
     // The pupil register, the log-in and the pupil's session.
     parts.pupils.connect(the::pupils());

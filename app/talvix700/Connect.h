@@ -24,6 +24,7 @@
 #include "notbuilt/Results.h"
 #include "notbuilt/ScoreDisplay.h"
 #include "notbuilt/Sound.h"
+#include "words/frmRtfScale.h"
 
 #include <memory>
 
@@ -42,6 +43,7 @@ struct Program {
     QtDocumentPrinters printers;
     ExerciseWindowEvents windowEvents;
     ExerciseDocumentationModel documentation;
+    frmRtfScale rtfScale;
 
     // Parts still to come, one object each.
     notbuilt::Sound sound;

@@ -83,6 +83,10 @@ QString describe(const QTextBlockFormat& f) {
                                                       {"bottom", f.bottomMargin()}};
     for (const auto& [name, value] : margins)
         if (value != 0) parts << QString(name) + "=" + QString::number(value, 'g', 4);
+    QStringList stops;
+    for (const int twips : rtf::tabStops(f))
+        stops << QString::number(twips);
+    if (!stops.isEmpty()) parts << "tabs=" + stops.join(',');
     return parts.join(' ');
 }
 
@@ -486,6 +490,31 @@ TEST(RtfFormats, ParagraphFormatsApplyUntilPard) {
     EXPECT_EQ(blockFormat(doc, "l"), "");
 }
 
+// Stops are the paragraph's own, in twips and in order whatever order the
+// text gives them in, and survive writing.
+TEST(RtfFormats, TabStopsBelongToTheirParagraph) {
+    QTextDocument doc;
+    rtf::read(R"({\rtf1\pard\tx2000\tx670\tx670\tx-5 a\tab b\par c\par\pard\tx1 d\par\pard e})",
+              doc);
+    ASSERT_EQ(doc.toPlainText(), "a\tb\nc\nd\ne");
+    EXPECT_EQ(blockFormat(doc, "a"), "tabs=670,2000");
+    EXPECT_EQ(blockFormat(doc, "c"), "tabs=670,2000");
+    EXPECT_EQ(blockFormat(doc, "d"), "tabs=1");
+    EXPECT_EQ(blockFormat(doc, "e"), "");
+
+    QByteArray many = "{\\rtf1\\pard";
+    for (int i = 1; i <= rtf::MaxTabStops + 5; ++i)
+        many += "\\tx" + QByteArray::number(i * 100);
+    rtf::read(many + " x}", doc);
+    const QList<int> stops = rtf::tabStops(doc.begin().blockFormat());
+    ASSERT_EQ(stops.size(), rtf::MaxTabStops);
+    EXPECT_EQ(stops.back(), rtf::MaxTabStops * 100);
+
+    QTextDocument copy;
+    rtf::read(rtf::write(doc), copy);
+    EXPECT_EQ(rtf::tabStops(copy.begin().blockFormat()), stops);
+}
+
 TEST(RtfFormats, ReadReplacesContentAndFormats) {
     QTextDocument doc;
     doc.setHtml("<p align=right><b>old</b></p><p>more</p>");
@@ -493,6 +522,37 @@ TEST(RtfFormats, ReadReplacesContentAndFormats) {
     EXPECT_EQ(doc.toPlainText(), "new");
     EXPECT_EQ(runFormat(doc, "new"), "");
     EXPECT_EQ(blockFormat(doc, "new"), "");
+}
+
+// ---- Lines at a width --------------------------------------------------------
+
+TEST(RtfLines, WrapAtTheWidthAndBreakAtParagraphsAndLineBreaks) {
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    rtf::read(R"({\rtf1{\fonttbl{\f0 Liberation Sans;}}\f0\fs24 )"
+              R"(one two three four five six seven eight nine ten\par short\line broken})",
+              doc);
+    const QString text = doc.toRawText();
+    const int second = int(text.indexOf("short"));
+    const int broken = int(text.indexOf("broken"));
+
+    const rtf::Lines wide(doc, 10000);
+    EXPECT_EQ(wide.count(), 3);
+    EXPECT_EQ(wide.lineOf(0), 0);
+    EXPECT_EQ(wide.lineOf(second - 1), 0); // the paragraph's end, on its last line
+    EXPECT_EQ(wide.lineOf(second), 1);
+    EXPECT_EQ(wide.lineOf(broken - 1), 1); // the line break itself
+    EXPECT_EQ(wide.lineOf(broken), 2);
+    EXPECT_EQ(wide.lineOf(-5), 0);
+    EXPECT_EQ(wide.lineOf(100000), 2);
+
+    const rtf::Lines narrow(doc, 60); // a word or two a line
+    EXPECT_GT(narrow.count(), 5);
+    EXPECT_EQ(narrow.lineOf(0), 0);
+    EXPECT_EQ(narrow.lineOf(int(text.indexOf("ten"))), narrow.lineOf(second) - 1);
+    EXPECT_EQ(narrow.lineOf(broken), narrow.count() - 1);
+    for (int p = 1; p < int(text.size()); ++p)
+        ASSERT_LE(narrow.lineOf(p - 1), narrow.lineOf(p));
 }
 
 // ---- Inserting ---------------------------------------------------------------

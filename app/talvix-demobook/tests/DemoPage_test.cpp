@@ -4,7 +4,6 @@
 // buttons), and its page drawn on the exercise window offscreen with a text
 // window open, saved under the build folder for a person to look at.
 #include "app/talvix-demobook/DemoPage.h"
-#include "app/talvix700/notbuilt/MainText.h"
 #include "core/clsSystem.h"
 #include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/page/clsBackGround.h"
@@ -15,6 +14,7 @@
 #include "exercisewindow/windows/PageCanvas.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Rtf.h"
+#include "words/frmRtfScale.h"
 
 #include <QDir>
 #include <QImage>
@@ -82,16 +82,25 @@ TEST_F(DemoPageTest, ReadsBackAsWritten) {
     EXPECT_EQ(title().markingWord(), page.header.Kontroll);
 
     clsBackGround& bg = exercise().Background();
-    ASSERT_EQ(bg.Antaltexter(), 2);
-    for (int i = 1; i <= 2; ++i) {
+    ASSERT_EQ(bg.Antaltexter(), 3);
+    for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
         const demobook::PageText& written = page.texts[static_cast<size_t>(i - 1)];
         const clsText& t = *bg.btx(i);
-        EXPECT_TRUE(t.element() == written.element);
-        EXPECT_TRUE(t.format() == written.format);
+        if (i < 3) {
+            EXPECT_TRUE(t.element() == written.element);
+            EXPECT_TRUE(t.format() == written.format);
+        }
         EXPECT_EQ(t.tx(), written.rtf);
         EXPECT_EQ(platform::rtf::plainText(platform::toCp1252(t.tx())), written.plain);
     }
+    // The last was written on a 9600 x 7200 twips screen: read 1.25 times
+    // larger, to be printed at that scale.
+    const clsText& small = *bg.btx(3);
+    EXPECT_FLOAT_EQ(small.RatioX(), 1.25f);
+    EXPECT_FLOAT_EQ(small.RatioY(), 1.25f);
+    EXPECT_EQ(QRect(small.xpos(), small.ypos(), small.Width(), small.height()),
+              QRect(900, 6400, 6600, 1000));
     EXPECT_TRUE(bg.btx(1)->backstyle() && bg.btx(1)->borderstyle()); // the welcome in a box
     EXPECT_TRUE(page.texts[0].plain.startsWith("Welcome to the demo book\n"));
 
@@ -129,7 +138,7 @@ TEST_F(DemoPageTest, DrawsOnTheExerciseWindow) {
     frmRecord& window = frmRecord::instance();
     the::recordWindowParts().window.connect(window);
     TextPageTools tools;
-    app::notbuilt::MainText scaled{exercise(), tools};
+    frmRtfScale scaled;
     the::exerciseNeeds().pageTools.connect(tools);
     the::exerciseNeeds().scaledText.connect(scaled);
     window.Load();
@@ -145,6 +154,15 @@ TEST_F(DemoPageTest, DrawsOnTheExerciseWindow) {
     EXPECT_EQ(drawn.pixelColor(30, 220), colour(page.header.BackColor));
     EXPECT_EQ(drawn.pixelColor(565, 45), page.bitmaps[0].image.pixelColor(5, 5));
     EXPECT_EQ(drawn.pixelColor(505, 60), QColor(Qt::white));
+    // The text of the smaller screen, printed in its scaled place (pixels
+    // (60, 427) on, 440 x 66) and nowhere below it.
+    int inked = 0;
+    for (int y = 427; y < 493; ++y)
+        for (int x = 60; x < 500; ++x)
+            if (drawn.pixelColor(x, y) != colour(page.header.BackColor)) ++inked;
+    EXPECT_GT(inked, 200);
+    for (int x = 60; x < 500; ++x)
+        ASSERT_EQ(drawn.pixelColor(x, 520), colour(page.header.BackColor)) << x;
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         EXPECT_TRUE(window.control(Ctl::PlayB, k).Visible());

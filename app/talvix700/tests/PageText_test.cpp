@@ -2,30 +2,90 @@
 // the hidden rich-text box and the page's own print surface: a picture on
 // the page shows between the letters of a rich text, white letters vanish
 // only with the old Windows copy, a text written on another screen is
-// stretched by the stand-in of the scaled printing, and an old-format page
-// ends up in a screenshot.
-#include "app/talvix700/notbuilt/MainText.h"
+// printed character by character at this screen's scale (frmRtfScale), and
+// an old-format page ends up in a screenshot.
 #include "core/windows/frmRichText.h"
 #include "exercise/needs/ExerciseNeeds.h"
+#include "exercise/page/PrintSurface.h"
 #include "exercise/page/clsText.h"
 #include "exercise/run/ExerciseSeams.h"
 #include "exercise/tests/BackgroundFixture.h"
 #include "exercise/windows/TextPageTools.h"
 #include "exercisewindow/windows/PageCanvas.h"
 #include "exercisewindow/windows/frmRecord.h"
+#include "words/frmRtfScale.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <gtest/gtest.h>
-#include <optional>
+#include <set>
+#include <vector>
 
 namespace talvix {
 namespace {
 
 const QRgb RedPixel = qRgb(255, 0, 0);
 const QRgb WhitePixel = qRgb(255, 255, 255);
+
+// The page's print surface, recording where each character is printed and
+// how large it is (twips).
+class RecordedSurface : public PrintSurface {
+public:
+    struct Printed {
+        QString text;
+        QRectF place;
+        double size;
+    };
+    RecordedSurface(std::unique_ptr<PrintSurface> page, std::vector<Printed>& log)
+        : page_(std::move(page)), log_(log) {}
+
+    void print(const QString& text) override {
+        if (!text.isEmpty())
+            log_.push_back({text, QRectF(currentX(), currentY(), textWidth(text), textHeight(text)),
+                            fontSize()});
+        page_->print(text);
+    }
+    void printLine(const QString& text) override { page_->printLine(text); }
+    double textWidth(const QString& text) const override { return page_->textWidth(text); }
+    double textHeight(const QString& text) const override { return page_->textHeight(text); }
+    void fillBox(double x, double y, int32_t c) override { page_->fillBox(x, y, c); }
+    void outline(double x, double y, int32_t c) override { page_->outline(x, y, c); }
+    double currentX() const override { return page_->currentX(); }
+    double currentY() const override { return page_->currentY(); }
+    void setCurrentX(double x) override { page_->setCurrentX(x); }
+    void setCurrentY(double y) override { page_->setCurrentY(y); }
+    bool setFontName(const QString& name) override { return page_->setFontName(name); }
+    QString fontName() const override { return page_->fontName(); }
+    void setFontSize(double points) override { page_->setFontSize(points); }
+    double fontSize() const override { return page_->fontSize(); }
+    void setBold(bool on) override { page_->setBold(on); }
+    bool bold() const override { return page_->bold(); }
+    void setItalic(bool on) override { page_->setItalic(on); }
+    void setUnderline(bool on) override { page_->setUnderline(on); }
+    bool underline() const override { return page_->underline(); }
+    void setColour(int32_t c) override { page_->setColour(c); }
+    int32_t colour() const override { return page_->colour(); }
+
+private:
+    std::unique_ptr<PrintSurface> page_;
+    std::vector<Printed>& log_;
+};
+
+// The window's page tools, with the print surfaces on the page recorded
+// (not those on the measuring form's one-pixel image).
+class RecordingTools : public TextPageTools {
+public:
+    std::unique_ptr<PrintSurface> printSurface(QPainter& painter, double twipsPerPixelX,
+                                               double twipsPerPixelY) override {
+        std::unique_ptr<PrintSurface> surface =
+            TextPageTools::printSurface(painter, twipsPerPixelX, twipsPerPixelY);
+        if (painter.device()->width() <= 1) return surface;
+        return std::make_unique<RecordedSurface>(std::move(surface), printed);
+    }
+    std::vector<RecordedSurface::Printed> printed;
+};
 
 // The exercise window loaded and shown on a 12000 x 9000 twips screen (15
 // twips a pixel), its page white.
@@ -34,10 +94,9 @@ protected:
     void SetUp() override {
         BackgroundTest::SetUp();
         the::recordWindowParts().window.connect(window());
-        scaled.emplace(exercise(), tools);
         ExerciseNeeds& parts = the::exerciseNeeds();
         parts.pageTools.connect(tools);
-        parts.scaledText.connect(*scaled);
+        parts.scaledText.connect(scaled);
         window().Load();
         window().Show();
         page().setBackColor(0xFFFFFF);
@@ -90,10 +149,8 @@ protected:
         return path;
     }
 
-    TextPageTools tools;
-    // The program's stand-in of the main text, for its scaled printing;
-    // made once the test's exercise is.
-    std::optional<app::notbuilt::MainText> scaled;
+    RecordingTools tools;
+    frmRtfScale scaled;
     const QRect area{100, 200, 200, 100};
 };
 
@@ -152,15 +209,48 @@ TEST_F(TextOnThePage, TheFramesBoxLiesUnderTheTextWithItsMargins) {
     EXPECT_GT(count(after, letters, RedPixel), 0);
 }
 
-TEST_F(TextOnThePage, TheStandInStretchesATextWrittenOnAnotherScreen) {
-    clsText t = richText("Stretched");
-    t.setRatioX(2.0f); // written 1500 twips wide, shown 3000
+// Written on a screen 1.25 times smaller: laid out 2400 x 1200 twips and
+// printed in the element's 3000 x 1500 at (1500, 3000), in 12 x 1.25
+// points, on more than one line; the element stays as it was.
+TEST_F(TextOnThePage, ATextWrittenOnAnotherScreenIsPrintedInsideItsScaledBox) {
+    const QString words = "Printed at the scale of this screen";
+    clsText t = richText(words);
+    t.setTx(t.tx().replace("\\fs48", "\\fs24"));
+    t.setRatioX(1.25f);
+    t.setRatioY(1.25f);
+    const QString written = t.tx();
     t.Display(1);
+
+    const QRectF box(1500, 3000, 3000, 1500);
+    ASSERT_FALSE(tools.printed.empty());
+    std::set<double> lines;
+    for (const RecordedSurface::Printed& p : tools.printed) {
+        SCOPED_TRACE(p.text.toStdString());
+        lines.insert(p.place.top());
+        EXPECT_DOUBLE_EQ(p.size, 15.0);
+        if (p.text != " ") {
+            EXPECT_TRUE(box.contains(p.place));
+        }
+    }
+    EXPECT_GT(lines.size(), 1u);
+    EXPECT_EQ(tools.printed.size(), size_t(words.size()));
+
     const QRect letters = inked(picture(), QRect(0, 0, 800, 600), WhitePixel, WhitePixel);
     ASSERT_FALSE(letters.isEmpty());
     EXPECT_TRUE(area.contains(letters));
-    EXPECT_GT(letters.width(), 100); // past the 100 pixels it was written in
-    EXPECT_FLOAT_EQ(t.RatioX(), 2.0f);
+    EXPECT_EQ(t.tx(), written);
+    EXPECT_FLOAT_EQ(t.RatioX(), 1.25f);
+    screenshot("/scaledtext.png");
+}
+
+TEST_F(TextOnThePage, AScaledTextWithoutCharactersLeavesThePageAsItWas) {
+    redBlock(area);
+    const QImage before = picture();
+    clsText t = richText("");
+    t.setRatioX(1.25f);
+    t.Display(1);
+    EXPECT_TRUE(tools.printed.empty());
+    EXPECT_EQ(picture(), before);
 }
 
 TEST_F(TextOnThePage, AnOldFormatPageIsDrawnToAScreenshot) {
