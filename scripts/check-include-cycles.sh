@@ -15,7 +15,7 @@ if [ "${1:-}" = "-v" ]; then
   verbose=1
   shift
 fi
-[ $# -gt 0 ] || set -- core core/windows books registertree exercise exercisewindow
+[ $# -gt 0 ] || set -- core core/windows books registertree exercise words exercisewindow
 
 failed=0
 for folder in "$@"; do

@@ -18,6 +18,7 @@
 #include "core/windows/QtDialogs.h"
 #include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/page/RecordWindow.h"
+#include "exercise/run/ExerciseModel.h"
 #include "exercise/run/clsExercise.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Dialogs.h"
@@ -25,6 +26,8 @@
 #include "registertree/ExerciseDocumentation.h"
 #include "registertree/RegisterTreeWindow.h"
 #include "registertree/windows/GSelect.h"
+#include "words/WordsNeeds.h"
+#include "words/clsWords.h"
 
 #include <QGuiApplication>
 
@@ -136,6 +139,14 @@ void connect(Program& program) {
     parts.sound.connect(program.sound);
     needs.sound.connect(program.sound);
     needs.panes.connect(program.panes);
+
+    // The word model: the window's current one, the words the exercise
+    // reads and saves, the words of the main text.
+    the::wordsNeeds().window.connect(record);
+    IExerciseModel& exercise = the::exerciseModel();
+    auto words = std::make_unique<clsWords>(exercise.state(), exercise.Rättning());
+    program.mainText.setWords(*words);
+    the::exercise().setWords(std::move(words));
 
     // The main text.
     needs.mainText.connect(program.mainText);

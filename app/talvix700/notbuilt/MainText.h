@@ -1,11 +1,11 @@
 #pragma once
-// The main text until the word model lands: the words are not laid out
-// (the page's buttons, shown after them, are); the layouts and the
-// dictation check find nothing wrong; no word is starred or a punctuation
-// word, and a word's key and printed form are the word as the data file
-// stores it (its markup with it); the text's lines are those of the
-// header's line table; an empty answer box is opaque with a single border;
-// a key in the answer box is logged; no word list is open.
+// The main text until it lands: printing the text splits the words of the
+// word model (clsWords) but lays out no labels (the page's buttons, shown
+// after them, are); the layouts and the dictation check find nothing wrong;
+// a word's key, printed form and flags are the word model's; the text's
+// lines are those of the header's line table, asking the word model about
+// their words; an empty answer box is opaque with a single border; a key in
+// the answer box is logged; no word list is open.
 //
 // A rich text written on a screen of another size is laid out in the
 // hidden box at the size it was written at and its picture drawn on the
@@ -22,21 +22,34 @@
 #include "exercise/run/clsExercise.h"
 #include "platform/RecordFile.h"
 #include "platform/Rtf.h"
+#include "words/clsWords.h"
 
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cmath>
+#include <optional>
 
 namespace talvix::app::notbuilt {
 
 class MainText : public IMainText, public IScaledTextPrinter {
 public:
-    MainText(clsExercise& exercise, ITextPageTools& tools)
-        : exercise_(exercise), tools_(tools), lines_(exercise.header()) {}
+    MainText(clsExercise& exercise, ITextPageTools& tools) : exercise_(exercise), tools_(tools) {
+        lines_.emplace(exercise.header());
+    }
+
+    // The word model whose words this text shows.
+    void setWords(clsWords& words) {
+        words_ = &words;
+        words.setExmain(this);
+        lines_.emplace(exercise_.header(), words);
+    }
 
     void setPrintmode(int) override {}
-    void PrintText() override { exercise_.PrintButtons(); }
+    void PrintText() override {
+        if (words_) words_->SplitW();
+        exercise_.PrintButtons();
+    }
     int16_t CheckHelp(Layout) override {
         logging::log(QStringLiteral("Layout check (not built yet): nothing marked"));
         return 0;
@@ -50,10 +63,10 @@ public:
     void PositionLabels() override {}
     int16_t TomBack() const override { return 1; }
     int16_t TomBorder() const override { return 1; }
-    const clsLine& Line() const override { return lines_.line(); }
-    bool Starred(int16_t) const override { return false; }
-    bool Skiljetecken(int16_t) const override { return false; }
-    QString kOrd(int16_t w) const override { return exercise_.words().word(w - 1); }
+    const clsLine& Line() const override { return lines_->line(); }
+    bool Starred(int16_t w) const override { return words_ && words_->Starred(w); }
+    bool Skiljetecken(int16_t w) const override { return words_ && words_->Skiljetecken(w); }
+    QString kOrd(int16_t w) const override { return words_ ? words_->kOrd(w) : QString(); }
     QString pOrd(int16_t w) const override { return exercise_.words().word(w - 1); }
     void Text_KeyPress(int keyAscii) override {
         logging::log(QStringLiteral("answer box: key %1 not handled yet").arg(keyAscii));
@@ -90,7 +103,8 @@ public:
 private:
     clsExercise& exercise_;
     ITextPageTools& tools_;
-    HeaderLines lines_;
+    clsWords* words_ = nullptr;
+    std::optional<HeaderLines> lines_;
 };
 
 } // namespace talvix::app::notbuilt
