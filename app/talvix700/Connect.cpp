@@ -20,6 +20,7 @@
 #include "exercise/page/RecordWindow.h"
 #include "exercise/run/ExerciseModel.h"
 #include "exercise/run/clsExercise.h"
+#include "exercisewindow/clsDisplayScores.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Dialogs.h"
 #include "registertree/BuildRegisterTree.h"
@@ -133,7 +134,9 @@ void connect(Program& program) {
     the::recordWindowParts().events = &program.windowEvents;
     needs.labels.connect(record.wordLabels());
     needs.window.connect(program.exerciseWindow);
-    needs.scoreDisplay.connect(program.scoreDisplay);
+    // The score counters, shown on the control panel, and the results window.
+    needs.scoreDisplay.connect(the::displayScores());
+    the::scoreNeeds().panel.connect(program.exerciseWindow);
 
     // The sound service and the panes.
     parts.sound.connect(program.sound);
@@ -161,6 +164,7 @@ void connect(Program& program) {
     // The results.
     parts.scores.connect(program.results);
     needs.results.connect(program.results);
+    the::scoreNeeds().resultsWindow.connect(program.results);
 
     // The intonation link.
     needs.intonation.connect(program.intonation);

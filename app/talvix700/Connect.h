@@ -21,7 +21,6 @@
 #include "notbuilt/Panes.h"
 #include "notbuilt/Pupils.h"
 #include "notbuilt/Results.h"
-#include "notbuilt/ScoreDisplay.h"
 #include "notbuilt/Sound.h"
 
 #include <memory>
@@ -49,7 +48,6 @@ struct Program {
     notbuilt::MainText mainText;
     notbuilt::Pupils pupils;
     notbuilt::BookWithoutLogIn book;
-    notbuilt::ScoreDisplay scoreDisplay;
     notbuilt::ExerciseWindow exerciseWindow;
     notbuilt::Intonation intonation;
 };

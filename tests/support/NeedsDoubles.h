@@ -64,6 +64,7 @@ struct ResultsDouble : IExerciseResults {
     int points(int) const override { return Start; }
     void SetStart(int) override {}
     void SetFacit(int) override {}
+    void SetGivet(int) override {}
     int16_t help(int) const override { return 0; }
     void setHelp(int, int16_t) override {}
     void save() override {}

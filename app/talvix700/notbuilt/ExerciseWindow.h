@@ -1,15 +1,24 @@
 #pragma once
-// What the exercise model asks of the exercise window's control panel and
-// multiple-choice control until they land: the panel keeps the buttons it
-// has, and there is no multiple-choice question to close (logged).
+// What the exercise model and the score counters ask of the exercise
+// window's control panel and multiple-choice control until they land: the
+// panel keeps the buttons it has, its points label and score pie show
+// nothing (the points text is logged), and there is no multiple-choice
+// question to close (logged).
 
 #include "core/Logging.h"
 #include "exercise/needs/Window.h"
+#include "exercisewindow/clsDisplayScores.h"
 
 namespace talvix::app::notbuilt {
 
-class ExerciseWindow : public IExerciseWindowParts {
+class ExerciseWindow : public IExerciseWindowParts, public IScorePanel {
 public:
+    void UpDate(const QString&, int16_t&, int16_t&, int16_t&, int16_t&) override {}
+    void DisplayInit(int16_t&, int16_t&, int16_t&) override {}
+    void setScoresDisp(const QString& text) override {
+        logging::log(QStringLiteral("points (no control panel yet): ") + text);
+    }
+
     void SetKontroll() override {}
     void FlervalAvsluta() override {
         logging::log(QStringLiteral("Multiple choice (not built yet): nothing to close"));
