@@ -10,6 +10,7 @@
 #include "core/clsGeneral.h"
 #include "exercise/run/clsRattning.h"
 #include "platform/Vb.h"
+#include "registertree/RegisterFiles.h"
 #include "words/clsWords.h"
 
 namespace talvix {
@@ -22,15 +23,6 @@ const QChar Backslash(u'\\');
 
 bool endsWithMark(const QString& s) {
     return !s.isEmpty() && the::state().Skiljetecken.contains(s.back());
-}
-
-QString trimBlanks(const QString& text) {
-    qsizetype from = 0, to = text.size();
-    while (from < to && text[from] == Blank)
-        ++from;
-    while (to > from && text[to - 1] == Blank)
-        --to;
-    return text.mid(from, to - from);
 }
 
 // The number of blank-separated words, as the hint counts them.

@@ -13,6 +13,7 @@
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
 #include "platform/Vb.h"
+#include "registertree/RegisterFiles.h"
 #include "words/clsWords.h"
 
 #include <algorithm>
@@ -45,15 +46,6 @@ int valueOf(const QString& text) {
 
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
-}
-
-QString trimBlanks(const QString& text) {
-    qsizetype from = 0, to = text.size();
-    while (from < to && text[from] == u' ')
-        ++from;
-    while (to > from && text[to - 1] == u' ')
-        --to;
-    return text.mid(from, to - from);
 }
 
 } // namespace

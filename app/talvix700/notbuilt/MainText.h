@@ -1,6 +1,7 @@
 #pragma once
 // The main text until it lands: printing the text splits the words of the
-// word model (clsWords) but lays out no labels (the page's buttons, shown
+// word model (clsWords) and recounts the score display, but lays out no
+// labels (the page's buttons, shown
 // after them, are); the layouts and the dictation check find nothing wrong;
 // a word's key, printed form and flags are the word model's; the text's
 // lines are those of the header's line table, asking the word model about
@@ -15,6 +16,7 @@
 #include "core/Globals.h"
 #include "core/Logging.h"
 #include "core/clsBasicData.h"
+#include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/needs/MainText.h"
 #include "exercise/needs/PageTools.h"
 #include "exercise/page/RecordWindow.h"
@@ -47,7 +49,8 @@ public:
 
     void setPrintmode(int) override {}
     void PrintText() override {
-        if (words_) words_->SplitW();
+        if (!exercise_.IsMulti() && words_) words_->SplitW();
+        the::exerciseNeeds().scoreDisplay->DisplayScores();
         exercise_.PrintButtons();
     }
     int16_t CheckHelp(Layout) override {
