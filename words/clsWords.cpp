@@ -74,7 +74,7 @@ bool clsWords::read(const QByteArray& file, ExerciseHeaderRecord& header) {
 
     header.TextVersion = textVersion;
     const platform::CodePage& page = platform::CodePage::ofCharset(charset());
-    readScale_ = the::basicData().hs;
+    const float factor = the::basicData().hs;
     redimm(header.AntalOrd);
     for (size_t i = 0; i < stored->size(); ++i) {
         const StoredWord& word = (*stored)[i];
@@ -82,7 +82,7 @@ bool clsWords::read(const QByteArray& file, ExerciseHeaderRecord& header) {
         if (!withAttributes) continue;
         WordAttributes& a = attributes_[i];
         a = WordAttributes::fromBytes(word.attributes);
-        sizes_[i] = {true, a.Fontsize, scaledSize(a.Fontsize, readScale_)};
+        sizes_[i] = {true, a.Fontsize, scaledSize(a.Fontsize, factor)};
         a.Fontsize = sizes_[i].scaled;
     }
     firstTime_ = true;

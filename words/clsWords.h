@@ -234,7 +234,6 @@ private:
     bool ändraBredd_ = false;
     bool firstTime_ = false;
     QString richText_;
-    float readScale_ = 1.0f;
     mutable int charsetCache_ = 0;
 };
 
