@@ -74,7 +74,7 @@ void BM_ReadBack(benchmark::State& state) {
     for (auto _ : state) {
         QByteArray bytes;
         if (!platform::readWholeFile(e.dataFile(), bytes)) state.SkipWithError("read failed");
-        const auto header = ExerciseHeaderRecord::fromBytes(bytes);
+        auto header = ExerciseHeaderRecord::fromBytes(bytes);
         if (!header || !words.read(bytes, *header)) state.SkipWithError("bad file");
         benchmark::DoNotOptimize(words.count());
     }

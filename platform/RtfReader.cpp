@@ -1,5 +1,6 @@
 #include "platform/Rtf.h"
 
+#include "platform/CodePage.h"
 #include "platform/FileOps.h"
 #include "platform/RecordFile.h"
 #include "platform/RtfControlWords.h"
@@ -40,42 +41,6 @@ QString plainFallback(const QByteArray& bytes) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
-}
-
-// The code page of a font table \fcharsetN; 0 = the document's own.
-int charsetCodepage(int charset) {
-    static const std::map<int, int> table = {
-        {0, 1252},   {77, 10000}, {128, 932},  {129, 949},  {130, 1361}, {134, 936},
-        {136, 950},  {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256},
-        {186, 1257}, {204, 1251}, {222, 874},  {238, 1250}, {254, 437},  {255, 850}};
-    const auto it = table.find(charset);
-    return it == table.end() ? 0 : it->second;
-}
-
-QByteArray codecName(int codepage) {
-    switch (codepage) {
-    case 932:
-        return "Shift_JIS";
-    case 936:
-        return "GBK";
-    case 949:
-        return "windows-949";
-    case 950:
-        return "Big5";
-    case 1361:
-        return "johab";
-    case 10000:
-        return "macintosh";
-    case 20866:
-        return "KOI8-R";
-    case 65001:
-        return "UTF-8";
-    }
-    if ((codepage >= 1250 && codepage <= 1258) || codepage == 874)
-        return "windows-" + QByteArray::number(codepage);
-    if (codepage >= 28591 && codepage <= 28606)
-        return "ISO-8859-" + QByteArray::number(codepage - 28590);
-    return "cp" + QByteArray::number(codepage);
 }
 
 // ---- Reader state -------------------------------------------------------

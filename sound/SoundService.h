@@ -31,6 +31,10 @@ public:
     virtual QString Intro() const = 0;
     // The work folder holds a word sound file.
     virtual bool FinnsOrd() const = 0;
+    // The sound file of word label n (from 0): the work folder, n in
+    // hexadecimal, ".mp3" when the exercise's MP3 sounds hold that name,
+    // else ".wav" (it may not exist).
+    virtual QString PreWord(int n) const = 0;
     // The file last given to the second player (MMControl2).
     virtual QString SecondPlayerFile() const = 0;
 

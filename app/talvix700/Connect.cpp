@@ -18,7 +18,9 @@
 #include "core/windows/QtDialogs.h"
 #include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/page/RecordWindow.h"
+#include "exercise/run/ExerciseModel.h"
 #include "exercise/run/clsExercise.h"
+#include "exercisewindow/clsDisplayScores.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Dialogs.h"
 #include "pupils/ClsStudent.h"
@@ -28,6 +30,8 @@
 #include "registertree/ExerciseDocumentation.h"
 #include "registertree/RegisterTreeWindow.h"
 #include "registertree/windows/GSelect.h"
+#include "words/WordsNeeds.h"
+#include "words/clsWords.h"
 
 #include <QGuiApplication>
 
@@ -133,12 +137,22 @@ void connect(Program& program) {
     the::recordWindowParts().events = &program.windowEvents;
     needs.labels.connect(record.wordLabels());
     needs.window.connect(program.exerciseWindow);
-    needs.scoreDisplay.connect(program.scoreDisplay);
+    // The score counters, shown on the control panel, and the results window.
+    needs.scoreDisplay.connect(the::displayScores());
+    the::scoreNeeds().panel.connect(program.exerciseWindow);
 
     // The sound service and the panes.
     parts.sound.connect(program.sound);
     needs.sound.connect(program.sound);
     needs.panes.connect(program.panes);
+
+    // The word model: the window's current one, the words the exercise
+    // reads and saves, the words of the main text.
+    the::wordsNeeds().window.connect(record);
+    IExerciseModel& exercise = the::exerciseModel();
+    auto words = std::make_unique<clsWords>(exercise.state(), exercise.Rättning());
+    program.mainText.setWords(*words);
+    the::exercise().setWords(std::move(words));
 
     // The main text, and the scaled printing of a page's rich text.
     needs.mainText.connect(program.mainText);
@@ -157,6 +171,7 @@ void connect(Program& program) {
     // The results.
     parts.scores.connect(program.results);
     needs.results.connect(program.results);
+    the::scoreNeeds().resultsWindow.connect(program.results);
 
     // The intonation link.
     needs.intonation.connect(program.intonation);

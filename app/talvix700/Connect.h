@@ -22,7 +22,6 @@
 #include "notbuilt/PupilFolder.h"
 #include "notbuilt/RegisterAdministration.h"
 #include "notbuilt/Results.h"
-#include "notbuilt/ScoreDisplay.h"
 #include "notbuilt/Sound.h"
 #include "words/frmRtfScale.h"
 
@@ -52,7 +51,6 @@ struct Program {
     notbuilt::MainText mainText;
     notbuilt::PupilFolder pupilFolder;
     notbuilt::RegisterAdministration registerAdministration;
-    notbuilt::ScoreDisplay scoreDisplay;
     notbuilt::ExerciseWindow exerciseWindow;
     notbuilt::Intonation intonation;
 };

@@ -50,36 +50,55 @@ bool hasWordAttributes(const ExerciseHeaderRecord& header) {
     return effectiveTextVersion(header) >= AttributesFrom;
 }
 
-bool WordsBlock::read(const QByteArray& file, const ExerciseHeaderRecord& header) {
-    if (header.AntalOrd < 0) return false;
+std::optional<std::vector<StoredWord>> readWordsBlock(const QByteArray& file, int count,
+                                                      bool withAttributes) {
+    if (count < 0) return std::nullopt;
     Reader in(file);
-    std::vector<Word> words(static_cast<size_t>(header.AntalOrd));
-    for (Word& w : words) {
+    std::vector<StoredWord> words(static_cast<size_t>(count));
+    for (StoredWord& w : words) {
         int16_t n = 0;
-        if (!in.length(n) || !in.take(n, w.text)) return false;
+        if (!in.length(n) || !in.take(n, w.text)) return std::nullopt;
     }
-    const bool withAttributes = hasWordAttributes(header);
     if (withAttributes)
-        for (Word& w : words)
-            if (!in.take(AttributesSize, w.attributes)) return false;
-    words_ = std::move(words);
+        for (StoredWord& w : words)
+            if (!in.take(IWords::AttributesSize, w.attributes)) return std::nullopt;
+    return words;
+}
+
+void writeWordsBlock(QByteArray& file, const std::vector<StoredWord>& words) {
+    QByteArray block;
+    block.reserve(static_cast<qsizetype>(words.size()) * (IWords::AttributesSize + 12));
+    char two[2];
+    for (const StoredWord& w : words) {
+        const QByteArray text = w.text.left(WordsBlock::MaxWordBytes);
+        qToLittleEndian<qint16>(static_cast<int16_t>(text.size()), two);
+        block.append(two, 2).append(text);
+    }
+    for (const StoredWord& w : words) {
+        QByteArray record = w.attributes.left(IWords::AttributesSize);
+        record.resize(IWords::AttributesSize, '\0');
+        block.append(record);
+    }
+    const qsizetype start = ExerciseHeaderRecord::WordsStart;
+    if (file.size() < start + block.size()) file.resize(start + block.size(), '\0');
+    std::copy(block.cbegin(), block.cend(), file.begin() + start);
+}
+
+bool WordsBlock::read(const QByteArray& file, ExerciseHeaderRecord& header) {
+    const bool withAttributes = hasWordAttributes(header);
+    std::optional<std::vector<StoredWord>> words =
+        readWordsBlock(file, header.AntalOrd, withAttributes);
+    if (!words) return false;
+    for (StoredWord& w : *words)
+        if (w.attributes.isEmpty()) w.attributes = QByteArray(AttributesSize, '\0');
+    words_ = std::move(*words);
     attributesRead_ = withAttributes;
+    header.TextVersion = effectiveTextVersion(header);
     return true;
 }
 
 void WordsBlock::save(QByteArray& file) const {
-    QByteArray block;
-    block.reserve(static_cast<qsizetype>(words_.size()) * (AttributesSize + 12));
-    char two[2];
-    for (const Word& w : words_) {
-        qToLittleEndian<qint16>(static_cast<int16_t>(w.text.size()), two);
-        block.append(two, 2).append(w.text);
-    }
-    for (const Word& w : words_)
-        block.append(w.attributes);
-    const qsizetype start = ExerciseHeaderRecord::WordsStart;
-    if (file.size() < start + block.size()) file.resize(start + block.size(), '\0');
-    std::copy(block.cbegin(), block.cend(), file.begin() + start);
+    writeWordsBlock(file, words_);
 }
 
 QString WordsBlock::word(int i) const {
@@ -91,7 +110,8 @@ void WordsBlock::setWords(const QStringList& words) {
     words_.clear();
     words_.reserve(static_cast<size_t>(words.size()));
     for (const QString& w : words)
-        words_.push_back({platform::toCp1252(w).left(MaxWordBytes)});
+        words_.push_back(
+            {platform::toCp1252(w).left(MaxWordBytes), QByteArray(AttributesSize, '\0')});
 }
 
 void WordsBlock::setAttributes(int i, const QByteArray& record) {

@@ -76,11 +76,13 @@ public:
 
 // The lines of a text as its header's line table has them, for a stand-in
 // of the main text that is asked only where lines start and end: the
-// lines' questions about the words' flags, the scores and the mode get
-// "no".
+// lines' questions about the words' flags go to the words given (none
+// given: every answer "no"), those about the scores and the mode get "no".
 class HeaderLines {
 public:
     explicit HeaderLines(ExerciseHeaderRecord& header) : line_(header, none_, none_, none_) {}
+    HeaderLines(ExerciseHeaderRecord& header, const ILineWords& words)
+        : line_(header, words, none_, none_) {}
     const clsLine& line() const { return line_; }
 
 private:

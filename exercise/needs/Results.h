@@ -29,10 +29,11 @@ public:
     virtual bool klar(int item) const = 0;
 
     // The item's status (points); untouched (SetStart), key-shown
-    // (SetFacit).
+    // (SetFacit), given (SetGivet: not to be answered).
     virtual int points(int item) const = 0;
     virtual void SetStart(int item) = 0;
     virtual void SetFacit(int item) = 0;
+    virtual void SetGivet(int item) = 0;
     // The item's help value: 2 answered with help, -1 marked wrong by the
     // dictation check.
     virtual int16_t help(int item) const = 0;

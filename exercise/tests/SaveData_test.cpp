@@ -82,7 +82,7 @@ TEST_F(SaveData, WithTextWritesTheWordsThatReadBackWithTheirAttributes) {
     ASSERT_TRUE(exercise().SaveData(true));
 
     const QByteArray now = saved();
-    const H header = *H::fromBytes(now);
+    H header = *H::fromBytes(now);
     EXPECT_EQ(header.TextVersion, 235);
     EXPECT_EQ(header.AntalOrd, 4);
     EXPECT_EQ(now.mid(H::Size, 7), QByteArray("\x11\x22\x33\x44\x55\x66\x77", 7));

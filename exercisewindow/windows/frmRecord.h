@@ -31,6 +31,7 @@
 #include "core/windows/SingleForm.h"
 #include "exercise/needs/Window.h"
 #include "exercise/page/RecordWindow.h"
+#include "words/WordsNeeds.h"
 #endif
 
 #include <QWidget>
@@ -47,7 +48,8 @@ class frmRecord : public QWidget,
                   public SingleForm<frmRecord>,
                   public IRecordWindow,
                   public IExerciseWindow,
-                  public ITitleSurface {
+                  public ITitleSurface,
+                  public IWordsWindow {
     Q_OBJECT
 
 public:
@@ -59,6 +61,10 @@ public:
     // The widget of a control element; nullptr when it is not loaded.
     QWidget* widget(recordwindow::Ctl ctl, int index = 0) const;
     QWidget* soundPanel() const { return soundPanel_; }
+    // The current word model (w), which the key and answer-box handling
+    // reach; not owned.
+    void setW(clsWords* words) override { w_ = words; }
+    clsWords* w() const override { return w_; }
 
     // IRecordWindow
     QString Caption() const override;
@@ -133,6 +139,7 @@ private:
     recordwindow::Ctl buttonTextBox_ = recordwindow::Ctl::rtfBox2;
     QString tag_;
     bool loaded_ = false;
+    clsWords* w_ = nullptr;
 };
 
 } // namespace talvix

@@ -24,6 +24,7 @@ struct SoundDouble : ISoundService, ISound {
     void openControl1() override {}
     QString Intro() const override { return {}; }
     bool FinnsOrd() const override { return false; }
+    QString PreWord(int) const override { return {}; }
     QString SecondPlayerFile() const override { return {}; }
     void panRedim() override {}
     void KaraokeRead() override {}
@@ -63,6 +64,7 @@ struct ResultsDouble : IExerciseResults {
     int points(int) const override { return Start; }
     void SetStart(int) override {}
     void SetFacit(int) override {}
+    void SetGivet(int) override {}
     int16_t help(int) const override { return 0; }
     void setHelp(int, int16_t) override {}
     void save() override {}

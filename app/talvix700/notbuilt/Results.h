@@ -1,6 +1,7 @@
 #pragma once
-// The result counters and statistics until they land: no follow-up or
-// statistics window opens, no pupil has done a test before, no item has a
+// The result counters and statistics until they land: no follow-up,
+// statistics or results window opens (the results window answers "go on"
+// at once, logged), no pupil has done a test before, no item has a
 // status or help value (every item untouched), and nothing is saved
 // (logged). For the type help every word of the text counts as one scored
 // item, typed (none clicked, none chosen), so that the help follows the
@@ -10,14 +11,22 @@
 #include "core/ProgramParts.h"
 #include "exercise/needs/Results.h"
 #include "exercise/run/clsExercise.h"
+#include "exercisewindow/clsDisplayScores.h"
 
 #include <algorithm>
 
 namespace talvix::app::notbuilt {
 
-class Results : public IScores, public IExerciseResults {
+class Results : public IScores, public IExerciseResults, public IResultsWindow {
 public:
     explicit Results(clsExercise& exercise) : exercise_(exercise) {}
+
+    // The results window.
+    int16_t show(int16_t options) override {
+        logging::log(
+            QStringLiteral("Results window (not built yet), options %1: go on").arg(options));
+        return IScoreDisplay::GoOn;
+    }
 
     // The follow-up and the pupil's statistics.
     void GoTracking() override {}
@@ -34,6 +43,7 @@ public:
     int points(int) const override { return Start; }
     void SetStart(int) override {}
     void SetFacit(int) override {}
+    void SetGivet(int) override {}
     int16_t help(int) const override { return 0; }
     void setHelp(int, int16_t) override {}
     void save() override {

@@ -24,6 +24,7 @@ public:
     void openControl1() override {}
     QString Intro() const override { return {}; }
     bool FinnsOrd() const override { return false; }
+    QString PreWord(int) const override { return {}; }
     QString SecondPlayerFile() const override { return {}; }
     void panRedim() override {}
     void KaraokeRead() override {}
