@@ -20,7 +20,9 @@ namespace talvix::app::notbuilt {
 
 class MainText : public IMainText {
 public:
-    explicit MainText(clsExercise& exercise) : exercise_(exercise) { lines_.emplace(exercise.header()); }
+    explicit MainText(clsExercise& exercise) : exercise_(exercise) {
+        lines_.emplace(exercise.header());
+    }
 
     // The word model whose words this text shows.
     void setWords(clsWords& words) {
