@@ -22,7 +22,8 @@
 #include "notbuilt/Pupils.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/ScoreDisplay.h"
-#include "notbuilt/Sound.h"
+#include "notbuilt/SoundPanels.h"
+#include "sound/SoundServiceLink.h"
 
 #include <memory>
 
@@ -41,9 +42,10 @@ struct Program {
     QtDocumentPrinters printers;
     ExerciseWindowEvents windowEvents;
     ExerciseDocumentationModel documentation;
+    SoundServiceLink sound;
 
     // Parts still to come, one object each.
-    notbuilt::Sound sound;
+    notbuilt::SoundPanels soundPanels;
     notbuilt::Panes panes;
     notbuilt::Results results;
     notbuilt::MainText mainText;

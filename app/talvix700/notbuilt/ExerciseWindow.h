@@ -1,7 +1,8 @@
 #pragma once
 // What the exercise model asks of the exercise window's control panel and
 // multiple-choice control until they land: the panel keeps the buttons it
-// has, and there is no multiple-choice question to close (logged).
+// has (the sound service's stop button included), and there is no
+// multiple-choice question to close (logged).
 
 #include "core/Logging.h"
 #include "exercise/needs/Window.h"
@@ -15,6 +16,8 @@ public:
         logging::log(QStringLiteral("Multiple choice (not built yet): nothing to close"));
     }
     void reposita(int16_t, int) override {}
+    // The panel's pictures (ButtVisible).
+    void ButtVisible(int, bool) {}
 };
 
 } // namespace talvix::app::notbuilt
