@@ -22,6 +22,10 @@ packages=(
   libcurl4-openssl-dev python3-pyftpdlib
   # MP3 decoding and encoding of the exercises' sounds
   libmpg123-dev libmp3lame-dev
+  # playing the sounds on the audio output (Qt Multimedia's audio sink, on
+  # PulseAudio); the tests' private sound server with its null sink, and
+  # parec/paplay to record its monitor and to play beside ours in the bench
+  qt6-multimedia-dev pulseaudio pulseaudio-utils
   # fonts the windows and print-outs use: Liberation for the stored Windows
   # names, DejaVu Sans for "Small fonts" and the smallest captions
   fonts-liberation fonts-dejavu-core

@@ -8,12 +8,16 @@
 #include "platform/FileOps.h"
 #include "platform/RecordFile.h"
 #include "registertree/RegisterListRecord.h"
+#include "sound/WaveFile.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
+#include <QtEndian>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <tuple>
 #include <utility>
 
@@ -44,6 +48,7 @@ const QString FaceFile = QStringLiteral("demoface.bmp");
 const QString DataFile = QStringLiteral("data.tqx");
 const QString BackgroundFile = QStringLiteral("background.tvx");
 const QString ButtonsFile = QStringLiteral("Buttons.tvx");
+constexpr int16_t HasIntroSound = 2; // the header's Finns: the page has a sound
 
 bool fail(const QString& why) {
     std::fprintf(stderr, "talvix-demobook: %s\n", qUtf8Printable(why));
@@ -228,6 +233,28 @@ QImage infoFace() {
     return image;
 }
 
+// Notes of a tune, each a frequency in Hz (0 a rest) and a length in
+// seconds, as a wave file: soft sines with a short rise and fall, so that
+// no note clicks.
+QByteArray tune(std::initializer_list<std::pair<double, double>> notes) {
+    constexpr double Amplitude = 9000;
+    constexpr double Edge = 0.01;
+    QByteArray samples;
+    for (const auto& [hz, seconds] : notes) {
+        const int count = static_cast<int>(seconds * sound::SampleRate);
+        for (int i = 0; i < count; ++i) {
+            const double t = i / double(sound::SampleRate);
+            const double envelope = std::min({1.0, t / Edge, (seconds - t) / Edge});
+            const double value =
+                hz > 0 ? Amplitude * envelope * std::sin(2 * std::numbers::pi * hz * t) : 0;
+            char bytes[2];
+            qToLittleEndian(static_cast<int16_t>(std::lround(value)), bytes);
+            samples.append(bytes, 2);
+        }
+    }
+    return sound::waveHeader(static_cast<uint32_t>(samples.size())) + samples;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
     return platform::writeWholeFile(path, bytes) ||
            fail(QStringLiteral("%1 cannot be written").arg(path));
@@ -268,7 +295,18 @@ DemoPage demoPage(const QString& name, double stamp) {
                QStringLiteral("#$") + FaceFile, 1,
                QStringLiteral("This button has a picture as its face.")),
     };
+    page.buttons[0].record.LinkB =
+        QStringLiteral("buttonA").leftJustified(ButtonRecord::LinkLength);
+    page.buttons[1].record.LinkB =
+        QStringLiteral("buttonB").leftJustified(ButtonRecord::LinkLength);
+    page.sounds = {
+        {QStringLiteral("intro.wav"),
+         tune({{523.25, 0.25}, {659.25, 0.25}, {783.99, 0.25}, {1046.5, 0.5}})},
+        {QStringLiteral("ButtA.wav"), tune({{880, 0.12}, {0, 0.04}, {1318.5, 0.2}})},
+        {QStringLiteral("ButtB.wav"), tune({{659.25, 0.12}, {0, 0.04}, {493.88, 0.2}})},
+    };
     page.header = header(name, stamp, static_cast<int16_t>(page.buttons.size()));
+    page.header.Finns = static_cast<int16_t>(page.header.Finns | HasIntroSound);
     return page;
 }
 
@@ -300,6 +338,8 @@ bool writeDemoPage(const QString& folder, const DemoPage& page) {
     for (const Bitmap& b : page.bitmaps)
         if (!b.image.save(folder + b.name, "BMP"))
             return fail(QStringLiteral("%1 cannot be written").arg(folder + b.name));
+    for (const SoundFile& f : page.sounds)
+        if (!writeFile(folder + f.name, f.wave)) return false;
     return writeFile(folder + DataFile, data) && writeFile(folder + BackgroundFile, background) &&
            writeFile(folder + ButtonsFile, buttons);
 }

@@ -9,6 +9,9 @@
 //   Buttons.tvx     a text face with a rich text window, a text face with a
 //                   plain text window, a picture face with a plain one
 //   demopage.bmp    the page's picture, demoface.bmp the picture face
+//   intro.wav       the page's sound (its sound button), a rising tune
+//   ButtA.wav, ButtB.wav  the sounds of the two text faces (their links
+//                   "buttonA", "buttonB"), a chime each
 // Every record carries the program's version and, but for that one text,
 // the 12000 x 9000 twips layout, so a reader takes it as current on any
 // screen.
@@ -46,12 +49,18 @@ struct Bitmap {
     QImage image;
 };
 
+struct SoundFile {
+    QString name;
+    QByteArray wave; // the program's wave format
+};
+
 struct DemoPage {
     ExerciseHeaderRecord header;
     std::vector<PagePicture> pictures;
     std::vector<PageText> texts;
     std::vector<PageButton> buttons;
     std::vector<Bitmap> bitmaps;
+    std::vector<SoundFile> sounds;
 };
 
 // The page of the exercise named name, saved at stamp (a date serial). Its

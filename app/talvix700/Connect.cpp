@@ -30,6 +30,8 @@
 #include "registertree/ExerciseDocumentation.h"
 #include "registertree/RegisterTreeWindow.h"
 #include "registertree/windows/GSelect.h"
+#include "sound/Mp3Control.h"
+#include "sound/SoundNeeds.h"
 #include "words/WordsNeeds.h"
 #include "words/clsWords.h"
 
@@ -65,6 +67,77 @@ public:
     void Setup(clsBook& book) override { frmBookSetup::Setup(book); }
 };
 
+// The current exercise's sound fields, folders and mode.
+class SoundExercise : public ISoundExercise {
+public:
+    SoundHeader soundHeader() const override {
+        const ExerciseHeaderRecord& h = the::exercise().state().header;
+        SoundHeader s;
+        s.lines = h.AntalRader;
+        s.Source = h.Source;
+        s.StartTid = h.StartTid;
+        s.Repeat = h.Repeat;
+        s.Track = h.Track;
+        s.TrackLen = h.TrackLen;
+        s.Titel = h.Titel;
+        s.Finns = h.Finns;
+        s.Version = h.SoundVersion;
+        s.Karaoke = h.Karaoke;
+        s.Extrapanels = h.Extrapanels;
+        s.PanFirstLine = h.PanFirstLine;
+        s.PanTop = h.PanTop;
+        s.PanLeft = h.PanLeft;
+        s.PanAttrib = h.PanAttrib;
+        return s;
+    }
+    void setSoundHeader(const SoundHeader& s) override {
+        ExerciseHeaderRecord& h = the::exercise().state().header;
+        h.Source = s.Source;
+        h.StartTid = s.StartTid;
+        h.Repeat = s.Repeat;
+        h.Track = s.Track;
+        h.TrackLen = s.TrackLen;
+        h.Titel = s.Titel;
+        h.Finns = s.Finns;
+        h.SoundVersion = s.Version;
+        h.Karaoke = s.Karaoke;
+        h.Extrapanels = s.Extrapanels;
+        h.PanFirstLine = s.PanFirstLine;
+        h.PanTop = s.PanTop;
+        h.PanLeft = s.PanLeft;
+        h.PanAttrib = s.PanAttrib;
+    }
+    QString Workdir() const override { return the::exercise().state().workdir; }
+    QString pupilWorkdir() const override { return the::exerciseNeeds().pupil->Workdir(); }
+    bool ModeIsUttal() const override { return the::exercise().state().ModeIsUttal(); }
+    bool hasPanel() const override { return the::exercise().state().hasPanel(); }
+};
+
+// The exercise window's control panel and page sound button.
+class SoundWindow : public ISoundWindow {
+public:
+    explicit SoundWindow(notbuilt::ExerciseWindow& panel) : panel_(panel) {}
+    int avsluta() const override { return the::recordWindow().ControlPanel().avsluta(); }
+    void ButtVisible(int button, bool visible) override { panel_.ButtVisible(button, visible); }
+    QString introTag() const override { return intro().Tag(); }
+    void setIntroTag(const QString& tag) override { intro().setTag(tag); }
+    // The button keeps its own face until the sound panel gives it one.
+    void restorePlayPicture() override {}
+
+private:
+    static IRecordControl& intro() {
+        return the::recordWindow().control(recordwindow::Ctl::cmdIntro);
+    }
+    notbuilt::ExerciseWindow& panel_;
+};
+
+// The MP3 control, made by the component loader.
+std::unique_ptr<IMp3Control> makeMp3Control() {
+    QObject* control = the::componentLoader().create(QStringLiteral("BWMP3OCX300b.BWMP3"));
+    if (!control) return nullptr;
+    return std::make_unique<Mp3ControlObject>(control);
+}
+
 // Nobody sees the windows of the offscreen platform: questions take the
 // answer that changes nothing, and messages go to stderr.
 void connectDialogs() {
@@ -93,6 +166,8 @@ struct Program::Own {
     BookScreen bookScreen;
     BookSetupWindow bookSetup;
     DesignerBook designerBook;
+    SoundExercise soundExercise;
+    std::unique_ptr<SoundWindow> soundWindow;
 };
 
 Program::Program()
@@ -145,6 +220,13 @@ void connect(Program& program) {
     parts.sound.connect(program.sound);
     needs.sound.connect(program.sound);
     needs.panes.connect(program.panes);
+    SoundNeeds& sound = the::soundNeeds();
+    sound.exercise.connect(program.own->soundExercise);
+    program.own->soundWindow = std::make_unique<SoundWindow>(program.exerciseWindow);
+    sound.window.connect(*program.own->soundWindow);
+    sound.panels.connect(program.soundPanels);
+    sound.mediaPane.connect(program.panes);
+    sound.mp3Control = makeMp3Control;
 
     // The word model: the window's current one, the words the exercise
     // reads and saves, the words of the main text.

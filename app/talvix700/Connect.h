@@ -22,7 +22,8 @@
 #include "notbuilt/PupilFolder.h"
 #include "notbuilt/RegisterAdministration.h"
 #include "notbuilt/Results.h"
-#include "notbuilt/Sound.h"
+#include "notbuilt/SoundPanels.h"
+#include "sound/SoundServiceLink.h"
 #include "words/frmRtfScale.h"
 
 #include <memory>
@@ -43,9 +44,10 @@ struct Program {
     ExerciseWindowEvents windowEvents;
     ExerciseDocumentationModel documentation;
     frmRtfScale rtfScale;
+    SoundServiceLink sound;
 
     // Parts still to come, one object each.
-    notbuilt::Sound sound;
+    notbuilt::SoundPanels soundPanels;
     notbuilt::Panes panes;
     notbuilt::Results results;
     notbuilt::MainText mainText;

@@ -14,9 +14,12 @@
 #include "exercisewindow/windows/PageCanvas.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Rtf.h"
+#include "sound/ExerciseSoundFiles.h"
+#include "sound/WaveFile.h"
 #include "words/frmRtfScale.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTextDocument>
@@ -127,10 +130,28 @@ TEST_F(DemoPageTest, ReadsBackAsWritten) {
     EXPECT_EQ(buttons.PKnapp(3)->Caption(), "#$demoface.bmp");
     EXPECT_EQ(bitmap(exercise().Workdir() + "demoface.bmp"), page.bitmaps[1].image);
 
+    // The page's sound and the two faces' sounds, under the names the sound
+    // service gives them, in the program's wave format.
+    EXPECT_TRUE(exercise().state().header.Finns & 2) << "the page has a sound";
+    sound::ExerciseSoundFiles names;
+    names.workdir = exercise().Workdir();
+    names.InitExc();
+    EXPECT_EQ(buttons.PKnapp(1)->LinkB().trimmed(), "buttonA");
+    EXPECT_EQ(buttons.PKnapp(2)->LinkB().trimmed(), "buttonB");
+    for (const QString& file : {names.Intro(), names.SpecialFile(1), names.SpecialFile(2)}) {
+        SCOPED_TRACE(file.toStdString());
+        QFile wave(file);
+        ASSERT_TRUE(wave.open(QIODevice::ReadOnly));
+        const auto layout = sound::readWaveLayout(wave);
+        ASSERT_TRUE(layout);
+        EXPECT_TRUE(layout->isProgramFormat());
+        EXPECT_GT(layout->dataSize, sound::SampleRate / 4);
+    }
+
     // Nothing else in the folder, and the book's other exercises stay empty.
-    EXPECT_EQ(
-        QDir(exercise().Workdir()).entryList(QDir::Files, QDir::Name),
-        (QStringList{"Buttons.tvx", "background.tvx", "data.tqx", "demoface.bmp", "demopage.bmp"}));
+    EXPECT_EQ(QDir(exercise().Workdir()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"ButtA.wav", "ButtB.wav", "Buttons.tvx", "background.tvx", "data.tqx",
+                           "demoface.bmp", "demopage.bmp", "intro.wav"}));
     EXPECT_TRUE(QDir(exercise().Xdir2().chopped(1) + "2").isEmpty());
 }
 

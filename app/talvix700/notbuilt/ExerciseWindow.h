@@ -1,10 +1,10 @@
 #pragma once
-// What the exercise model and the score counters ask of the exercise
-// window's control panel and multiple-choice control until they land: the
-// panel keeps the buttons it has (the log-in's statistics button among
-// them), its points label and score pie show
-// nothing (the points text is logged), and there is no multiple-choice
-// question to close (logged).
+// What the exercise model, the score counters, the log-in and the sound
+// service ask of the exercise window's control panel and multiple-choice
+// control until they land: the panel keeps the buttons it has (the log-in's
+// statistics button and the sound service's stop button among them), its
+// points label and score pie show nothing (the points text is logged), and
+// there is no multiple-choice question to close (logged).
 
 #include "core/Logging.h"
 #include "exercise/needs/Window.h"
