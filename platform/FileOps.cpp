@@ -275,15 +275,56 @@ bool writeWholeFile(const QString& path, const QByteArray& data) {
     return ok;
 }
 
+// With the system calls, not QFile: register trees read a thousand small
+// list files a build, and QFile's checks around each open and read cost
+// more than the read. The file is read into a buffer on the stack, so that
+// a small file takes no more system calls than an open, a read, the read
+// that finds its end and a close, and no more memory than its bytes. Qt's
+// resource paths (":/...") still go through QFile.
 bool readWholeFile(const QString& path, QByteArray& data) {
     if (FileFaults::shouldFail(FileOp::Open, path)) return false;
-    QFile f(path);
-    // Unbuffered: a small file comes in one read, not through a buffer.
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
-    data = f.readAll();
+    if (path.startsWith(u':')) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        data = f.readAll();
+        return f.error() == QFileDevice::NoError;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buffer[16384];
+    QByteArray heap; // once the file outgrows the buffer
+    char* base = buffer;
+    qsizetype capacity = sizeof buffer;
+    qsizetype held = 0;
+    int error = 0;
+    for (;;) {
+        if (held == capacity) {
+            heap.resize(2 * capacity);
+            if (base == buffer) std::copy(buffer, buffer + held, heap.data());
+            base = heap.data();
+            capacity = heap.size();
+        }
+        const ssize_t n = ::read(fd, base + held, static_cast<size_t>(capacity - held));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        held += n;
+    }
+    ::close(fd);
+    // A folder opens, but does not read: it is not a file.
+    if (error == EISDIR) return false;
+    if (held == 0) {
+        data = QByteArray();
+    } else if (base == buffer) {
+        data = QByteArray(buffer, held);
+    } else {
+        heap.truncate(held);
+        data = std::move(heap);
+    }
     // A read that broke off would hand back part of the file; a caller
     // writing it back would lose the rest.
-    return f.error() == QFileDevice::NoError;
+    return error == 0;
 }
 
 } // namespace talvix::platform

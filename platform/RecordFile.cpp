@@ -23,6 +23,9 @@ namespace {
 struct Cp1252 {
     std::array<char16_t, 256> toUnicode{};
     QHash<char16_t, char> fromUnicode;
+    // True when only the bytes 0x80 to 0x9F stand for other characters
+    // than their own value (as Latin-1 reads them).
+    bool latin1OutsideC1 = true;
 
     Cp1252() {
         QByteArray all(256, '\0');
@@ -33,6 +36,7 @@ struct Cp1252 {
         for (int i = 0; i < 256; ++i) {
             toUnicode[i] = text.size() == 256 ? text[i].unicode() : char16_t(i);
             fromUnicode.insert(toUnicode[i], static_cast<char>(i));
+            if ((i < 0x80 || i > 0x9F) && toUnicode[i] != i) latin1OutsideC1 = false;
         }
     }
 };
@@ -54,16 +58,40 @@ template <typename T> void writeLe(QByteArray& bytes, int offset, T v) {
 
 namespace {
 
+// Most stored text is plain: each byte widened is its character (Qt's
+// Latin-1 conversion), and only the bytes 0x80 to 0x9F are looked up.
 QString decodeCp1252(const char* bytes, qsizetype n) {
-    const auto& table = cp1252().toUnicode;
+    const Cp1252& codec = cp1252();
+    unsigned char c1 = codec.latin1OutsideC1 ? 0 : 1;
+    for (qsizetype i = 0; i < n; ++i)
+        c1 |= (static_cast<unsigned char>(bytes[i]) & 0xE0) == 0x80;
+    if (!c1) return QString::fromLatin1(bytes, n);
     QString text(n, Qt::Uninitialized);
     QChar* out = text.data();
     for (qsizetype i = 0; i < n; ++i)
-        out[i] = QChar(table[static_cast<uint8_t>(bytes[i])]);
+        out[i] = QChar(codec.toUnicode[static_cast<uint8_t>(bytes[i])]);
     return text;
 }
 
 } // namespace
+
+void assignCp1252(QString& text, const char* bytes, qsizetype n) {
+    const auto& table = cp1252().toUnicode;
+    if (text.size() == n) {
+        const QChar* held = text.constData();
+        qsizetype same = 0;
+        while (same < n && held[same].unicode() == table[static_cast<uint8_t>(bytes[same])])
+            ++same;
+        if (same == n) return;
+        if (text.isDetached()) {
+            QChar* out = text.data();
+            for (qsizetype i = same; i < n; ++i)
+                out[i] = QChar(table[static_cast<uint8_t>(bytes[i])]);
+            return;
+        }
+    }
+    text = decodeCp1252(bytes, n);
+}
 
 QString fromCp1252(const QByteArray& bytes) {
     return decodeCp1252(bytes.constData(), bytes.size());

@@ -65,6 +65,11 @@ private:
 // Windows-1252 conversions used wherever the stored data holds text.
 QString fromCp1252(const QByteArray& bytes);
 QByteArray toCp1252(const QString& text);
+// text becomes the n bytes decoded from Windows-1252. A text that holds
+// them already is left as it is (its copies stay shared), and one that is
+// not shared and has that length is written over in place: decoding many
+// records one after another into the same fields makes few new strings.
+void assignCp1252(QString& text, const char* bytes, qsizetype n);
 
 class RecordFile {
 public:

@@ -645,6 +645,25 @@ QString FormatFixed(double value, int integerPlaces, int decimals) {
     return out;
 }
 
+bool fixedDigits(double value, int decimals, uint64_t& kept, bool& negative) {
+    uint64_t digits = 0;
+    int scale = 0;
+    if (decimals < 0 || decimals > 18 || !std::isfinite(value) ||
+        !scaledDigits(std::fabs(value), digits, scale) || scale < decimals)
+        return false;
+    const int drop = scale - decimals;
+    kept = 0;
+    if (drop == 0) {
+        kept = digits;
+    } else if (drop <= 16) { // past 16 the first dropped digit is 0
+        kept = digits / Tens[static_cast<size_t>(drop)];
+        if (digits % Tens[static_cast<size_t>(drop)] >= 5 * Tens[static_cast<size_t>(drop - 1)])
+            ++kept;
+    }
+    negative = kept != 0 && value < 0;
+    return true;
+}
+
 // The pattern's layout written straight into out: sign, whole digits
 // padded with zeros to integerPlaces, point and decimals. The usual values
 // are rounded as whole numbers, halves away from zero at the last decimal
@@ -662,19 +681,8 @@ void appendFixed(QString& out, double value, int integerPlaces, int decimals) {
     char fracBuf[24];
     std::string fracLong; // for more decimals than fracBuf holds
     const char* frac = fracBuf;
-    uint64_t digits = 0;
-    int scale = 0;
-    if (decimals <= 18 && scaledDigits(std::fabs(value), digits, scale) && scale >= decimals) {
-        const int drop = scale - decimals;
-        uint64_t kept = 0;
-        if (drop == 0) {
-            kept = digits;
-        } else if (drop <= 16) { // past 16 the first dropped digit is 0
-            kept = digits / Tens[static_cast<size_t>(drop)];
-            if (digits % Tens[static_cast<size_t>(drop)] >= 5 * Tens[static_cast<size_t>(drop - 1)])
-                ++kept;
-        }
-        sign = kept != 0 && value < 0;
+    uint64_t kept = 0;
+    if (fixedDigits(value, decimals, kept, sign)) {
         const uint64_t unit = Tens[static_cast<size_t>(decimals)];
         whole = wholeDigits(kept / unit, wholeEnd);
         uint64_t rest = kept % unit;

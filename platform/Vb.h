@@ -61,6 +61,14 @@ QString Format(double value, const QString& pattern = QString());
 QString FormatFixed(double value, int integerPlaces, int decimals);
 // Appends FormatFixed(value, integerPlaces, decimals) to out.
 void appendFixed(QString& out, double value, int integerPlaces, int decimals);
+// The usual values' digits of FormatFixed(value, n, decimals) as one whole
+// number: kept is the value rounded to decimals times 10^decimals, without
+// its sign, and negative says whether a "-" goes in front; the text is
+// then the whole part kept / 10^decimals (no digit for 0) padded with
+// zeros to n, and when decimals is above 0 "." and the last decimals
+// digits of kept. False for the others (not finite, below 1e-8, from 1e15
+// up, more than 18 decimals), whose text is made another way.
+bool fixedDigits(double value, int decimals, uint64_t& kept, bool& negative);
 // Format(date, pattern) for date patterns: "yyyy", "yy", "mm", "dd", "hh",
 // "nn" and "ss" (two digits each; "mm" right after "hh:" or "h:" means
 // minutes); "d", "m", "h", "n" and "s" alone give the number without a

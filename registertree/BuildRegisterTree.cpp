@@ -18,6 +18,7 @@
 #include "registertree/RegisterFiles.h"
 
 #include <QStringList>
+#include <cstring>
 #include <utility>
 
 namespace talvix {
@@ -69,18 +70,35 @@ int openList(const QString& name, bool readOnly) {
     return GenPurp::OpenDataFile(name, readOnly);
 }
 
-// The name as the tree shows it (clsGeneral::AdjustName). Most stored names
-// hold neither a tab nor a backslash: for them the adjustment only trims
-// the blanks at both ends, and a name without such blanks is kept as it
-// is, without a copy.
-QString shownName(const QString& name) {
-    if (name.contains(u'\t') || name.contains(u'\\')) return the::general().AdjustName(name);
-    qsizetype from = 0, to = name.size();
-    while (from < to && name[from] == u' ')
-        ++from;
-    while (to > from && name[to - 1] == u' ')
+// The name made the one the tree shows (clsGeneral::AdjustName). Most
+// stored names hold neither a tab nor a backslash: for them the adjustment
+// only trims the blanks at both ends, and a name that needs only its end
+// trimmed is cut where it is, without a copy. The blanks that pad a stored
+// name are passed over four at a time.
+void showName(QString& name) {
+    const QChar* text = name.constData();
+    qsizetype to = name.size();
+    constexpr quint64 FourBlanks = 0x0020002000200020;
+    for (quint64 four = 0; to >= 4; to -= 4) {
+        std::memcpy(&four, text + to - 4, sizeof four);
+        if (four != FourBlanks) break;
+    }
+    while (to > 0 && text[to - 1] == u' ')
         --to;
-    return from == 0 && to == name.size() ? name : name.mid(from, to - from);
+    // What follows to is blanks.
+    for (qsizetype i = 0; i < to; ++i) {
+        if (text[i] == u'\t' || text[i] == u'\\') {
+            name = the::general().AdjustName(name);
+            return;
+        }
+    }
+    qsizetype from = 0;
+    while (from < to && text[from] == u' ')
+        ++from;
+    if (from == 0)
+        name.truncate(to);
+    else
+        name = name.mid(from, to - from);
 }
 
 void tell(const platform::Prompt& prompt) {
@@ -124,7 +142,7 @@ private:
     void addChapters(const OpenList& root);
     void addThemes(int chapter);
     void addExercises(int theme);
-    void indexStatId(const RegisterListRecord& exercise, const QString& storedName,
+    void indexStatId(const RegisterListRecord& exercise, const ListRecords& records, int n,
                      const QString& key);
     void restoreExpanded(const QStringList& keys);
     void markExerciseFolders();
@@ -330,10 +348,10 @@ void BuildRegisterTree::Run::markNewPupilRegister(const OpenList& root) {
 // 0, and the record left as read, when a node has that key already.
 int BuildRegisterTree::Run::addNode(int parent, const QString& key, RegisterListRecord& record,
                                     int image) {
-    const QString name = shownName(record.Name);
-    const int index = model_.nodes.add(parent, key, name);
+    const int index = model_.nodes.add(parent, key, QString());
     if (index == 0) return 0;
-    record.Name = name;
+    showName(record.Name);
+    model_.nodes.setText(index, record.Name);
     model_.nodes.setImage(index, image);
     model_.nodes.setHidden(index, record.markedHidden());
     ++counter_;
@@ -408,26 +426,29 @@ void BuildRegisterTree::Run::addExercises(int themeIndex) {
         const QString key = nodeKey(item.RegNr);
         if (item.Hidden != 0 && !showHidden) {
             if (model_.nodes.indexOf(key) >= 0) return report396(theme.RegNr);
-            if (reg_.IsContents && useId_) indexStatId(item, item.Name, key);
+            if (reg_.IsContents && useId_) indexStatId(item, records, p3 + 1, key);
             model_.HiddenItems.push_back(keyNumber(key));
             continue;
         }
-        const QString stored = item.Name;
         const int index = addNode(themeIndex, key, item, treeimage::Hidden);
         if (index == 0) return report396(theme.RegNr);
-        if (reg_.IsContents && useId_) indexStatId(item, stored, key);
+        if (reg_.IsContents && useId_) indexStatId(item, records, p3 + 1, key);
         model_.nodes.setHidden(index, item.Hidden != 0);
         model_.nodes.setTag(index, item.Bookmark);
     }
 }
 
+// The report names the exercise as its list file stores it: record n of
+// records, read again.
 void BuildRegisterTree::Run::indexStatId(const RegisterListRecord& exercise,
-                                         const QString& storedName, const QString& key) {
-    if (model_.statIds.add(StatIdIndex::keyOf(exercise.StatID), key)) return;
+                                         const ListRecords& records, int n, const QString& key) {
+    if (model_.statIds.add(exercise.StatID, key)) return;
     if (the::user().Designer && reg_.ChangesAllowed && !statIdReported_) {
         statIdReported_ = true;
+        RegisterListRecord stored;
+        records.read(n, stored);
         the::general().MyMsgBox(platform::Prompt(QStringLiteral("StatID error in exercise ") +
-                                                 storedName + QStringLiteral(" (") +
+                                                 stored.Name + QStringLiteral(" (") +
                                                  vb::Hex(exercise.RegNr) + u')'));
     }
     useId_ = false;
@@ -480,7 +501,7 @@ bool BuildRegisterTree::Run::stampTheme(int32_t theme, int& made) {
         if (!readListRecord(file.number(), j + 1, exercise)) break;
         const double before = exercise.StatID;
         if (exercise.StatID == 0) stamp(exercise, made);
-        while (!model_.statIds.add(StatIdIndex::keyOf(exercise.StatID), nodeKey(exercise.RegNr))) {
+        while (!model_.statIds.add(exercise.StatID, nodeKey(exercise.RegNr))) {
             stamp(exercise, made);
             if (made > model_.nodes.count()) {
                 the::general().MyMsgBox(platform::Prompt("Failure to generate IDNrs"));

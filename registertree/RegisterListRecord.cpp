@@ -3,7 +3,9 @@
 #include "platform/FileOps.h"
 #include "platform/Vb.h"
 
+#include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace talvix {
@@ -210,8 +212,45 @@ bool RegisterListRecord::markedHidden() const {
     return RecordVersion >= FirstVersion && RecordVersion <= LastVersion && Hidden != 0;
 }
 
+namespace {
+
+template <typename T> T le(const char* at) {
+    return qFromLittleEndian<T>(at);
+}
+
+// The fields from a whole record's bytes, into r in place: the strings
+// take what they held when the bytes are the same (see assignCp1252).
+void decodeInto(const char* p, RegisterListRecord& r) {
+    r.RegNr = le<qint32>(p + off::RegNr);
+    platform::assignCp1252(r.Name, p + off::Name, RegisterListRecord::NameLength);
+    r.ChildCount = le<qint16>(p + off::ChildCount);
+    r.Reserved1 = le<qint16>(p + off::Reserved1);
+    r.StatID = std::bit_cast<double>(le<quint64>(p + off::StatID));
+    r.StartDate = std::bit_cast<float>(le<quint32>(p + off::StartDate));
+    r.PersonalCode = std::bit_cast<float>(le<quint32>(p + off::PersonalCode));
+    for (size_t i = 0; i < r.Reserved2.size(); ++i)
+        r.Reserved2[i] = le<qint32>(p + off::Reserved2 + 4 * i);
+    platform::assignCp1252(r.Bookmark, p + off::Bookmark, RegisterListRecord::BookmarkLength);
+    r.StartExercise = le<qint32>(p + off::StartExercise);
+    r.Finishdate = std::bit_cast<float>(le<quint32>(p + off::Finishdate));
+    r.SaveSound = static_cast<uint8_t>(p[off::SaveSound]);
+    r.SaveText = static_cast<uint8_t>(p[off::SaveText]);
+    r.prov = static_cast<uint8_t>(p[off::prov]);
+    r.FlagsMark = static_cast<uint8_t>(p[off::FlagsMark]);
+    r.RecordVersion = le<qint16>(p + off::RecordVersion);
+    r.Hidden = le<qint16>(p + off::Hidden);
+    for (size_t i = 0; i < r.Extra.size(); ++i)
+        r.Extra[i] = le<qint16>(p + off::Extra + 2 * i);
+}
+
+} // namespace
+
 RegisterListRecord RegisterListRecord::fromBuffer(const RecordBuffer& b) {
     RegisterListRecord r;
+    if (b.size() >= Size) {
+        decodeInto(b.bytes().constData(), r);
+        return r;
+    }
     r.RegNr = b.i32(off::RegNr);
     r.Name = b.fixed(off::Name, NameLength);
     r.ChildCount = b.i16(off::ChildCount);
@@ -321,9 +360,8 @@ bool ListRecords::read(int n, RegisterListRecord& record) const {
     if (n < 1 || n > MaxListRecords) return false;
     const qint64 pos = slotStart(n);
     if (pos + RegisterListRecord::Size > bytes_.size()) return false;
-    // A view of the slot's bytes: decoding copies nothing but the fields.
-    record = RegisterListRecord::fromBuffer(
-        RecordBuffer(QByteArray::fromRawData(bytes_.constData() + pos, RegisterListRecord::Size)));
+    // Straight from the file's bytes into the record.
+    decodeInto(bytes_.constData() + pos, record);
     return true;
 }
 

@@ -22,6 +22,11 @@ namespace talvix {
 
 // A dictionary of StatID keys to node keys that keeps the order entries
 // were added in.
+//
+// Keys of the form keyOf gives the usual stamps ("X", an optional "-", the
+// whole part padded with zeros to six digits, ".", six decimals) are kept
+// as the number their digits spell, and their text is made again where it
+// is asked for; any other key is kept as its text.
 class StatIdIndex {
 public:
     // The key of a stamp: "X" & Format(statId, "000000.000000").
@@ -29,7 +34,9 @@ public:
 
     // False (and nothing changed) when the key is taken.
     bool add(const QString& key, const QString& nodeKey);
-    bool contains(const QString& key) const { return byKey_.contains(key); }
+    // add(keyOf(statId), nodeKey), without making the key's text.
+    bool add(double statId, const QString& nodeKey);
+    bool contains(const QString& key) const { return find(key) > 0; }
     // The node key under key; "" when there is none.
     QString value(const QString& key) const;
     // The key of the first entry (in the order added) whose value is
@@ -40,16 +47,41 @@ public:
     // Room for n entries, so that filling the index does not grow it step
     // by step.
     void reserve(int n);
-    const std::vector<std::pair<QString, QString>>& entries() const { return entries_; }
+    // The entries as (key, node key), in the order added.
+    std::vector<std::pair<QString, QString>> entries() const;
 
 private:
+    struct Entry {
+        quint64 code; // the key as a number, when text is empty
+        QString text; // a key of another form
+        QString nodeKey;
+    };
+    QString keyText(const Entry& entry) const;
+    // The position (from 1) of key's entry, 0 when none.
+    int find(const QString& key) const;
+    bool add(int& at, quint64 code, const QString& text, const QString& nodeKey);
     // The position (from 1) of the first entry with that value; 0 (made)
     // when there is none.
     int& firstWith(const QString& nodeKey);
-    std::vector<std::pair<QString, QString>> entries_;
-    // Positions in entries_ from 1 (0: none yet). The values are node keys:
-    // kept by their number where they have the node-key form.
-    QHash<QString, int> byKey_;
+    std::vector<Entry> entries_;
+    // Positions in entries_ (from 1) by a key's number. Stamps are mostly
+    // listed in the order they were made, so the numbers that come in
+    // rising are kept in that order, which is appended to and searched
+    // without hashing; a number that comes lower than the highest so far
+    // goes into the table beside it.
+    struct Rising {
+        quint64 code;
+        int position;
+    };
+    // The position held for code; 0 (a place made for it) when none.
+    int& codeSlot(quint64 code);
+    int codePosition(quint64 code) const;
+    std::vector<Rising> rising_;
+    QHash<quint64, int> otherCodes_;
+    // Positions in entries_ from 1 (0: none yet) of the other keys, by
+    // their text. The values are node keys: kept by their number where
+    // they have the node-key form.
+    QHash<QString, int> byText_;
     RegisterNumberSlots firstByNumber_;
     QHash<QString, int> firstByOtherValue_;
 };

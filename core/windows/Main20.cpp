@@ -38,7 +38,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -73,6 +72,22 @@ struct Scale {
 Scale& scale() {
     static std::unique_ptr<Scale> s;
     return the::single(s);
+}
+
+bool startupProbe() {
+    return qEnvironmentVariable("TALVIX_STARTUP_PROBE") == QLatin1String("1");
+}
+
+// The title window shown, once; the start-up probe prints the moment.
+void showTitle() {
+    frmTalvix& title = frmTalvix::instance();
+    if (title.isVisible()) return;
+    title.showCentred();
+    if (!startupProbe()) return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("title shown %lld\n",
+                static_cast<long long>(std::chrono::nanoseconds(now).count()));
+    std::fflush(stdout);
 }
 
 void step(const QString& name) {
@@ -517,9 +532,10 @@ void InitProgram(const QStringList& arguments) {
     step(QStringLiteral("screen check"));
     checkScreen();
     step(QStringLiteral("display"));
-    // Events run while the display program starts: meanwhile the title
-    // window is loaded and drawn once, hidden (its first drawing is slow).
-    QTimer::singleShot(0, qApp, [] { frmTalvix::instance().prepare(); });
+    // The title window does not wait for the display program: it is shown
+    // before the program is started and stays up while the rest of
+    // start-up runs (events run while the program starts).
+    showTitle();
     createDisplay();
     step(QStringLiteral("links"));
     linkAnalysis();
@@ -547,12 +563,8 @@ void Main(const QStringList& arguments) {
     // Qt looks for a display (CommandLine::answerBeforeStart).
     InitProgram(arguments);
     step(QStringLiteral("title"));
-    if (qEnvironmentVariable("TALVIX_STARTUP_PROBE") == QLatin1String("1")) {
+    if (startupProbe()) {
         frmTalvix::instance().showFor(0);
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("title shown %lld\n",
-                    static_cast<long long>(std::chrono::nanoseconds(now).count()));
-        std::fflush(stdout);
         the::general().ExitTalvix();
     }
     frmTalvix::instance().showFor(TitleSeconds);

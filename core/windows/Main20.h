@@ -25,10 +25,10 @@
 //   display      the message display object (loader row 1, made by the
 //                display creator) becomes the::display(). clsGeneral's
 //                message and input boxes hide its instruction window
-//                meanwhile; the FTP wrappers hand it on as Mess. While the
-//                display program starts, events other than user input run:
-//                the title window is loaded and drawn once then, hidden
-//                (frmTalvix::prepare), so that it shows at once later.
+//                meanwhile; the FTP wrappers hand it on as Mess. The title
+//                window does not wait for the display program: it is shown
+//                first and stays up through the rest of start-up (while the
+//                program starts, events other than user input run).
 //   links        the intonation display's link ("Kerrowin") and the
 //                speech analysis's link ("Oxmere") get their licence flags;
 //                the speech-analysis component (loader row 4) is made and
@@ -50,9 +50,10 @@
 //                DMPlayer, DKerrowinconn and DOxmereconn.
 // Main then shows the title window for 2.0 seconds and runs the loops.
 // With TALVIX_STARTUP_PROBE=1 in the environment (the start-up benchmark,
-// bench/startup_bench.cpp) it shows the title window for no time, prints
-// "title shown <ns>" (the steady clock, CLOCK_MONOTONIC) on standard output
-// and ends through the exit routine instead.
+// bench/startup_bench.cpp) it prints "title shown <ns>" (the steady clock,
+// CLOCK_MONOTONIC) on standard output when the title window is first
+// shown, shows it for no time at the title step and ends through the exit
+// routine instead.
 //
 // Command line (core/CommandLine.h): section (the book to open: the start
 // link's section) and a file: a name ending in ".tvx" is an exercise's list

@@ -99,22 +99,22 @@ void frmTalvix::Refresh() {
     surface_->repaint();
 }
 
-void frmTalvix::showFor(double seconds) {
+void frmTalvix::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     show();
     raise();
     Refresh();
+}
+
+void frmTalvix::showFor(double seconds) {
+    showCentred();
     QPointer<frmTalvix> self(this);
     platform::Clock& clock = platform::Clock::current();
     const double end = clock.monotonic() + seconds;
     for (double left = seconds; left > 1e-9 && self; left = end - clock.monotonic())
         clock.sleep(std::min(WaitSlice, left), true);
     if (self) close();
-}
-
-void frmTalvix::prepare() {
-    grab();
 }
 
 void frmTalvix::mousePressEvent(QMouseEvent* event) {

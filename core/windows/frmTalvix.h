@@ -41,12 +41,12 @@ public:
     QColor BackColor() const { return back_; }
     void setBackColor(const QColor& colour) { back_ = colour; }
 
-    // Shows the window, lets the seconds pass on the program's clock with
-    // window events running (in slices of 0.05 s) and closes it again.
+    // Shows the window in the middle of the screen, on top, drawn.
+    void showCentred();
+    // Shows it so (showCentred), lets the seconds pass on the program's
+    // clock with window events running (in slices of 0.05 s) and closes it
+    // again.
     void showFor(double seconds);
-    // Draws the window once, hidden, so that it shows quickly the first time
-    // (the first drawing looks up its fonts and lays out its labels).
-    void prepare();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -33,6 +33,32 @@ protected:
     TempDir dir;
 };
 
+// The read takes the whole file however large, an empty file as empty, and
+// a folder, a missing file or an injected fault as no file, leaving what the
+// caller held.
+TEST_F(WholeFile, ReadsEveryByteAndRefusesWhatIsNotAFile) {
+    QByteArray large(100000, '\0');
+    for (int i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 7 + i / 251);
+    const QString big = dir.write("big.dat", large);
+    QByteArray data = "kept";
+    ASSERT_TRUE(readWholeFile(big, data));
+    EXPECT_EQ(data, large);
+    ASSERT_TRUE(readWholeFile(dir.write("empty.dat", ""), data));
+    EXPECT_TRUE(data.isEmpty());
+    ASSERT_TRUE(readWholeFile(dir.write("small.dat", "abc"), data));
+    EXPECT_EQ(data, "abc");
+    ASSERT_TRUE(QDir().mkpath(dir.file("folder")));
+    for (const QString& notAFile : {dir.file("folder"), dir.file("missing.dat")}) {
+        data = "kept";
+        EXPECT_FALSE(readWholeFile(notAFile, data)) << notAFile.toStdString();
+        EXPECT_EQ(data, "kept");
+    }
+    FileFaults::fail(FileOp::Open, big, 1);
+    EXPECT_FALSE(readWholeFile(big, data));
+    EXPECT_EQ(data, "kept");
+}
+
 TEST_F(WholeFile, ReplacesTheContentKeepingModeAndLinks) {
     const QString file = dir.write("books.ini", "old");
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);

@@ -285,6 +285,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Cp1252Case{"OutsideTheBasicPlaneIsOneChar", "a😀b", hex("613f62")}),
     talvix::test::RowName());
 
+// Decoding into a field: the same bytes keep the text and its sharing, a
+// text held nowhere else is written over in place, a shared one is left to
+// its other holders.
+TEST(Cp1252Assign, KeepsWritesInPlaceOrMakesANewText) {
+    const QByteArray bytes = hex("c5736120"); // "Åsa "
+    QString text = fromCp1252(bytes);
+    const QString copy = text;
+    assignCp1252(text, bytes.constData(), bytes.size());
+    EXPECT_TRUE(text.isSharedWith(copy));
+    const QByteArray other = hex("80736120"); // "€sa "
+    assignCp1252(text, other.constData(), other.size());
+    EXPECT_EQ(text, QString::fromUtf8("€sa "));
+    EXPECT_EQ(copy, QString::fromUtf8("Åsa "));
+    const QChar* held = text.constData();
+    assignCp1252(text, bytes.constData(), bytes.size());
+    EXPECT_EQ(text, QString::fromUtf8("Åsa "));
+    EXPECT_EQ(text.constData(), held);
+    assignCp1252(text, bytes.constData(), 2);
+    EXPECT_EQ(text, QString::fromUtf8("Ås"));
+}
+
 TEST(FileNumbersTest, GivesTheLowestFreeNumberUpTo511) {
     FileNumbers::closeAll();
     EXPECT_EQ(FileNumbers::add(nullptr), 0);
