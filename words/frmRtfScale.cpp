@@ -176,6 +176,7 @@ void frmRtfScale::GetCharPos(std::vector<int32_t>& X, std::vector<int32_t>& Y) {
     const int32_t lineH = rounded(s.textHeight(HeightProbe));
     int32_t curH = lineH;
     int line = 0;
+    double lineSize = firstSize; // the largest size on the current line
     double y0 = s.currentY();
 
     for (int i = 0; i < n; ++i) {
@@ -200,11 +201,16 @@ void frmRtfScale::GetCharPos(std::vector<int32_t>& X, std::vector<int32_t>& Y) {
         if (i + 1 < n && box.GetLineFromChar(i + 1) > line) {
             ++line;
             // A line the wrapping skipped has no characters: the size stays.
-            if (const double largest = largestOnLine(i + 1, n, line); largest > 0)
-                s.setFontSize(largest);
+            const double largest = largestOnLine(i + 1, n, line);
+            const double next = largest > 0 ? largest : lineSize;
+            // The break clears the taller of the two lines: a heading is not
+            // overprinted by the smaller text below it.
+            s.setFontSize(std::max(lineSize, next));
             s.setCurrentY(y0);
             s.printLine(QString());
             y0 = rounded(s.currentY());
+            s.setFontSize(next);
+            lineSize = next;
             curH = rounded(s.textHeight(HeightProbe));
         }
     }

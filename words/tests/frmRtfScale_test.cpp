@@ -96,12 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 0, 80, 80, 0}},
         PositionRow{"paragraphs", "ab\\par cd", {0, 100, 200, 0, 100}, {0, 0, 0, 300, 300}},
         PositionRow{"line_break", "ab\\line cd", {0, 100, 200, 0, 100}, {0, 0, 0, 300, 300}},
-        // A later line starts its own height below; its smaller characters
-        // are lowered against the first line's height.
+        // A later line starts below the taller of it and the line above;
+        // its smaller characters are lowered against the first line's
+        // height.
         PositionRow{"later_line_smaller",
                     "ab\\par\\fs16 c{\\fs12 d}",
                     {0, 100, 200, 0, 100},
-                    {0, 0, 0, 200, 320}},
+                    {0, 0, 0, 300, 420}},
+        PositionRow{"text_below_a_heading",
+                    "\\fs36 H\\par\\fs24 ab\\par cd",
+                    {0, 100, 0, 100, 200, 0, 100},
+                    {0, 0, 450, 450, 450, 750, 750}},
         PositionRow{"later_line_larger",
                     "\\fs16 ab\\par\\fs24 cd",
                     {0, 100, 200, 0, 100},
