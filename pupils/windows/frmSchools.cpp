@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -205,6 +206,7 @@ void frmSchools::makeControls() {
 
     exit_ = new QPushButton(this);
     exit_->setObjectName(QStringLiteral("cmdExitTalvix"));
+    exit_->setProperty("Tag", QStringLiteral("0 220")); // a picture, and its tool tip
     goOn_ = new QPushButton(this);
     goOn_->setObjectName(QStringLiteral("CmdicGoOn"));
     for (QPushButton* b : {exit_, goOn_}) {
@@ -332,7 +334,16 @@ void frmSchools::showModal() {
         logging::log(QStringLiteral("Register administration: nobody to choose, the end"));
         rules_.ExitTalvix();
     }
+    // Back where it was; the dialog centres itself only on its first
+    // showing.
+    if (place_) setGeometry(*place_);
     exec();
+}
+
+void frmSchools::hideEvent(QHideEvent* event) {
+    // The client area's place, put back as the client area's.
+    if (!event->spontaneous()) place_ = geometry();
+    QDialog::hideEvent(event);
 }
 
 void frmSchools::reject() {
@@ -415,6 +426,7 @@ void frmSchools::fillList() {
             row[c]->setEditable(false);
         model_->appendRow(row);
     }
+    report_->resizeColumnToContents(0);
     filledWith_ = v.listFillings;
     filling_ = false;
 }

@@ -26,7 +26,9 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QRect>
 #include <memory>
+#include <optional>
 
 class QAbstractItemView;
 class QAction;
@@ -82,6 +84,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void makeControls();
@@ -107,6 +110,8 @@ private:
     int filledWith_ = -1;
     bool filling_ = false;
     int listHeight_ = -1;
+    // Where the window was when it was last hidden (its client area).
+    std::optional<QRect> place_;
 };
 
 // The window's one instance: loaded at its first showing and kept for the

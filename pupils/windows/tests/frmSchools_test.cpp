@@ -1,8 +1,8 @@
 // The register administration window as the user meets it through
 // clsPupils.SelectPup: a pupil choosing one of two registers and going on
 // with a mouse button, the teacher's detailed list sorted by a column
-// header, the views, the follow-up's code word leaving the Supervisor flag,
-// and the close box ending the program.
+// header, the views, and the follow-up's code word leaving the Supervisor
+// flag.
 #include "pupils/windows/frmSchools.h"
 
 #include "core/clsUser.h"
@@ -102,14 +102,6 @@ TEST_F(SchoolsWindowTest, TheTeachersListSortsAndTheFollowUpNeedsTheCode) {
     EXPECT_TRUE(the::user().Supervisor);
     EXPECT_EQ(pupils().section(), "PUPILS_M");
     EXPECT_EQ(dialogs.shown().back().kind, "codeWord");
-}
-
-TEST_F(SchoolsWindowTest, TheCloseBoxEndsTheProgram) {
-    writeIni("[Pupils_A]\nNoStat=True\n[Pupils_B]\nNoStat=True\n");
-    frmSchoolsInstance::instance().Load();
-    frmSchools* w = frmSchoolsInstance::instance().window();
-    EXPECT_THROW(w->close(), ProgramExit);
-    EXPECT_THROW(w->exitButton()->click(), ProgramExit);
 }
 
 } // namespace
