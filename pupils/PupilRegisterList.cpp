@@ -72,7 +72,8 @@ void PupilRegisterList::add(const Section& section, bool teacherMode, const Word
         const QString key = line.left(equals).trimmed().toLower();
         const qsizetype next = line.indexOf(u'=', equals + 1);
         const QString value = line.mid(equals + 1, next < 0 ? -1 : next - equals - 1);
-        const QString word = value.trimmed().section(u' ', 0, 0);
+        const QString trimmedValue = value.trimmed();
+        const QString word = trimmedValue.left(trimmedValue.indexOf(u' '));
         const bool takesWord = key == QLatin1String("singlestat") ||
                                key == QLatin1String("nostat") || key == QLatin1String("invisible");
         if (takesWord && word.isEmpty()) continue;
