@@ -5,17 +5,22 @@
 //   record 1 read, the names set, the pupil's folder looked for), beside one
 //   read of that pupil's record 1 (open, read, close);
 // - BM_ReadDirDrive: the settings of one register read from a system INI
-//   file of 100 register sections, beside one read of that file.
+//   file of 100 register sections, beside one read of that file;
+// - BM_BuildRegisterList: the administration window's register list read
+//   from a system INI file of 1,000 sections of which 100 are registers
+//   (the file read, decoded and parsed), beside one read of that file.
 // The "ratio" counter is our time over the plain read's, both timed in the
 // same iterations.
 #include "bench/NoQuestions.h"
 #include "core/Globals.h"
 #include "core/clsSystem.h"
+#include "platform/FileOps.h"
 #include "platform/Ini.h"
 #include "platform/RecordFile.h"
 #include "platform/Vb.h"
 #include "pupils/ClsStudent.h"
 #include "pupils/PupilParts.h"
+#include "pupils/PupilRegisterList.h"
 #include "pupils/clsPupils.h"
 #include "registertree/RegisterContext.h"
 #include "registertree/RegisterTreeWindow.h"
@@ -163,6 +168,51 @@ void BM_LogIn(benchmark::State& state) {
     state.counters["ratio"] = seconds(ours) / seconds(plain);
 }
 BENCHMARK(BM_LogIn);
+
+// 900 book sections and 100 register sections, mixed.
+QString bigIni(const QString& folder) {
+    const QString path = folder + "big.ini";
+    QByteArray ini = "[SYSTEM]\r\nMp3=MCI\r\n";
+    for (int s = 0; s < 1000; ++s) {
+        if (s % 10 == 0)
+            ini += QString("[Pupils_%1]\r\nPupildir=/reg%1\r\nTitle=Class %1\r\n"
+                           "NoStat=False\r\nSingleStat=False\r\nInvisible=False\r\n\r\n")
+                       .arg(s)
+                       .toLatin1();
+        else
+            ini += QString("[Book%1]\r\nTitle=Book %1\r\nXDrive1=\r\nXDir1=/books/b%1\r\n"
+                           "Invisible=False\r\n\r\n")
+                       .arg(s)
+                       .toLatin1();
+    }
+    platform::writeWholeFile(path, ini);
+    return path;
+}
+
+void BM_BuildRegisterList(benchmark::State& state) {
+    School& s = school();
+    const QString path = bigIni(s.home);
+    const PupilRegisterList::Words words{"No statistics", "Single statistics", "Full statistics",
+                                         "Invisible", "Visible"};
+    Clock::duration ours{}, plain{};
+    size_t listed = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        QByteArray bytes;
+        platform::readWholeFile(path, bytes);
+        const PupilRegisterList list(platform::fromCp1252(bytes), true, words);
+        listed = list.items().size();
+        const auto end = Clock::now();
+        QByteArray again;
+        platform::readWholeFile(path, again);
+        benchmark::DoNotOptimize(again);
+        plain += Clock::now() - end;
+        ours += end - start;
+    }
+    state.counters["listed"] = static_cast<double>(listed);
+    state.counters["ratio"] = seconds(ours) / seconds(plain);
+}
+BENCHMARK(BM_BuildRegisterList);
 
 void BM_ReadDirDrive(benchmark::State& state) {
     School& s = school();

@@ -63,19 +63,6 @@ bool noStat() {
     return !p || p->NoStat();
 }
 
-enum class IniState { Missing, There, Untestable };
-
-// Whether the INI file is there. A path that stat cannot even look at (a
-// file where a folder should be, a name too long, a loop of links) cannot
-// be tested.
-IniState testIni(const QString& path) {
-    if (path.isEmpty()) return IniState::Untestable;
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
-        return S_ISREG(st.st_mode) ? IniState::There : IniState::Untestable;
-    return errno == ENOENT ? IniState::Missing : IniState::Untestable;
-}
-
 // The section names of the header lines, in file order, twice when written
 // twice.
 QStringList headerNames(const QString& path) {
@@ -94,6 +81,14 @@ QStringList headerNames(const QString& path) {
 }
 
 } // namespace
+
+library::IniState library::testIni(const QString& path) {
+    if (path.isEmpty()) return IniState::Untestable;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return S_ISREG(st.st_mode) ? IniState::There : IniState::Untestable;
+    return errno == ENOENT ? IniState::Missing : IniState::Untestable;
+}
 
 // ---- the list ------------------------------------------------------------
 
@@ -136,7 +131,8 @@ void Library::addSiteBooks() {
 
 void Library::addIniBooks() {
     const QString path = iniPath();
-    switch (testIni(path)) {
+    using library::IniState;
+    switch (library::testIni(path)) {
     case IniState::Missing:
         log(QStringLiteral("no INI file ") + path);
         return;

@@ -106,11 +106,18 @@ inline const char* const DefaultAdminCode = "547";
 // rule), 0 when it can. An empty name gives 0 (nothing was typed).
 int nameProblem(const QString& name);
 // Whether a key of the system INI file holds a secret the INI viewer masks:
-// Kod, AdminKod, and any key whose name holds "password", "passwd" or "pwd".
+// Kod, AdminKod, RegisterKod, and any key whose name holds "password",
+// "passwd" or "pwd".
 bool isSecretKey(const QString& key);
 // The text of an INI file with the values of its secret keys shown as
 // "***" (every other byte as in the file, Windows-1252).
 QString maskedIniText(const QByteArray& bytes);
+
+// Whether the system INI file is there. A path that cannot even be
+// looked at (a file where a folder should be, a name too long, a loop of
+// links) cannot be tested.
+enum class IniState { Missing, There, Untestable };
+IniState testIni(const QString& path);
 
 // What the drive and folder chooser is asked to show.
 struct FolderChoice {

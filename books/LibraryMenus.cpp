@@ -64,8 +64,8 @@ QString adminCode() {
 bool library::isSecretKey(const QString& key) {
     const QString k = key.trimmed().toLower();
     return k == QLatin1String("kod") || k == AdminCodeKey.toLower() ||
-           k.contains(QLatin1String("password")) || k.contains(QLatin1String("passwd")) ||
-           k.contains(QLatin1String("pwd"));
+           k == QLatin1String("registerkod") || k.contains(QLatin1String("password")) ||
+           k.contains(QLatin1String("passwd")) || k.contains(QLatin1String("pwd"));
 }
 
 QString library::maskedIniText(const QByteArray& bytes) {

@@ -1,9 +1,10 @@
 #pragma once
 // What the pupil register and the log-in need of the parts above them: the
 // register administration window that chooses the register at start-up,
-// the control panel's statistics button, and the pupil's portfolio (made
-// once a pupil is current). The program connects them (app/talvix700);
-// tests connect doubles.
+// the control panel's statistics button, the pupil's portfolio (made
+// once a pupil is current), and the two dialogs the administration window
+// opens on a register: its settings and the books its pupils see. The program connects them
+// (app/talvix700); tests connect doubles.
 
 #include "core/Wiring.h"
 
@@ -39,12 +40,33 @@ public:
     virtual void CreatePortfolio() = 0;
 };
 
+// The register settings dialog, shown modally on the register
+// clsPupils holds (read); what it changes it writes through clsPupils.
+class IRegisterSettingsDialog {
+public:
+    virtual ~IRegisterSettingsDialog() = default;
+    virtual void ShowModal() = 0;
+};
+
+// The dialog of the books the register's pupils may see, shown modally on
+// the register clsPupils holds while the library window is loaded (its
+// book list is what the dialog offers).
+class IVisibleBooksDialog {
+public:
+    virtual ~IVisibleBooksDialog() = default;
+    virtual void ShowModal() = 0;
+};
+
 struct PupilParts {
     wiring::Needed<IRegisterAdministration> administration{
         "the register administration window (IRegisterAdministration)"};
     wiring::Needed<IPupilControlPanel> controlPanel{
         "the control panel's statistics button (IPupilControlPanel)"};
     wiring::Needed<IPupilPortfolio> portfolio{"the pupil's portfolio (IPupilPortfolio)"};
+    wiring::Needed<IRegisterSettingsDialog> settingsDialog{
+        "the register settings dialog (IRegisterSettingsDialog)"};
+    wiring::Needed<IVisibleBooksDialog> visibleBooksDialog{
+        "the dialog of the books pupils see (IVisibleBooksDialog)"};
 };
 
 namespace the {

@@ -15,7 +15,7 @@ if [ "${1:-}" = "-v" ]; then
   verbose=1
   shift
 fi
-[ $# -gt 0 ] || set -- core core/windows books registertree exercise words pupils exercisewindow
+[ $# -gt 0 ] || set -- core core/windows books registertree exercise words pupils pupils/windows exercisewindow
 
 failed=0
 for folder in "$@"; do

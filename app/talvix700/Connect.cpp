@@ -26,6 +26,7 @@
 #include "pupils/ClsStudent.h"
 #include "pupils/PupilParts.h"
 #include "pupils/clsPupils.h"
+#include "pupils/windows/frmSchools.h"
 #include "registertree/BuildRegisterTree.h"
 #include "registertree/ExerciseDocumentation.h"
 #include "registertree/RegisterTreeWindow.h"
@@ -243,8 +244,10 @@ void connect(Program& program) {
     // The pupil register, the log-in and the pupil's session.
     parts.pupils.connect(the::pupils());
     parts.student.connect(the::student());
-    parts.registerAdmin.connect(program.registerAdministration);
-    the::pupilParts().administration.connect(program.registerAdministration);
+    parts.registerAdmin.connect(program.teacherRegisterWindow);
+    the::pupilParts().administration.connect(frmSchoolsInstance::instance());
+    the::pupilParts().settingsDialog.connect(program.registerDialogs);
+    the::pupilParts().visibleBooksDialog.connect(program.registerDialogs);
     the::pupilParts().controlPanel.connect(program.exerciseWindow);
     the::pupilParts().portfolio.connect(program.pupilFolder);
     the::libraryParts().portfolio = [] { return the::student().Portfolio; };

@@ -20,9 +20,10 @@
 #include "notbuilt/MainText.h"
 #include "notbuilt/Panes.h"
 #include "notbuilt/PupilFolder.h"
-#include "notbuilt/RegisterAdministration.h"
+#include "notbuilt/RegisterDialogs.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/SoundPanels.h"
+#include "notbuilt/TeacherRegisterWindow.h"
 #include "sound/SoundServiceLink.h"
 #include "words/frmRtfScale.h"
 
@@ -52,7 +53,8 @@ struct Program {
     notbuilt::Results results;
     notbuilt::MainText mainText;
     notbuilt::PupilFolder pupilFolder;
-    notbuilt::RegisterAdministration registerAdministration;
+    notbuilt::TeacherRegisterWindow teacherRegisterWindow;
+    notbuilt::RegisterDialogs registerDialogs;
     notbuilt::ExerciseWindow exerciseWindow;
     notbuilt::Intonation intonation;
 };
