@@ -15,14 +15,16 @@
 #include "exercise/print/ExerciseDocumentationModel.h"
 #include "exercise/windows/QtDocumentPrinter.h"
 #include "exercise/windows/TextPageTools.h"
+#include "notbuilt/DragLayouts.h"
 #include "notbuilt/ExerciseWindow.h"
 #include "notbuilt/Intonation.h"
-#include "notbuilt/MainText.h"
 #include "notbuilt/Panes.h"
 #include "notbuilt/PupilFolder.h"
 #include "notbuilt/RegisterAdministration.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/Sound.h"
+#include "notbuilt/SoundPanels.h"
+#include "words/clsMainTx.h"
 #include "words/frmRtfScale.h"
 
 #include <memory>
@@ -43,12 +45,14 @@ struct Program {
     ExerciseWindowEvents windowEvents;
     ExerciseDocumentationModel documentation;
     frmRtfScale rtfScale;
+    clsMainTx mainText;
 
     // Parts still to come, one object each.
     notbuilt::Sound sound;
+    notbuilt::SoundPanels soundPanels;
+    notbuilt::DragLayouts dragLayouts;
     notbuilt::Panes panes;
     notbuilt::Results results;
-    notbuilt::MainText mainText;
     notbuilt::PupilFolder pupilFolder;
     notbuilt::RegisterAdministration registerAdministration;
     notbuilt::ExerciseWindow exerciseWindow;
