@@ -1,7 +1,9 @@
 // The main text on a dictation of 2,000 words in 100 lines: building the
 // word labels (FillLabels: fonts, box looks, captions measured in their
-// fonts), laying them out (the text layout's Position) and the marking pass
-// over every box filled, half of them wrong (CheckHelp). Beside them, the
+// fonts), laying them out filled in (the text layout's Position; print mode
+// 2, whose punctuation needs no item status, so all 2,000 words are placed)
+// and the marking pass over every box filled, half of them wrong
+// (CheckHelp; it marks the 400 items the result counters hold). Beside them, the
 // peer: measuring each caption once with QFontMetrics, the least any label
 // building must do. The labels are the label models the window mirrors;
 // the ratios are printed after the table.
@@ -49,7 +51,7 @@ struct Text {
         doubles->header().backstyle = 3;
         doubles->header().RamBak = 1;
         doubles->setText(dictation());
-        doubles->fill(1);
+        doubles->fill(2);
     }
     ~Text() {
         doubles.reset();
@@ -73,6 +75,7 @@ void BM_Position(benchmark::State& state) {
         text.doubles->text->DiktUtX().Position();
         benchmark::DoNotOptimize(text.doubles->window.label(Words).Top());
     }
+    if (text.doubles->window.label(Words).Top() == 0) state.SkipWithError("not all placed");
 }
 BENCHMARK(BM_Position)->Unit(benchmark::kMillisecond);
 
@@ -125,7 +128,7 @@ private:
     void ratio(const std::string& ours, const std::string& peer) const {
         const auto a = time_.find(ours), b = time_.find(peer);
         if (a == time_.end() || b == time_.end() || b->second <= 0) return;
-        std::printf("%s / %s: %.1f\n", ours.c_str(), peer.c_str(), a->second / b->second);
+        std::printf("%s / %s: %.3g\n", ours.c_str(), peer.c_str(), a->second / b->second);
     }
     std::map<std::string, double> time_;
 };

@@ -55,16 +55,27 @@ QFont QtTextMeasure::qfont(const recordwindow::ControlFont& font) {
     return f;
 }
 
+// Underline and strike-through change no size.
+const QFontMetricsF& QtTextMeasure::metrics(const recordwindow::ControlFont& font) const {
+    const QString key = QStringLiteral("%1|%2|%3%4")
+                            .arg(font.name)
+                            .arg(font.size)
+                            .arg(font.bold ? u'b' : u'-')
+                            .arg(font.italic ? u'i' : u'-');
+    auto found = metrics_.find(key);
+    if (found == metrics_.end()) found = metrics_.insert(key, QFontMetricsF(qfont(font)));
+    return *found;
+}
+
 QSize QtTextMeasure::textSize(const recordwindow::ControlFont& font, const QString& text) const {
-    const QFontMetricsF metrics(qfont(font));
-    return {toTwips(metrics.horizontalAdvance(text)), toTwips(metrics.height())};
+    const QFontMetricsF& m = metrics(font);
+    return {toTwips(m.horizontalAdvance(text)), toTwips(m.height())};
 }
 
 int QtTextMeasure::wrappedHeight(const recordwindow::ControlFont& font, const QString& text,
                                  int width) const {
-    const QFontMetricsF metrics(qfont(font));
     const QRectF room(0, 0, std::max(1.0, width / twips::PerPixel), 1e6);
-    return toTwips(metrics.boundingRect(room, Qt::TextWordWrap, text).height());
+    return toTwips(metrics(font).boundingRect(room, Qt::TextWordWrap, text).height());
 }
 
 bool QtTextMeasure::hasFamily(const QString& name) const {

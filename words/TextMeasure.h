@@ -9,6 +9,8 @@
 #include "exercise/page/RecordWindow.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QSize>
 #include <QString>
 
@@ -26,7 +28,8 @@ public:
     virtual bool hasFamily(const QString& name) const = 0;
 };
 
-// QFontMetrics over the installed fonts.
+// QFontMetrics over the installed fonts; the metrics of each font are made
+// once and kept.
 class QtTextMeasure : public ITextMeasure {
 public:
     QSize textSize(const recordwindow::ControlFont& font, const QString& text) const override;
@@ -38,6 +41,10 @@ public:
     // The installed family for a Windows font name (the name itself when
     // it is installed or unknown).
     static QString family(const QString& name);
+
+private:
+    const QFontMetricsF& metrics(const recordwindow::ControlFont& font) const;
+    mutable QHash<QString, QFontMetricsF> metrics_;
 };
 
 namespace the {

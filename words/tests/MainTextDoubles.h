@@ -21,7 +21,7 @@
 
 #include <QStringList>
 #include <array>
-#include <map>
+#include <deque>
 #include <memory>
 
 namespace talvix::test {
@@ -46,20 +46,19 @@ public:
     void Refresh() override { ++refreshes; }
     IRecordControl& control(recordwindow::Ctl ctl, int index = 0) override {
         if (!recordwindow::isArray(ctl) || index < 0) index = 0;
-        for (int i = count(ctl); i < index; ++i)
-            controls_[{ctl, i}];
-        return controls_[{ctl, index}];
+        std::deque<WordLabel>& elements = array(ctl);
+        while (static_cast<int>(elements.size()) <= index)
+            elements.emplace_back();
+        return elements[static_cast<size_t>(index)];
     }
     int count(recordwindow::Ctl ctl) const override {
-        int n = 0;
-        while (controls_.count({ctl, n}) != 0)
-            ++n;
-        return std::max(n, 1);
+        return std::max<int>(1, static_cast<int>(array(ctl).size()));
     }
     void Unload(recordwindow::Ctl ctl, int fromIndex) override {
-        const int n = count(ctl);
-        for (int i = std::max(fromIndex, 1); i < n; ++i)
-            controls_.erase({ctl, i});
+        std::deque<WordLabel>& elements = array(ctl);
+        const size_t keep = static_cast<size_t>(std::max(fromIndex, 1));
+        while (elements.size() > keep)
+            elements.pop_back();
     }
     recordwindow::Ctl ButtonTextBox() const override { return recordwindow::Ctl::rtfBox2; }
     void setButtonTextBox(recordwindow::Ctl) override {}
@@ -101,7 +100,13 @@ public:
     int refreshes = 0;
 
 private:
-    std::map<std::pair<recordwindow::Ctl, int>, WordLabel> controls_;
+    std::deque<WordLabel>& array(recordwindow::Ctl ctl) {
+        return controls_[static_cast<size_t>(ctl)];
+    }
+    const std::deque<WordLabel>& array(recordwindow::Ctl ctl) const {
+        return controls_[static_cast<size_t>(ctl)];
+    }
+    std::array<std::deque<WordLabel>, recordwindow::CtlCount> controls_;
 };
 
 // Result counters that keep statuses and help values.

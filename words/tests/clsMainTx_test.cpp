@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "house"},
         LabelRow{"GapIsAsWideAsItsWidestAlternative", "hus\\house", Status::Start, 1, "", true,
                  "house"},
+        // The backslash that made it a choice was a colour code.
+        LabelRow{"ChoiceWithoutBackslashIsAsWideAsItsKey", "[[\\[]word", Status::Start, 1, "", true,
+                 "word"},
         LabelRow{"AmpersandShowsAsItself", "*R&B", Status::Start, 1, "R&&B", false, "R&&B"}),
     test::RowName());
 
