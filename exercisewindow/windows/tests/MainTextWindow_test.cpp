@@ -5,6 +5,7 @@
 #include "exercisewindow/windows/frmRecord.h"
 
 #include "core/clsBasicData.h"
+#include "core/clsUser.h"
 #include "platform/Twips.h"
 #include "words/clsDiktutX.h"
 #include "words/tests/MainTextFixture.h"
@@ -66,6 +67,16 @@ TEST_F(MainTextWindow, LabelWidgetsMirrorTheirModels) {
 
     window().resize(800, 600);
     window().grab().save(QStringLiteral("maintext-gaptext.png"));
+}
+
+// The register tree's show command: the page, and its text filled in.
+TEST_F(MainTextWindow, ShowFilledInPrintsTheTextFilledIn) {
+    the::user().Supervisor = true;
+    setText("*My name *is *Anna *.");
+    the::exercise().ShowFilledIn();
+    EXPECT_EQ(d().text->Printmode(), clsMainTx::Filled);
+    EXPECT_EQ(widget(2)->text(), "name");
+    EXPECT_TRUE(widget(2)->isVisibleTo(&window()));
 }
 
 TEST_F(MainTextWindow, AnAmpersandShowsOnceOnTheWidget) {
