@@ -33,6 +33,15 @@ protected:
         probe.setCaption(caption);
         return probe.Width();
     }
+    // The height a self-sizing label of label w's font and border takes.
+    int heightOf(int16_t w = 1) {
+        WordLabel probe;
+        probe.setFont(d().window.label(w).Font());
+        probe.setBorderStyle(d().window.label(w).BorderStyle());
+        probe.setAutoSize(true);
+        probe.setCaption(QStringLiteral("x"));
+        return probe.Height();
+    }
     void useScreen(int widthTwips, int heightTwips) {
         the::basicData().set(widthTwips, heightTwips, widthTwips / 15, heightTwips / 15);
     }

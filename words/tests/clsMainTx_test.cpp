@@ -54,16 +54,24 @@ class Labels : public MainText, public ::testing::WithParamInterface<LabelRow> {
 
 TEST_P(Labels, TakeTheirCaptionLookAndWidthFromModeAndStatus) {
     const LabelRow& row = GetParam();
-    setText(QString::fromUtf8(row.stored));
-    d().items.status[1] = row.status;
-    fill(row.mode);
-    IRecordControl& l = d().window.label(1);
-    EXPECT_EQ(l.Caption(), QString::fromUtf8(row.caption));
-    EXPECT_EQ(l.BackStyle(), row.boxed ? BackStyle::Opaque : BackStyle::Transparent);
-    EXPECT_EQ(l.BorderStyle(), row.boxed ? BorderStyle::FixedSingle : BorderStyle::None);
-    EXPECT_EQ(l.Width(), widthOf(QString::fromUtf8(row.sizedBy)));
-    EXPECT_EQ(l.Font().name, "Arial");
-    EXPECT_EQ(l.BackColor(), row.status == Status::Facit ? KeyBack : White);
+    // On a screen of the design size and on one 1.5 times larger: a word's
+    // own font size is not the screen's.
+    for (const auto& [width, height] : {std::pair{12000, 9000}, std::pair{18000, 13500}}) {
+        SCOPED_TRACE(width);
+        useScreen(width, height);
+        setText(QString::fromUtf8(row.stored));
+        d().items.status[1] = row.status;
+        fill(row.mode);
+        IRecordControl& l = d().window.label(1);
+        EXPECT_EQ(l.Caption(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(l.BackStyle(), row.boxed ? BackStyle::Opaque : BackStyle::Transparent);
+        EXPECT_EQ(l.BorderStyle(), row.boxed ? BorderStyle::FixedSingle : BorderStyle::None);
+        EXPECT_EQ(l.Width(), widthOf(QString::fromUtf8(row.sizedBy)));
+        EXPECT_EQ(l.Height(), heightOf());
+        EXPECT_EQ(l.Font().name, "Arial");
+        EXPECT_EQ(l.BackColor(), row.status == Status::Facit ? KeyBack : White);
+        EXPECT_FALSE(l.Visible()); // shown by the printing, not here
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
