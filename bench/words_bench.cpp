@@ -30,6 +30,9 @@ struct Window : IWordsWindow {
     clsWords* current = nullptr;
     void setW(clsWords* words) override { current = words; }
     clsWords* w() const override { return current; }
+    void setMaintext(IMainText*) override {}
+    bool NoLabelToolTip() const override { return false; }
+    void setNoLabelToolTip(bool) override {}
 };
 
 // Stored words with the markers of real texts: colours, sizes, alternatives,

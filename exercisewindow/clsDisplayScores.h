@@ -57,7 +57,7 @@ public:
     int16_t Max() const override { return max_; }
     int16_t Total() const override { return total_; }
     void setTotal(int16_t value) override { total_ = value; }
-    int16_t facit() const { return facit_; }
+    int16_t facit() const override { return facit_; }
     void setFacit(int16_t value) override { facit_ = value; }
     int16_t help() const override { return help_; }
     void setHelp(int16_t value) override { help_ = value; }
@@ -66,7 +66,7 @@ public:
 
     // One more right (never more than Max), key-shown, helped item; each is
     // shown at once with UpDateMode on.
-    void TotalPlus();
+    void TotalPlus() override;
     void FacitPlus() override;
     void HelpPlus();
     // One more item; nothing is shown.

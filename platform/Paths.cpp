@@ -207,4 +207,13 @@ bool isSafeName(const QString& name) {
     });
 }
 
+std::optional<QString> inside(const QString& folder, const QString& name) {
+    QString relative = name;
+    relative.replace(u'\\', u'/');
+    const QStringList parts = relative.split(u'/');
+    if (!std::all_of(parts.begin(), parts.end(), isSafeName)) return std::nullopt;
+    if (parts.first().contains(u':')) return std::nullopt;
+    return folder + relative;
+}
+
 } // namespace talvix::platform::paths

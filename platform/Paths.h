@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace talvix::platform::paths {
 
@@ -58,5 +59,10 @@ QStringList list(const QString& folder, const QString& pattern, bool withFolders
 // True when name is a plain name that stays inside a folder: not empty, no
 // "/", "\", NUL or control character, and neither "." nor "..".
 bool isSafeName(const QString& name);
+
+// A relative name with folders (a "\" read as "/") joined to folder, when
+// every part of it is a safe name (isSafeName): no absolute name, drive
+// letter or ".." leaves the folder. nullopt otherwise.
+std::optional<QString> inside(const QString& folder, const QString& name);
 
 } // namespace talvix::platform::paths

@@ -104,6 +104,9 @@ public:
     // The rest of the first blank-separated token of word i's AttribPart
     // that begins with key (case counts); "" when there is none.
     QString AttribPart(int16_t i, const QString& key) const;
+    // The text's character set: the header's, else the command line's
+    // charset= (read once and kept), else 0.
+    int charset() const;
     // The owning main text.
     void setExmain(IMainText* main) { exmain_ = main; }
     IMainText* exmain() const { return exmain_; }
@@ -207,7 +210,6 @@ private:
     WordAttributes* rec(int16_t i);
     bool functBit(int16_t i, uint16_t bit) const { return (at(i).Funct & bit) != 0; }
     bool locationBit(int16_t i, uint16_t bit) const { return (at(i).location & bit) != 0; }
-    int charset() const;
     QString readRichText() const;
     int16_t sizeToSave(size_t index) const;
     void splitSetup(SplitState& state);

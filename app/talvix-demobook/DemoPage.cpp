@@ -9,6 +9,7 @@
 #include "platform/RecordFile.h"
 #include "registertree/RegisterListRecord.h"
 #include "sound/WaveFile.h"
+#include "words/WordAttributes.h"
 
 #include <QDir>
 #include <QPainter>
@@ -310,6 +311,60 @@ DemoPage demoPage(const QString& name, double stamp) {
     return page;
 }
 
+namespace {
+
+// The words of a text exercise, a line each, separated by blanks; "*" marks
+// a word shown as it is, not to be written.
+const QString GapLines[] = {
+    QStringLiteral("*Good *morning *! *My name *is *Anna *."),
+    QStringLiteral("*I *live *in *a small house\\home *near *the sea *."),
+};
+const QString DictationLines[] = {
+    QStringLiteral("Hello *, how are you *?"),
+    QStringLiteral("I am fine *, thank you *."),
+};
+
+QByteArray wordRecord() {
+    WordAttributes a;
+    a.Fontname = QStringLiteral("Arial").leftJustified(WordAttributes::FontnameLength);
+    a.Fontsize = 14;
+    a.Forecolor = Ink;
+    return a.toBytes();
+}
+
+} // namespace
+
+DemoPage demoText(const QString& name, double stamp, TextKind kind) {
+    DemoPage page;
+    ExerciseHeaderRecord& h = page.header = header(name, stamp, 0);
+    h.Typ = 0;
+    h.UnderTyp = kind == TextKind::GapText ? 3 : 2;
+    h.BackColor = PageColour;
+    h.posX = 1500;
+    h.posY = 2400;
+    h.Fontname = QStringLiteral("Arial").leftJustified(ExerciseHeaderRecord::FontnameLength);
+    h.Fontsize = 14;
+    h.Fontbold = false;
+    h.Spacing = 200;
+    h.Textcolor = Ink;
+    h.TextBackColor = White;
+    h.backstyle = 3; // opaque boxes with a border
+    h.RamBak = 1;    // for the empty gaps
+    const auto& lines = kind == TextKind::GapText ? GapLines : DictationLines;
+    int16_t line = 0;
+    for (const QString& words : lines) {
+        h.RadStart[static_cast<size_t>(++line)] = static_cast<int16_t>(page.words.size() + 1);
+        for (const QString& w : words.split(QLatin1Char(' '))) {
+            page.words << w;
+            page.wordAttributes.push_back(wordRecord());
+        }
+    }
+    h.AntalRader = line;
+    h.RadStart[static_cast<size_t>(line + 1)] = static_cast<int16_t>(page.words.size() + 1);
+    h.AntalOrd = static_cast<int16_t>(page.words.size());
+    return page;
+}
+
 bool writeDemoPage(const QString& folder, const DemoPage& page) {
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral(".")))
@@ -317,9 +372,13 @@ bool writeDemoPage(const QString& folder, const DemoPage& page) {
     for (const QString& old : dir.entryList(QDir::Files | QDir::Hidden))
         if (!dir.remove(old)) return fail(QStringLiteral("%1 cannot be removed").arg(folder + old));
 
-    // The header, the gap to the words block and no words.
+    // The header, the gap to the words block and the words.
     QByteArray data = page.header.toBytes();
-    WordsBlock().save(data);
+    WordsBlock words;
+    words.setWords(page.words);
+    for (size_t i = 0; i < page.wordAttributes.size(); ++i)
+        words.setAttributes(static_cast<int>(i), page.wordAttributes[i]);
+    words.save(data);
 
     platform::RecordBuffer counts(4);
     counts.setI16(0, static_cast<int16_t>(page.texts.size()));

@@ -3,7 +3,8 @@
 // that the first exercise a user opens shows what a page can hold. Written
 // into the exercise's folder as the program stores a page:
 //   data.tqx        the header (a new exercise's look, the page colour, the
-//                   three buttons) and an empty words block
+//                   three buttons) and an empty words block (a text
+//                   exercise's: its words, demoText)
 //   background.tvx  one picture and three rich texts, one of them in a box
 //                   and one written on a smaller screen (640 x 480 pixels)
 //   Buttons.tvx     a text face with a rich text window, a text face with a
@@ -19,8 +20,10 @@
 #include "exercise/file/ButtonRecord.h"
 #include "exercise/file/ExerciseHeaderRecord.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -61,11 +64,20 @@ struct DemoPage {
     std::vector<PageButton> buttons;
     std::vector<Bitmap> bitmaps;
     std::vector<SoundFile> sounds;
+    // The stored words (markup included) and their attribute records.
+    QStringList words;
+    std::vector<QByteArray> wordAttributes;
 };
 
 // The page of the exercise named name, saved at stamp (a date serial). Its
 // header's Kontroll is the marking word its register record must carry.
 DemoPage demoPage(const QString& name, double stamp);
+
+// A text exercise of two lines: a gap text (its gaps the words without a
+// star) or a dictation (every word but the punctuation to be written),
+// Arial 14 in the page's ink, the gaps in framed white boxes.
+enum class TextKind { GapText, Dictation };
+DemoPage demoText(const QString& name, double stamp, TextKind kind);
 
 // Writes the page's files into folder (ending in "/"), any other file of the
 // folder removed first; false, with the reason on stderr, when one cannot

@@ -11,8 +11,9 @@
 //   ex/    the exercise folders of the first topic's exercises and of the
 //          first exercise of every other topic (the others show as not
 //          available in the contents window); they are empty, so each opens
-//          as a new exercise, but for the demo book's first exercise, which
-//          has a page of its own (DemoPage.h)
+//          as a new exercise, but for the demo book's first topic: its first
+//          exercise has a page of its own, its second is a gap text and its
+//          third a dictation with their words (DemoPage.h)
 //   work/  the working folder
 // and the pupil register "Pupils_Demo" in pupils/ (one class, one group,
 // three pupils with their pupil files).
@@ -196,6 +197,15 @@ bool writeBook(const QString& home, const BookPlan& plan) {
         const DemoPage page = demoPage(plan.exercises[0], first.StatID);
         first.setMarkingWord(page.header.Kontroll);
         if (!writeDemoPage(ex + vb::Hex(first.RegNr) + QLatin1Char('/'), page)) return false;
+        // The topic's gap text and dictation have their words.
+        const TextKind kinds[] = {TextKind::GapText, TextKind::Dictation};
+        for (int k = 1; k <= 2; ++k) {
+            RegisterListRecord& r =
+                root.children[0].children[0].children[static_cast<size_t>(k)].record;
+            const DemoPage text = demoText(plan.exercises[k], r.StatID, kinds[k - 1]);
+            r.setMarkingWord(text.header.Kontroll);
+            if (!writeDemoPage(ex + vb::Hex(r.RegNr) + QLatin1Char('/'), text)) return false;
+        }
     }
     return writeList(cont, root) && makeExerciseFolders(ex, root) &&
            writeSection(home, plan, bookFolder);

@@ -172,8 +172,8 @@ struct Program::Own {
 };
 
 Program::Program()
-    : own(std::make_unique<Own>()), documentation(the::exercise()), results(the::exercise()),
-      mainText(the::exercise()) {}
+    : own(std::make_unique<Own>()), documentation(the::exercise()), mainText(the::exercise()),
+      soundPanels(the::exercise()), results(the::exercise()) {}
 
 Program::~Program() = default;
 
@@ -237,8 +237,14 @@ void connect(Program& program) {
     program.mainText.setWords(*words);
     the::exercise().setWords(std::move(words));
 
-    // The main text, and the scaled printing of a page's rich text.
+    // The main text with its sound panels, control panel, multiple-choice
+    // control and drag layouts, and the scaled printing of a page's rich
+    // text.
     needs.mainText.connect(program.mainText);
+    the::wordsNeeds().panels.connect(program.soundPanels);
+    the::wordsNeeds().controlPanel.connect(program.exerciseWindow);
+    the::wordsNeeds().choice.connect(program.exerciseWindow);
+    the::wordsNeeds().layouts.connect(program.dragLayouts);
     needs.scaledText.connect(program.rtfScale);
 
     // The pupil register, the log-in and the pupil's session.

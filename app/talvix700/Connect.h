@@ -15,9 +15,9 @@
 #include "exercise/print/ExerciseDocumentationModel.h"
 #include "exercise/windows/QtDocumentPrinter.h"
 #include "exercise/windows/TextPageTools.h"
+#include "notbuilt/DragLayouts.h"
 #include "notbuilt/ExerciseWindow.h"
 #include "notbuilt/Intonation.h"
-#include "notbuilt/MainText.h"
 #include "notbuilt/Panes.h"
 #include "notbuilt/PupilFolder.h"
 #include "notbuilt/RegisterDialogs.h"
@@ -25,6 +25,7 @@
 #include "notbuilt/SoundPanels.h"
 #include "notbuilt/TeacherRegisterWindow.h"
 #include "sound/SoundServiceLink.h"
+#include "words/clsMainTx.h"
 #include "words/frmRtfScale.h"
 
 #include <memory>
@@ -46,12 +47,13 @@ struct Program {
     ExerciseDocumentationModel documentation;
     frmRtfScale rtfScale;
     SoundServiceLink sound;
+    clsMainTx mainText;
 
     // Parts still to come, one object each.
     notbuilt::SoundPanels soundPanels;
+    notbuilt::DragLayouts dragLayouts;
     notbuilt::Panes panes;
     notbuilt::Results results;
-    notbuilt::MainText mainText;
     notbuilt::PupilFolder pupilFolder;
     notbuilt::TeacherRegisterWindow teacherRegisterWindow;
     notbuilt::RegisterDialogs registerDialogs;

@@ -74,8 +74,8 @@ public:
                            int32_t width, int32_t height, float ratioX, float ratioY) = 0;
 };
 
-// The lines of a text as its header's line table has them, for a stand-in
-// of the main text that is asked only where lines start and end: the
+// The lines of a text as its header's line table has them, for a test
+// double of the main text that is asked only where lines start and end: the
 // lines' questions about the words' flags go to the words given (none
 // given: every answer "no"), those about the scores and the mode get "no".
 class HeaderLines {

@@ -32,6 +32,8 @@ public:
     // (SetFacit), given (SetGivet: not to be answered).
     virtual int points(int item) const = 0;
     virtual void SetStart(int item) = 0;
+    // Right (status 2).
+    virtual void SetKlar(int item) = 0;
     virtual void SetFacit(int item) = 0;
     virtual void SetGivet(int item) = 0;
     // The item's help value: 2 answered with help, -1 marked wrong by the
@@ -49,6 +51,9 @@ public:
     virtual int16_t ItemCount() const = 0;
     virtual int16_t ClickCount() const = 0;
     virtual int16_t ChoiceCount() const = 0;
+    // The main text's count of its items (MaxPoints), click words
+    // (NrOfClicks) and in-text choices (NrOfChoices).
+    virtual void setItemCounts(int16_t items, int16_t clicks, int16_t choices) = 0;
 };
 
 } // namespace talvix

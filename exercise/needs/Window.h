@@ -52,9 +52,12 @@ public:
     virtual void setTotal(int16_t value) = 0;
     virtual int16_t help() const = 0;
     virtual void setHelp(int16_t value) = 0;
-    // Items key-shown: set, and one more (FacitPlus).
+    // Items key-shown: read, set, and one more (FacitPlus).
+    virtual int16_t facit() const = 0;
     virtual void setFacit(int16_t value) = 0;
     virtual void FacitPlus() = 0;
+    // One more item right.
+    virtual void TotalPlus() = 0;
     // Every item is settled: key-shown, right and helped items make Max.
     virtual bool Fullpott() const = 0;
     // Pushes the counters to the control panel: kind "Total", "Facit" or

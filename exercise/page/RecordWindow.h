@@ -74,6 +74,8 @@ struct ControlFont {
     bool bold = false;
     bool italic = false;
     bool strikethru = false;
+    bool underline = false;
+    int16_t charset = 0; // the font's character set (2 symbols); 0 the default
     bool operator==(const ControlFont&) const = default;
 };
 

@@ -415,8 +415,13 @@ void clsExercise::PrintButtons() {
     Knappar().PrintButtons();
 }
 
+// The main text prints the page's buttons after its words.
 void clsExercise::ShowFilledIn() {
-    logging::log(QStringLiteral("ShowFilledIn: the page drawing is not built yet"));
+    constexpr int PrintFilled = 2;
+    DrawPictures();
+    IMainText& text = the::exerciseNeeds().mainText.get();
+    text.setPrintmode(PrintFilled);
+    text.PrintText();
 }
 
 void clsExercise::ClearLinks() {

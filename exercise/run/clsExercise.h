@@ -366,8 +366,8 @@ public:
     int AntalOrd() const override { return header_.AntalOrd; }
     QString pOrd(int n) const override;
     int antalknappar() const override { return header_.antalknappar; }
-    // The page drawing comes with the page's drawing code; until then these
-    // log that nothing was drawn.
+    // The page's pictures, its buttons; the page with its main text in
+    // print mode 2 (the text prints the buttons after its words).
     void DrawPictures() override;
     void PrintButtons() override;
     void ShowFilledIn() override;

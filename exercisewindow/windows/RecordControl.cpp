@@ -202,7 +202,8 @@ void RecordControl::setToolTip(const QString& tip) {
 
 ControlFont RecordControl::Font() const {
     const QFont font = widget_->font();
-    return {font.family(), font.pointSizeF(), font.bold(), font.italic(), font.strikeOut()};
+    return {font.family(),    font.pointSizeF(), font.bold(), font.italic(),
+            font.strikeOut(), font.underline(),  charset_};
 }
 
 void RecordControl::setFont(const ControlFont& font) {
@@ -212,6 +213,8 @@ void RecordControl::setFont(const ControlFont& font) {
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);
     qfont.setStrikeOut(font.strikethru);
+    qfont.setUnderline(font.underline);
+    charset_ = font.charset;
     widget_->setFont(qfont);
     if (auto* box = qobject_cast<QTextEdit*>(widget_)) box->document()->setDefaultFont(qfont);
     if (autoSize_) fitToCaption();

@@ -81,6 +81,7 @@ private:
     QWidget* widget_;
     recordlayout::KeptTwips left_, top_, width_, height_;
     bool autoSize_ = false;
+    int16_t charset_ = 0; // kept as given: Qt chooses glyphs by the text itself
     QImage picture_;
     std::unique_ptr<BoxSurface> surface_;
     IRecordControl* content_ = nullptr;

@@ -5,6 +5,7 @@
 #include "core/clsBasicData.h"
 #include "core/clsGeneral.h"
 #include "exercisewindow/RecordLayout.h"
+#include "exercisewindow/windows/MirroredLabel.h"
 #include "exercisewindow/windows/PageCanvas.h"
 #include "exercisewindow/windows/RecordControl.h"
 #include "platform/Twips.h"
@@ -135,8 +136,12 @@ QWidget* frmRecord::makeWidget(Ctl ctl, int index) {
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         }
         widget = box;
-    } else
-        widget = new QLabel(this);
+    } else {
+        auto* label = new QLabel(this);
+        // A word is shown as it is written, never as markup.
+        if (ctl == Ctl::Label1) label->setTextFormat(Qt::PlainText);
+        widget = label;
+    }
     widget->setObjectName(recordwindow::objectName(ctl, index));
     wire(ctl, index, widget);
     return widget;
@@ -173,9 +178,13 @@ IRecordControl& frmRecord::control(Ctl ctl, int index) {
         }
         // The text window's content (Picture3) lies in its frame.
         if (ctl == Ctl::Picture4 && made == 0) control->setContent(&this->control(Ctl::Picture3));
-        elements.push_back({std::move(control)});
+        Element element{std::move(control), nullptr};
+        if (ctl == Ctl::Label1) element.label = std::make_unique<MirroredLabel>(*element.control);
+        elements.push_back(std::move(element));
     }
-    return *elements[static_cast<size_t>(index)].control;
+    Element& element = elements[static_cast<size_t>(index)];
+    if (element.label) return *element.label;
+    return *element.control;
 }
 
 int frmRecord::count(Ctl ctl) const {

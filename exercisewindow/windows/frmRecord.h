@@ -65,6 +65,11 @@ public:
     // reach; not owned.
     void setW(clsWords* words) override { w_ = words; }
     clsWords* w() const override { return w_; }
+    // The current main text (Maintext) and the labels' hover-tip switch.
+    void setMaintext(IMainText* text) override { maintext_ = text; }
+    IMainText* Maintext() const { return maintext_; }
+    bool NoLabelToolTip() const override { return noLabelToolTip_; }
+    void setNoLabelToolTip(bool on) override { noLabelToolTip_ = on; }
 
     // IRecordWindow
     QString Caption() const override;
@@ -123,6 +128,8 @@ private:
     class Labels;
     struct Element {
         std::unique_ptr<RecordControl> control;
+        // A word label: the model its widget mirrors (MirroredLabel).
+        std::unique_ptr<IRecordControl> label;
     };
     frmRecord();
     QWidget* makeWidget(recordwindow::Ctl ctl, int index);
@@ -140,6 +147,8 @@ private:
     QString tag_;
     bool loaded_ = false;
     clsWords* w_ = nullptr;
+    IMainText* maintext_ = nullptr;
+    bool noLabelToolTip_ = false;
 };
 
 } // namespace talvix

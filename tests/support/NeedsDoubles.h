@@ -63,6 +63,7 @@ struct ResultsDouble : IExerciseResults {
     bool klar(int) const override { return false; }
     int points(int) const override { return Start; }
     void SetStart(int) override {}
+    void SetKlar(int) override {}
     void SetFacit(int) override {}
     void SetGivet(int) override {}
     int16_t help(int) const override { return 0; }
@@ -72,6 +73,7 @@ struct ResultsDouble : IExerciseResults {
     int16_t ItemCount() const override { return 0; }
     int16_t ClickCount() const override { return 0; }
     int16_t ChoiceCount() const override { return 0; }
+    void setItemCounts(int16_t, int16_t, int16_t) override {}
     void connect() { the::exerciseNeeds().results.connect(*this); }
 };
 
@@ -151,7 +153,9 @@ struct WindowPartsDouble : IWordLabels, IExerciseWindowParts, IScoreDisplay {
     void setTotal(int16_t) override {}
     int16_t help() const override { return 0; }
     void setHelp(int16_t) override {}
+    int16_t facit() const override { return 0; }
     void setFacit(int16_t) override {}
+    void TotalPlus() override {}
     void FacitPlus() override {}
     bool Fullpott() const override { return true; }
     void UpDate(const QString&) override {}

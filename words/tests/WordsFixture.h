@@ -20,6 +20,11 @@ struct WordsWindowDouble : IWordsWindow {
     clsWords* current = nullptr;
     void setW(clsWords* words) override { current = words; }
     clsWords* w() const override { return current; }
+    void setMaintext(IMainText* text) override { maintext = text; }
+    bool NoLabelToolTip() const override { return noTip; }
+    void setNoLabelToolTip(bool on) override { noTip = on; }
+    IMainText* maintext = nullptr;
+    bool noTip = true;
 };
 
 // Word sounds for the words whose label numbers are listed.

@@ -148,11 +148,39 @@ TEST_F(DemoPageTest, ReadsBackAsWritten) {
         EXPECT_GT(layout->dataSize, sound::SampleRate / 4);
     }
 
-    // Nothing else in the folder, and the book's other exercises stay empty.
+    // Nothing else in the folder, and the next topic's exercise stays empty.
     EXPECT_EQ(QDir(exercise().Workdir()).entryList(QDir::Files, QDir::Name),
               (QStringList{"ButtA.wav", "ButtB.wav", "Buttons.tvx", "background.tvx", "data.tqx",
                            "demoface.bmp", "demopage.bmp", "intro.wav"}));
-    EXPECT_TRUE(QDir(exercise().Xdir2().chopped(1) + "2").isEmpty());
+    EXPECT_TRUE(QDir(exercise().Xdir2().chopped(3) + "201").isEmpty());
+}
+
+// The topic's gap text and dictation read back with their words and lines.
+TEST_F(DemoPageTest, TextExercisesHaveTheirWords) {
+    openDemo();
+    struct Row {
+        int32_t regNr;
+        demobook::TextKind kind;
+        int16_t underTyp;
+    };
+    for (const Row& r : {Row{0x10102, demobook::TextKind::GapText, 3},
+                         Row{0x10103, demobook::TextKind::Dictation, 2}}) {
+        SCOPED_TRACE(r.regNr);
+        choose(r.regNr);
+        exercise().setWorkdir(exercise().Xdir2() + "/");
+        ASSERT_TRUE(exercise().ReadData());
+        const demobook::DemoPage text =
+            demobook::demoText(exercise().Name(), title().StatID, r.kind);
+        const ExerciseHeaderRecord& h = exercise().header();
+        EXPECT_EQ(h.Typ, 0);
+        EXPECT_EQ(h.UnderTyp, r.underTyp);
+        EXPECT_EQ(h.AntalRader, 2);
+        ASSERT_EQ(h.AntalOrd, text.words.size());
+        for (int w = 1; w <= h.AntalOrd; ++w)
+            EXPECT_EQ(exercise().pOrd(w), text.words[w - 1]);
+        EXPECT_EQ(h.RadStart[3], h.AntalOrd + 1);
+        EXPECT_EQ(title().markingWord(), text.header.Kontroll);
+    }
 }
 
 TEST_F(DemoPageTest, DrawsOnTheExerciseWindow) {

@@ -42,6 +42,7 @@ public:
     bool klar(int) const override { return false; }
     int points(int) const override { return Start; }
     void SetStart(int) override {}
+    void SetKlar(int) override {}
     void SetFacit(int) override {}
     void SetGivet(int) override {}
     int16_t help(int) const override { return 0; }
@@ -58,6 +59,13 @@ public:
     }
     int16_t ClickCount() const override { return 0; }
     int16_t ChoiceCount() const override { return 0; }
+    void setItemCounts(int16_t items, int16_t clicks, int16_t choices) override {
+        logging::log(QStringLiteral("Item counts of the main text (not kept yet): %1, %2 clicks, "
+                                    "%3 choices")
+                         .arg(items)
+                         .arg(clicks)
+                         .arg(choices));
+    }
 
 private:
     static constexpr int MaxItems = 400;

@@ -1,0 +1,38 @@
+#pragma once
+// The layouts of the drag exercises until they land (pairing, moving to
+// fixed positions, word order, the gap text whose words are moved into its
+// gaps): their words keep the places the text layout or the label
+// building gave them, and their check finds nothing out of place (logged).
+
+#include "core/Logging.h"
+#include "words/WordsNeeds.h"
+
+#include <memory>
+
+namespace talvix::app::notbuilt {
+
+class DragLayouts : public IDragLayouts {
+public:
+    std::unique_ptr<IDragLayout> make(Kind kind) override { return std::make_unique<Layout>(kind); }
+
+private:
+    class Layout : public IDragLayout {
+    public:
+        explicit Layout(Kind kind) : kind_(kind) {}
+        void setMTx(clsMainTx*) override {}
+        void Position() override {
+            logging::log(QStringLiteral("drag layout %1 (not built yet): words left in place")
+                             .arg(static_cast<int>(kind_)));
+        }
+        int16_t CheckHelp() override {
+            logging::log(QStringLiteral("drag layout %1 check (not built yet): nothing marked")
+                             .arg(static_cast<int>(kind_)));
+            return 0;
+        }
+
+    private:
+        Kind kind_;
+    };
+};
+
+} // namespace talvix::app::notbuilt
