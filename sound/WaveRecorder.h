@@ -12,43 +12,48 @@
 // saved keeps its temporary file (the sound service recovers it, or sweeps
 // it before the next recording).
 //
+// The input is read on a thread of its own, so a take grows (and its
+// length with it) while the window's thread waits without running events.
 // Times are milliseconds of samples received.
 
-#include <QFile>
-#include <QObject>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
-class QAudioSource;
+class QThread;
 
 namespace talvix::sound {
 
-class WaveRecorder : public QObject {
-    Q_OBJECT
+class TakeWriter;
+
+class WaveRecorder {
 public:
     WaveRecorder();
-    ~WaveRecorder() override;
+    ~WaveRecorder();
+    WaveRecorder(const WaveRecorder&) = delete;
+    WaveRecorder& operator=(const WaveRecorder&) = delete;
 
     // Starts a new take in folder (ending with "/"). 0, or the error code:
-    // no temporary file could be made, or the input refused to start.
+    // no temporary file could be made, or the input refused to start (no
+    // take is left then).
     int start(const QString& folder);
     // Ends the capture; the temporary file gets its sizes.
     void stop();
-    bool recording() const { return source_ != nullptr; }
-    bool hasTake() const { return take_.isOpen(); }
+    bool recording() const { return thread_ != nullptr; }
+    bool hasTake() const { return !takeFile_.isEmpty(); }
     int64_t lengthMs() const;
     // Writes the take as file (stopped first): the 44-byte header and the
     // samples. 0, or the error code (the temporary file is kept then).
     int save(const QString& file);
     // The temporary file of the take ("" without one).
-    QString takeFile() const { return take_.fileName(); }
+    QString takeFile() const { return takeFile_; }
 
 private:
-    int64_t sampleBytes() const;
-
-    std::unique_ptr<QAudioSource> source_;
-    QFile take_;
+    QString takeFile_;
+    std::shared_ptr<std::atomic<int64_t>> bytes_; // samples' bytes received
+    std::unique_ptr<QThread> thread_;
+    TakeWriter* writer_ = nullptr; // lives on thread_
 };
 
 } // namespace talvix::sound
