@@ -63,7 +63,8 @@ const std::vector<clsDLLObject::Row>& clsDLLObject::standardTable() {
         {QStringLiteral("WAVMESH.Wavmesh.1"), 0, StandIns, K::Library, t::PartWaveDisplay},
         {QStringLiteral("Sigwell.Sigwell.1"), 0, StandIns, K::Library, t::PartSpeechAnalysis},
         {QStringLiteral("Neurat.Neurat.1"), 0, StandIns, K::Library, t::PartSpeechAnalysis},
-        {QStringLiteral("BWMP3OCX300b.BWMP3"), 0, StandIns, K::Library, t::PartMp3},
+        {QStringLiteral("BWMP3OCX300b.BWMP3"), 0, QStringLiteral("libtalvix_mp3.so"), K::Library,
+         t::PartMp3},
         {QStringLiteral("Folvane.clsPortfolio"), 0, StandIns, K::Library, t::PartPortfolio},
     };
     return rows;

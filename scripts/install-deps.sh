@@ -26,6 +26,10 @@ packages=(
   # PulseAudio); the tests' private sound server with its null sink, and
   # parec/paplay to record its monitor and to play beside ours in the bench
   qt6-multimedia-dev pulseaudio pulseaudio-utils
+  # the command-line MP3 encoder and decoder the MP3 benchmark runs beside
+  # ours (bench/mp3_vs_lame.cpp); parecord (pulseaudio-utils, above) is the
+  # recording benchmark's peer
+  lame mpg123
   # fonts the windows and print-outs use: Liberation for the stored Windows
   # names, DejaVu Sans for "Small fonts" and the smallest captions
   fonts-liberation fonts-dejavu-core

@@ -1,8 +1,8 @@
 #pragma once
 // The collected sound of an exercise: all its wave files joined into one
 // file ("assembly.wav", kept as "assembly.mp3") with a list that names them
-// ("assembly.lst"). The sound service offers the split as
-// clsSound.sndSplitFile.
+// ("assembly.lst"). The sound service offers the split and the joining
+// as clsSound.sndSplitFile and clsSound.JoinAll.
 //
 // List file: text (Windows-1252), one line per joined file in the order of
 // its samples, CR LF or LF:
@@ -52,5 +52,13 @@ bool isBareFileName(const QString& name);
 // with the name of the file at fault (the list, or the collected file) and
 // changes no file.
 bool sndSplitFile(const QString& waveFile, const QString& listFile);
+
+// Joins every wave file of the folder (name ending ".wav" in any case, in
+// the order of their names, except "Assembly.wav" in any case) into a new
+// "assembly.wav" there, each padded to whole blocks first (on disk), and
+// writes "assembly.lst" with one line per file and the blocks it gave (0
+// for a file that is not one of the program's wave files). False when the
+// joined file or the list could not be written.
+bool JoinAll(const QString& folder);
 
 } // namespace talvix::sound

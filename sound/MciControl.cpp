@@ -59,8 +59,10 @@ void MciControl::setCommand(const QString& command) {
         stop();
     } else if (word == QLatin1String("close")) {
         close(mci::Aborted);
-    } else if (word == QLatin1String("save") || word == QLatin1String("record")) {
-        error_ = mci::ErrUnsupported;
+    } else if (word == QLatin1String("record")) {
+        error_ = device_ ? device_->record(tempFolder_) : mci::ErrNotOpen;
+    } else if (word == QLatin1String("save")) {
+        error_ = device_ ? device_->save() : mci::ErrNotOpen;
     } else {
         error_ = mci::ErrUnknownCommand;
     }
@@ -139,6 +141,7 @@ void MciControl::notifyLater(int code) {
 
 int MciControl::Mode() const {
     if (!device_) return mci::NotOpen;
+    if (device_->recording()) return mci::Recording;
     return device_->playing() ? mci::Playing : mci::Stopped;
 }
 

@@ -6,8 +6,9 @@
 //
 // What it keeps of the classic control:
 // - Command words are taken in any letter case: "Open", "Play", "Stop",
-//   "Close", "Save", "Record" (this build records nothing: "Save" and
-//   "Record" answer ErrUnsupported).
+//   "Close", "Save", "Record". "Record" starts a take into the opened file
+//   (kept in a temporary file of TempFolder until "Save", sound/WaveRecorder.h),
+//   "Stop" ends it, "Save" writes it under FileName.
 // - Notify, From and To count for the next command only. A command that
 //   asked for notification raises Done once it is complete: a play when its
 //   sound has ended (Successful), was stopped or closed (Aborted) or gave
@@ -40,6 +41,7 @@ namespace mci {
 constexpr int NotOpen = 524;
 constexpr int Stopped = 525;
 constexpr int Playing = 526;
+constexpr int Recording = 527;
 // Notify codes passed to Done.
 constexpr int Successful = 1;
 constexpr int Superseded = 2;
@@ -54,6 +56,8 @@ constexpr int ErrFileNotFound = 275;
 constexpr int ErrCannotPlay = 296;
 constexpr int ErrNoDisc = 290;
 constexpr int ErrOutOfRange = 282;
+constexpr int ErrCannotSave = 286;
+constexpr int ErrCannotRecord = 287;
 // Time formats.
 constexpr int Milliseconds = 0;
 constexpr int Msf = 2;
@@ -77,6 +81,12 @@ public:
     virtual bool playing() const = 0;
     virtual int64_t lengthMs() const = 0;
     virtual int64_t positionMs() const = 0;
+    // Recording into the opened file: a take from the audio input, kept in
+    // a temporary file of tempFolder until save(); stop() ends it. 0, or
+    // the error code.
+    virtual int record(const QString& /*tempFolder*/) { return mci::ErrUnsupported; }
+    virtual bool recording() const { return false; }
+    virtual int save() { return mci::ErrUnsupported; }
     // The time format the control takes on opening.
     virtual int timeFormat() const { return mci::Milliseconds; }
     // A disc's tracks (counted from 1) and where a track starts.
@@ -107,6 +117,10 @@ public:
     int TimeFormat() const { return timeFormat_; }
     void setTimeFormat(int format) { timeFormat_ = format; }
     int Track() const { return track_; }
+    // Where a take waits until it is saved (ending with "/"; "" the
+    // current folder).
+    QString TempFolder() const { return tempFolder_; }
+    void setTempFolder(const QString& folder) { tempFolder_ = folder; }
     void setTrack(int track) { track_ = track; }
 
     // Sends a command word; Error() says how it went.
@@ -138,6 +152,7 @@ private:
     std::unique_ptr<IMciDevice> device_;
     QString deviceType_;
     QString fileName_;
+    QString tempFolder_;
     bool notify_ = false;
     int64_t from_ = -1;
     int64_t to_ = -1;

@@ -58,6 +58,7 @@ public:
     bool finish() {
         file_.close();
         if (file_.error() != QFileDevice::NoError) return false;
+        if (QFileInfo::exists(target_) && !platform::removeFile(target_)) return false;
         done_ = platform::renameFile(file_.fileName(), target_);
         return done_;
     }
@@ -211,14 +212,29 @@ int16_t convert(const QString& file, bool toWav, QString& outFile, bool overwrit
         if (!overwrite) return TargetExists;
         if (!platform::removeFile(target)) return TargetNotDeleted;
     }
-    PartialTarget partial(target);
-    if (!paths::isFile(source) || !partial.open()) return CodecFailed;
-    if (!(toWav ? decode(source, partial) : encode(source, partial))) {
-        logging::log(QStringLiteral("Could not convert ") + source);
-        return CodecFailed;
-    }
+    if (!(toWav ? decodeMp3(source, target) : encodeWave(source, target))) return CodecFailed;
     outFile = target;
     return Converted;
+}
+
+namespace {
+bool convertInto(const QString& source, const QString& target,
+                 bool (*codec)(const QString&, PartialTarget&)) {
+    PartialTarget partial(target);
+    if (!paths::isFile(source) || !partial.open() || !codec(source, partial)) {
+        logging::log(QStringLiteral("Could not convert ") + source);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool decodeMp3(const QString& source, const QString& target) {
+    return convertInto(source, target, decode);
+}
+
+bool encodeWave(const QString& source, const QString& target) {
+    return convertInto(source, target, encode);
 }
 
 } // namespace talvix::sound

@@ -38,6 +38,13 @@ enum ConvertResult : int16_t {
 // otherwise.
 int16_t convert(const QString& file, bool toWav, QString& outFile, bool overwrite = false);
 
+// The two directions on given names (real paths): the target written
+// under a hidden name and renamed when complete, replacing a file of its
+// name. False when the source could not be read, decoded or encoded (no
+// target is left then).
+bool decodeMp3(const QString& source, const QString& target);
+bool encodeWave(const QString& source, const QString& target);
+
 // The source and the target of a conversion (before any look-up on disk).
 QString convertSource(const QString& file, bool toWav);
 QString convertTarget(const QString& file, bool toWav);

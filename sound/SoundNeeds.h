@@ -47,6 +47,9 @@ public:
     // ending with "/" ("" when there is none).
     virtual QString Workdir() const = 0;
     virtual QString pupilWorkdir() const = 0;
+    // The current book's first work-folder prefix, ending with "/": where
+    // the recorder keeps a take until it is saved.
+    virtual QString Xprefix1() const = 0;
     virtual bool ModeIsUttal() const = 0;
     virtual bool hasPanel() const = 0;
 };

@@ -49,7 +49,19 @@ int WaveOutDevice::open(const QString& fileName) {
     return 0;
 }
 
+int WaveOutDevice::record(const QString& tempFolder) {
+    stop();
+    if (file_.isEmpty()) return mci::ErrNotOpen;
+    return recorder_.start(tempFolder);
+}
+
+int WaveOutDevice::save() {
+    if (!recorder_.hasTake()) return mci::ErrNotOpen;
+    return recorder_.save(file_);
+}
+
 int64_t WaveOutDevice::lengthMs() const {
+    if (recorder_.hasTake()) return recorder_.lengthMs();
     if (layout_.sampleRate <= 0 || layout_.blockAlign <= 0) return 0;
     return layout_.dataSize / layout_.blockAlign * 1000 / layout_.sampleRate;
 }
@@ -60,6 +72,7 @@ int64_t WaveOutDevice::bytesAt(int64_t ms) const {
 }
 
 int64_t WaveOutDevice::positionMs() const {
+    if (recorder_.hasTake()) return recorder_.lengthMs();
     if (!sink_) return stoppedAtMs_;
     const int64_t played = sink_->processedUSecs() / 1000;
     return std::min(playFromMs_ + played, playToMs_);
@@ -122,6 +135,7 @@ void WaveOutDevice::end(bool ok) {
 }
 
 void WaveOutDevice::stop() {
+    recorder_.stop();
     if (!sink_) return;
     stoppedAtMs_ = positionMs();
     ended_ = nullptr;

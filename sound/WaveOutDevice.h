@@ -1,5 +1,6 @@
 #pragma once
-// The wave audio device: plays a PCM wave file (any rate, 8 or 16 bits,
+// The wave audio device: records a take into the opened file
+// (sound/WaveRecorder.h) and plays a PCM wave file (any rate, 8 or 16 bits,
 // one or two channels) on the default audio output (Qt Multimedia, whose
 // Linux back end is PulseAudio). A play reads only its own segment of the
 // file, so a line near the end of a long file starts as soon as the first.
@@ -8,10 +9,12 @@
 // case); a file that is missing or no PCM wave file does not open
 // (ErrFileNotFound, ErrCannotPlay). A play that the output refuses, or
 // that breaks off, ends as not ok. Without any audio output a play ends at
-// once, not ok.
+// once, not ok. While it holds a take, its length and position are the
+// take's.
 
 #include "sound/MciControl.h"
 #include "sound/WaveFile.h"
+#include "sound/WaveRecorder.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -31,6 +34,9 @@ public:
     int play(int64_t fromMs, int64_t toMs, std::function<void(bool ok)> ended) override;
     void stop() override;
     bool playing() const override { return sink_ != nullptr; }
+    int record(const QString& tempFolder) override;
+    bool recording() const override { return recorder_.recording(); }
+    int save() override;
     int64_t lengthMs() const override;
     int64_t positionMs() const override;
 
@@ -41,6 +47,7 @@ private:
     QString file_;
     WaveLayout layout_;
     std::unique_ptr<QAudioSink> sink_;
+    WaveRecorder recorder_;
     QBuffer buffer_;
     std::function<void(bool)> ended_;
     int64_t playFromMs_ = 0;

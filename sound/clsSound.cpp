@@ -11,8 +11,15 @@
 #include "core/clsUser.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FileOps.h"
+#include "platform/Paths.h"
 #include "platform/Vb.h"
+#include "sound/CollectedSound.h"
 #include "sound/Mp3Convert.h"
+#include "sound/clsSoundFile.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -26,6 +33,13 @@ namespace {
 
 constexpr int TextWrongCd = 3300;
 constexpr int TextWrongCdTitle = 3304;
+constexpr int TextRecordingFailed = 3303;
+constexpr uint32_t TemplateSamples = 2; // bytes of the one sample behind the template
+constexpr double RecordStartWait = 0.01;
+constexpr double TailWaitLimit = 3.0;
+constexpr double TailPollSlice = 0.001;
+constexpr double TrimThreshold = 0.2;
+constexpr int SilentBlocksBeforeEncoding = 2;
 constexpr int CdOpenAttempts = 10;
 constexpr int MainSide = 1;
 constexpr int FileSide = 2;
@@ -738,6 +752,135 @@ void clsSound::MMControl2_Done() {
     endOfPageSound();
     window().ButtVisible(StopButton, false);
     if (!sound2Done_) sound2Done_ = true;
+}
+
+// ---- recording -------------------------------------------------------------------
+
+bool clsSound::AddSoundTail() const {
+    return the::system().AddSoundTail();
+}
+
+QStringList clsSound::recorderTempFiles() const {
+    const QString folder = exercise().Xprefix1();
+    if (folder.isEmpty()) return {};
+    QDir dir(platform::paths::resolve(folder));
+    QStringList out;
+    for (const QString& name : dir.entryList({QStringLiteral("~$mc????.tmp")}, QDir::Files,
+                                             QDir::Name | QDir::IgnoreCase))
+        out << dir.filePath(name);
+    return out;
+}
+
+int16_t clsSound::startrecording(const QString& file) {
+    if (WaveTemplate.riffSize == 0) {
+        WaveTemplate = sound::WaveHeader::program(TemplateSamples);
+        WaveTemplateData = sound::WaveChunkHeader{QByteArrayLiteral("data"), TemplateSamples};
+    }
+    sClose(FileSide);
+    const QString path = platform::paths::resolve(file);
+    if (platform::paths::isFile(path)) platform::removeFile(path);
+    for (const QString& temp : recorderTempFiles())
+        platform::removeFile(temp);
+    QFile out(path);
+    if (platform::openFile(out, QIODevice::WriteOnly | QIODevice::Truncate)) {
+        out.write(sound::toBytes(WaveTemplate) + sound::toBytes(WaveTemplateData) +
+                  QByteArray(int(TemplateSamples), '\0'));
+        out.close();
+    }
+    platform::Clock::current().sleep(RecordStartWait, true);
+    sound::MciControl& recorder = MMControl2();
+    recorder.setDeviceType(WaveAudio);
+    recorder.setFileName(file);
+    recorder.setTempFolder(platform::paths::resolve(exercise().Xprefix1()));
+    recorder.setNotify(true);
+    recorder.setCommand(QStringLiteral("Open"));
+    recorder.setNotify(false);
+    recorder.Mode();
+    recorder.setCommand(QStringLiteral("Record"));
+    return 0;
+}
+
+bool clsSound::trimTake(const QString& file, double delaySeconds) {
+    sound::clsSoundFile take;
+    take.OpenFile(file);
+    if (!take.accepted()) return false;
+    const double cut = platform::vb::roundHalfEven(delaySeconds * take.Header.samplesPerSec *
+                                                   take.Header.blockAlign);
+    take.PutSize(int32_t(std::max<double>(0, double(take.Chunk.size) - cut)));
+    take.CloseFile();
+    return true;
+}
+
+float clsSound::StopRecording() {
+    platform::Clock& clock = platform::Clock::current();
+    sound::MciControl& recorder = MMControl2();
+    const bool tail = AddSoundTail();
+    double t0 = 0, t1 = 0;
+    if (tail) {
+        const int64_t p0 = recorder.Position();
+        t0 = clock.monotonic();
+        while (clock.monotonic() - t0 <= TailWaitLimit) {
+            if (recorder.Position() != p0) {
+                t1 = clock.monotonic();
+                break;
+            }
+            clock.sleep(TailPollSlice, false);
+        }
+    }
+    Stopp(FileSide);
+    const int64_t length = recorder.Length();
+    recorder.setCommand(QStringLiteral("Save"));
+    const bool saveFailed = recorder.Error() != 0;
+    recorder.setCommand(QStringLiteral("Close"));
+    const QString name = platform::paths::resolve(recorder.FileName());
+
+    // The delay in whole milliseconds, the clock's own resolution.
+    const double delay = std::round((t1 - t0) * 1000.0) / 1000.0;
+    bool failed = !platform::paths::isFile(name);
+    if (!failed && QFileInfo(name).size() > 0) {
+        // A take that was never recorded leaves the template alone.
+        failed = saveFailed;
+        if (!failed && tail && delay > TrimThreshold) trimTake(name, delay);
+    } else if (!failed) {
+        const QStringList temps = recorderTempFiles();
+        failed = temps.isEmpty() || !platform::removeFile(name) ||
+                 !platform::renameFile(temps.first(), name);
+    }
+    if (failed) {
+        ITexts& texts = the::texts();
+        const QString text = texts.tx(TextRecordingFailed) + QStringLiteral("(") +
+                             QDir::toNativeSeparators(QDir::currentPath()) + QStringLiteral(")");
+        UserDialogs::current().message({text, TextRecordingFailed},
+                                       {texts.caption(QStringLiteral("OK"))});
+    }
+    return static_cast<float>(length);
+}
+
+// ---- wave files and conversion ------------------------------------------------
+
+void clsSound::FixLength(const QString& file) {
+    sound::clsSoundFile f;
+    f.OpenFile(file);
+    f.FixLength(SilentBlocksBeforeEncoding);
+    f.CloseFile();
+}
+
+bool clsSound::JoinAll(const QString& folder) {
+    return sound::JoinAll(folder);
+}
+
+bool clsSound::sndSplitFile(const QString& soundFile, const QString& listFile) {
+    return sound::sndSplitFile(soundFile, listFile);
+}
+
+int16_t clsSound::convert(const QString& file, bool toWav, QString& outFile, bool overwrite) {
+    if (!toWav) {
+        // Padded only when it is going to be encoded.
+        if (overwrite || !platform::paths::isFile(sound::convertTarget(file, false)))
+            FixLength(sound::convertSource(file, false));
+        sClose(BothSides);
+    }
+    return sound::convert(file, toWav, outFile, overwrite);
 }
 
 // ---- names, the page sound, karaoke ---------------------------------------------

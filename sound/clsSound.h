@@ -28,9 +28,11 @@
 #include "sound/Mp3Control.h"
 #include "sound/SoundNeeds.h"
 #include "sound/SoundService.h"
+#include "sound/WaveFile.h"
 #include "sound/frmMM.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace talvix {
@@ -118,6 +120,33 @@ public:
     void MMControl1_Done();
     void MMControl2_Done();
 
+    // ---- recording (on MMControl2)
+    // The header written before each recording (filled on the first).
+    sound::WaveHeader WaveTemplate;
+    sound::WaveChunkHeader WaveTemplateData;
+    // The system setting AddSoundTail: trim the recorder's latency off the
+    // end of a take.
+    bool AddSoundTail() const;
+    // Writes the 46-byte template as file and starts recording into it.
+    // Always 0.
+    int16_t startrecording(const QString& file);
+    // Stops and saves the take; trims the latency when AddSoundTail asks
+    // for it; recovers a take whose save left an empty file from the
+    // recorder's temporary file; shows text 3303 when there is no take.
+    // The recorder's length (ms) before the save.
+    float StopRecording();
+
+    // ---- wave files and conversion
+    // Pads the file's samples to whole blocks and adds two silent ones.
+    void FixLength(const QString& file);
+    // assembly.wav and assembly.lst of every wave file of the folder.
+    bool JoinAll(const QString& folder);
+    bool sndSplitFile(const QString& soundFile, const QString& listFile);
+    // MP3 to wave (toWav) or back, the target beside the source
+    // (sound/Mp3Convert.h: results 0, 2, 3, 4); a wave file is padded to
+    // whole blocks before it is encoded.
+    int16_t convert(const QString& file, bool toWav, QString& outFile, bool overwrite = false);
+
     // ---- the exercise's sound files
     void InitExc() override;
     QString Mp3List() const { return files_.Mp3List; }
@@ -172,6 +201,10 @@ private:
     // The exercise's sounds are MP3 and the second player holds no file:
     // the MP3 control holds the sound.
     bool mp3HoldsSound() const;
+    // The first "~$mc????.tmp" of the book's first work folder ("": none),
+    // and all of them.
+    QStringList recorderTempFiles() const;
+    bool trimTake(const QString& file, double delaySeconds);
 
     std::unique_ptr<sound::frmMM> mm_;
     std::unique_ptr<IMp3Control> mp3Control_;

@@ -1,6 +1,5 @@
 #include "standins/StandInsFactory.h"
 
-#include "standins/BWMP3.h"
 #include "standins/clsDesigner.h"
 #include "standins/clsPortfolio.h"
 #include "standins/clsoxmere.h"
@@ -20,16 +19,13 @@ bool is(const QString& progId, const QString& id) {
 } // namespace
 
 QStringList StandInsFactory::progIds() const {
-    return QStringList{clsDesigner::ProgId, clsPortfolio::ProgId, clsoxmere::ProgId,
-                       BWMP3::ProgId} +
-           plainIds;
+    return QStringList{clsDesigner::ProgId, clsPortfolio::ProgId, clsoxmere::ProgId} + plainIds;
 }
 
 QObject* StandInsFactory::create(const QString& progId) {
     if (is(progId, clsDesigner::ProgId)) return new clsDesigner;
     if (is(progId, clsPortfolio::ProgId)) return new clsPortfolio;
     if (is(progId, clsoxmere::ProgId)) return new clsoxmere;
-    if (is(progId, BWMP3::ProgId)) return new BWMP3;
     for (const QString& id : plainIds)
         if (is(progId, id)) return new StandIn(id);
     return nullptr;

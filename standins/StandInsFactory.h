@@ -2,7 +2,7 @@
 // The stand-ins library's plugin root: creates the stand-ins for the outside
 // components, at version 1 unless said otherwise: Deswick.clsDesigner,
 // Folvane.clsPortfolio, oxmereII.clsoxmere (at its own version,
-// standins/clsoxmere.h), BWMP3OCX300b.BWMP3, and WAVMESH.Wavmesh.1,
+// standins/clsoxmere.h), and WAVMESH.Wavmesh.1,
 // Sigwell.Sigwell.1 and Neurat.Neurat.1, of which only Version and Path are
 // used.
 

@@ -8,6 +8,7 @@
 #include "platform/FileOps.h"
 #include "platform/RecordFile.h"
 #include "registertree/RegisterListRecord.h"
+#include "sound/Mp3Convert.h"
 #include "sound/WaveFile.h"
 #include "words/WordAttributes.h"
 
@@ -261,6 +262,17 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
            fail(QStringLiteral("%1 cannot be written").arg(path));
 }
 
+// A sound named ".mp3" is encoded from its wave form.
+bool writeSound(const QString& folder, const SoundFile& f) {
+    if (!f.name.endsWith(QLatin1String(".mp3"))) return writeFile(folder + f.name, f.wave);
+    const QString wave = folder + QStringLiteral(".tune.wav");
+    const bool ok = writeFile(wave, f.wave) &&
+                    (sound::encodeWave(wave, folder + f.name) ||
+                     fail(QStringLiteral("%1 cannot be encoded").arg(folder + f.name)));
+    QFile::remove(wave);
+    return ok;
+}
+
 } // namespace
 
 DemoPage demoPage(const QString& name, double stamp) {
@@ -301,10 +313,10 @@ DemoPage demoPage(const QString& name, double stamp) {
     page.buttons[1].record.LinkB =
         QStringLiteral("buttonB").leftJustified(ButtonRecord::LinkLength);
     page.sounds = {
-        {QStringLiteral("intro.wav"),
+        {QStringLiteral("intro.mp3"),
          tune({{523.25, 0.25}, {659.25, 0.25}, {783.99, 0.25}, {1046.5, 0.5}})},
-        {QStringLiteral("ButtA.wav"), tune({{880, 0.12}, {0, 0.04}, {1318.5, 0.2}})},
-        {QStringLiteral("ButtB.wav"), tune({{659.25, 0.12}, {0, 0.04}, {493.88, 0.2}})},
+        {QStringLiteral("ButtA.mp3"), tune({{880, 0.12}, {0, 0.04}, {1318.5, 0.2}})},
+        {QStringLiteral("ButtB.mp3"), tune({{659.25, 0.12}, {0, 0.04}, {493.88, 0.2}})},
     };
     page.header = header(name, stamp, static_cast<int16_t>(page.buttons.size()));
     page.header.Finns = static_cast<int16_t>(page.header.Finns | HasIntroSound);
@@ -398,7 +410,7 @@ bool writeDemoPage(const QString& folder, const DemoPage& page) {
         if (!b.image.save(folder + b.name, "BMP"))
             return fail(QStringLiteral("%1 cannot be written").arg(folder + b.name));
     for (const SoundFile& f : page.sounds)
-        if (!writeFile(folder + f.name, f.wave)) return false;
+        if (!writeSound(folder, f)) return false;
     return writeFile(folder + DataFile, data) && writeFile(folder + BackgroundFile, background) &&
            writeFile(folder + ButtonsFile, buttons);
 }

@@ -10,9 +10,10 @@
 //   Buttons.tvx     a text face with a rich text window, a text face with a
 //                   plain text window, a picture face with a plain one
 //   demopage.bmp    the page's picture, demoface.bmp the picture face
-//   intro.wav       the page's sound (its sound button), a rising tune
-//   ButtA.wav, ButtB.wav  the sounds of the two text faces (their links
-//                   "buttonA", "buttonB"), a chime each
+//   intro.mp3       the page's sound (its sound button), a rising tune
+//   ButtA.mp3, ButtB.mp3  the sounds of the two text faces (their links
+//                   "buttonA", "buttonB"), a chime each; MP3 files, so
+//                   that the exercise's sounds play through the MP3 control
 // Every record carries the program's version and, but for that one text,
 // the 12000 x 9000 twips layout, so a reader takes it as current on any
 // screen.
@@ -54,7 +55,7 @@ struct Bitmap {
 
 struct SoundFile {
     QString name;
-    QByteArray wave; // the program's wave format
+    QByteArray wave; // the program's wave format (encoded when the name ends ".mp3")
 };
 
 struct DemoPage {

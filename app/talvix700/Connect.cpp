@@ -110,6 +110,7 @@ public:
     }
     QString Workdir() const override { return the::exercise().state().workdir; }
     QString pupilWorkdir() const override { return the::exerciseNeeds().pupil->Workdir(); }
+    QString Xprefix1() const override { return the::book().Xprefix1(); }
     bool ModeIsUttal() const override { return the::exercise().state().ModeIsUttal(); }
     bool hasPanel() const override { return the::exercise().state().hasPanel(); }
 };

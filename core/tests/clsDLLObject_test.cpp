@@ -88,9 +88,8 @@ TEST_F(Loader, UnregisteredComponentIsRegisteredConfirmedAndCreated) {
 
     // Every ProgID the library serves got its row, with its version (the
     // speech analysis one that passes its row's lowest version, 217).
-    for (const QString id :
-         {"Deswick.clsDesigner", "Folvane.clsPortfolio", "oxmereII.clsoxmere", "WAVMESH.Wavmesh.1",
-          "Sigwell.Sigwell.1", "Neurat.Neurat.1", "BWMP3OCX300b.BWMP3"}) {
+    for (const QString id : {"Deswick.clsDesigner", "Folvane.clsPortfolio", "oxmereII.clsoxmere",
+                             "WAVMESH.Wavmesh.1", "Sigwell.Sigwell.1", "Neurat.Neurat.1"}) {
         const auto e = registry.find(id);
         ASSERT_TRUE(e) << id.toStdString();
         EXPECT_EQ(e->file, installedStandIns());
@@ -285,7 +284,7 @@ TEST_F(Loader, ProgramIsRegisteredByRunningItThenStillNeedsItsCreator) {
 TEST_F(Loader, RegBWMP3RegistersOrReportsTheMissingFile) {
     EXPECT_TRUE(loader.RegBWMP3());
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(registry.find("bwmp3ocx300b.bwmp3")->file, installedStandIns());
+    EXPECT_EQ(registry.find("bwmp3ocx300b.bwmp3")->file, componentFolder() + "/libtalvix_mp3.so");
     EXPECT_TRUE(loader.RegBWMP3()); // already registered
 
     registry.remove("BWMP3OCX300b.BWMP3");
@@ -363,11 +362,12 @@ TEST_F(Loader, SetUpAsksOnceForTheWholeInstallation) {
     QStringList names;
     for (const auto& f : files)
         names << QFileInfo(f.path).fileName();
-    EXPECT_EQ(names, (QStringList{"libtalvhelp700.so", "libfarlink.so", StandIns}));
+    EXPECT_EQ(names,
+              (QStringList{"libtalvhelp700.so", "libfarlink.so", StandIns, "libtalvix_mp3.so"}));
     const QString question = loader.setUpQuestion(files, talvix::the::texts());
     EXPECT_TRUE(question.contains("  - the speech analysis, the exercise designer, the wave "
-                                  "display, the MP3 converter, the portfolio (" +
-                                  StandIns + ")"))
+                                  "display, the portfolio (" +
+                                  StandIns + ")\n  - the MP3 converter (libtalvix_mp3.so)"))
         << question.toStdString();
     EXPECT_TRUE(question.contains("They are registered now from another folder: " +
                                   tmp.file("old-build/lib/talvix")));

@@ -31,8 +31,16 @@ TEST_P(SoundNames, NameAndExtension) {
     names.pupilWorkdir = pupil.path();
     names.soundVersion = c.version;
     names.InitExc();
-    QString expected = c.expected;
-    expected.replace("W/", work.path()).replace("P/", pupil.path());
+    // "W/" and "P/" at the start of a name stand for the two folders (one
+    // pass, so that a folder's own name is never taken for one).
+    QStringList parts = QString(c.expected).split(' ');
+    for (QString& part : parts) {
+        if (part.startsWith("W/"))
+            part = work.path() + part.mid(2);
+        else if (part.startsWith("P/"))
+            part = pupil.path() + part.mid(2);
+    }
+    const QString expected = parts.join(' ');
     EXPECT_EQ(c.ask(names), expected);
 }
 

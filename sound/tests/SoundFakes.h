@@ -18,12 +18,14 @@ struct FakeExercise : ISoundExercise {
     SoundHeader h;
     QString work;
     QString pupil;
+    QString prefix1;
     bool uttal = false;
     bool panel = true;
     SoundHeader soundHeader() const override { return h; }
     void setSoundHeader(const SoundHeader& header) override { h = header; }
     QString Workdir() const override { return work; }
     QString pupilWorkdir() const override { return pupil; }
+    QString Xprefix1() const override { return prefix1; }
     bool ModeIsUttal() const override { return uttal; }
     bool hasPanel() const override { return panel; }
 };

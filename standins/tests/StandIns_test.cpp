@@ -67,7 +67,7 @@ TEST_P(EachStandIn, IsCreatedThroughTheLoaderWithVersionAndPath) {
 INSTANTIATE_TEST_SUITE_P(ProgIds, EachStandIn,
                          ::testing::Values("Deswick.clsDesigner", "Folvane.clsPortfolio",
                                            "WAVMESH.Wavmesh.1", "Sigwell.Sigwell.1",
-                                           "Neurat.Neurat.1", "BWMP3OCX300b.BWMP3"),
+                                           "Neurat.Neurat.1"),
                          [](const auto& info) {
                              QString n = info.param;
                              return n.replace('.', '_').toStdString();
@@ -177,25 +177,6 @@ TEST_F(StandIns, SpeechAnalysisKeepsTheTwoSignals) {
     EXPECT_EQ(call(x, "signalfile", {2}), "/tmp/pupil.wav");
     EXPECT_EQ(call(x, "signalfile", {3}), "");
     EXPECT_EQ(getByName(x, "swORKDIR"), "/tmp/pupil/");
-}
-
-TEST_F(StandIns, Mp3ControlKeepsSettingsAndNeverPlays) {
-    QObject* m = make("BWMP3OCX300b.BWMP3");
-    ASSERT_NE(m, nullptr);
-    EXPECT_TRUE(setByName(m, "RefreshInterval", 1));
-    EXPECT_TRUE(setByName(m, "OutPutDeviceType", 3));
-    EXPECT_EQ(getByName(m, "outputdevicetype"), 3);
-    call(m, "SetOutPutFile", {"/tmp/a.wav"});
-    call(m, "OpenMP3", {"/tmp/a.mp3"});
-    call(m, "PlayMP3");
-    call(m, "PlayMP3", {0, 1000});
-    EXPECT_EQ(call(m, "IsPlaying"), false);
-    EXPECT_EQ(getByName(m, "NewMP3PlayerStatus"), 0);
-    EXPECT_EQ(call(m, "GetLength"), 0);
-    EXPECT_EQ(call(m, "GetPosition"), 0);
-    call(m, "StopMP3");
-    call(m, "CloseMp3");
-    EXPECT_EQ(call(m, "EncodeMP3", {"/tmp/a.wav", "/tmp/a.mp3", 32, 3, 1, false, false}), -1);
 }
 
 } // namespace

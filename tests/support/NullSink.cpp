@@ -13,7 +13,7 @@
 namespace talvix::test {
 
 namespace {
-constexpr int StartSeconds = 10;
+constexpr int StartSeconds = 30; // the whole suite may be starting at once
 } // namespace
 
 NullSink& NullSink::start() {
@@ -39,7 +39,9 @@ NullSink::NullSink() {
                  "load-module module-native-protocol-unix auth-anonymous=1 socket=" +
                  socket.toUtf8() +
                  "\n"
-                 "set-default-sink talvix\n");
+                 "set-default-sink talvix\n"
+                 "load-module module-remap-source source_name=talvixin master=talvix.monitor\n"
+                 "set-default-source talvixin\n");
     config.close();
 
     server_ = std::make_unique<QProcess>();
@@ -48,6 +50,9 @@ NullSink::NullSink() {
     env.insert("XDG_RUNTIME_DIR", folder_ + "/run");
     env.insert("PULSE_RUNTIME_PATH", folder_ + "/run");
     env.remove("PULSE_SERVER");
+    // Off the session bus: several test programs share one, and a second
+    // server would find the server's bus name taken and stop.
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder_ + "/no-bus");
     server_->setProcessEnvironment(env);
     server_->setStandardOutputFile(folder_ + "/pulse.log");
     server_->setStandardErrorFile(folder_ + "/pulse.log");
@@ -65,12 +70,15 @@ NullSink::NullSink() {
            server_->state() == QProcess::Running)
         QThread::msleep(20);
     if (!QFileInfo::exists(socket)) {
-        error_ = "pulseaudio made no socket";
+        QFile log(folder_ + "/pulse.log");
+        log.open(QIODevice::ReadOnly);
+        error_ = "pulseaudio made no socket: " + QString::fromUtf8(log.readAll().right(400));
         return;
     }
     address_ = "unix:" + socket;
     qputenv("PULSE_SERVER", address_.toUtf8());
     qputenv("PULSE_SINK", "talvix");
+    qputenv("PULSE_SOURCE", "talvixin");
     running_ = true;
 }
 

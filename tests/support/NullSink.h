@@ -4,7 +4,10 @@
 // runtime folder of its own (so parallel test programs never share one),
 // made the server of this process (PULSE_SERVER) and its default sink, and
 // stopped when the process ends. What plays on the sink is recorded from
-// its monitor with parec, as 16-bit mono samples at 22050 a second.
+// its monitor with parec, as 16-bit mono samples at 22050 a second. The
+// server's default source ("talvixin") is that monitor under a source of
+// its own (the audio library lists no monitors), so what the program
+// records is what plays on the sink.
 //
 // start() must run before the process first touches the audio output: the
 // audio library keeps the server it found first.

@@ -15,6 +15,7 @@
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Rtf.h"
 #include "sound/ExerciseSoundFiles.h"
+#include "sound/Mp3Convert.h"
 #include "sound/WaveFile.h"
 #include "words/frmRtfScale.h"
 
@@ -131,16 +132,20 @@ TEST_F(DemoPageTest, ReadsBackAsWritten) {
     EXPECT_EQ(bitmap(exercise().Workdir() + "demoface.bmp"), page.bitmaps[1].image);
 
     // The page's sound and the two faces' sounds, under the names the sound
-    // service gives them, in the program's wave format.
+    // service gives them: MP3 files of sounds in the program's wave format.
     EXPECT_TRUE(exercise().state().header.Finns & 2) << "the page has a sound";
     sound::ExerciseSoundFiles names;
     names.workdir = exercise().Workdir();
     names.InitExc();
+    EXPECT_TRUE(names.mp3);
     EXPECT_EQ(buttons.PKnapp(1)->LinkB().trimmed(), "buttonA");
     EXPECT_EQ(buttons.PKnapp(2)->LinkB().trimmed(), "buttonB");
+    test::TempDir decoded;
     for (const QString& file : {names.Intro(), names.SpecialFile(1), names.SpecialFile(2)}) {
         SCOPED_TRACE(file.toStdString());
-        QFile wave(file);
+        const QString wavePath = decoded.file("s.wav");
+        ASSERT_TRUE(sound::decodeMp3(file, wavePath));
+        QFile wave(wavePath);
         ASSERT_TRUE(wave.open(QIODevice::ReadOnly));
         const auto layout = sound::readWaveLayout(wave);
         ASSERT_TRUE(layout);
@@ -150,8 +155,8 @@ TEST_F(DemoPageTest, ReadsBackAsWritten) {
 
     // Nothing else in the folder, and the next topic's exercise stays empty.
     EXPECT_EQ(QDir(exercise().Workdir()).entryList(QDir::Files, QDir::Name),
-              (QStringList{"ButtA.wav", "ButtB.wav", "Buttons.tvx", "background.tvx", "data.tqx",
-                           "demoface.bmp", "demopage.bmp", "intro.wav"}));
+              (QStringList{"ButtA.mp3", "ButtB.mp3", "Buttons.tvx", "background.tvx", "data.tqx",
+                           "demoface.bmp", "demopage.bmp", "intro.mp3"}));
     EXPECT_TRUE(QDir(exercise().Xdir2().chopped(3) + "201").isEmpty());
 }
 
