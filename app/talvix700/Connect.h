@@ -20,10 +20,11 @@
 #include "notbuilt/MainText.h"
 #include "notbuilt/Panes.h"
 #include "notbuilt/PupilFolder.h"
-#include "notbuilt/RegisterDialogs.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/SoundPanels.h"
-#include "notbuilt/TeacherRegisterWindow.h"
+#include "pupils/windows/FrmSchool.h"
+#include "pupils/windows/elvSetup.h"
+#include "pupils/windows/frmElevEgenskaper.h"
 #include "sound/SoundServiceLink.h"
 #include "words/frmRtfScale.h"
 
@@ -46,6 +47,9 @@ struct Program {
     ExerciseDocumentationModel documentation;
     frmRtfScale rtfScale;
     SoundServiceLink sound;
+    elvSetupDialog registerSettings;
+    frmElevEgenskaperDialog visibleBooks;
+    FrmSchoolInstance teacherRegisterWindow;
 
     // Parts still to come, one object each.
     notbuilt::SoundPanels soundPanels;
@@ -53,8 +57,6 @@ struct Program {
     notbuilt::Results results;
     notbuilt::MainText mainText;
     notbuilt::PupilFolder pupilFolder;
-    notbuilt::TeacherRegisterWindow teacherRegisterWindow;
-    notbuilt::RegisterDialogs registerDialogs;
     notbuilt::ExerciseWindow exerciseWindow;
     notbuilt::Intonation intonation;
 };
