@@ -3,17 +3,21 @@
 // fixture register, the folder chooser, the internet options' visibility,
 // and what OK and Cancel leave in the INI file.
 #include "core/SiteConfig.h"
+#include "core/clsUser.h"
 #include "pupils/tests/PupilFixture.h"
+#include "pupils/windows/FrmSchool.h"
 #include "pupils/windows/elvSetup.h"
 #include "pupils/windows/frmElevEgenskaper.h"
 #include "tests/support/FakeTransfer.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -133,6 +137,37 @@ TEST_F(RegisterDialogsTest, VisibleBooksCheckedAsStoredAndOkStoresTheChecks) {
     }
     EXPECT_EQ(key("Pupils_7a", "VisibleBooks"), "french german spanish");
     EXPECT_TRUE(pupils().IsBookVisible("spanish"));
+}
+
+TEST_F(RegisterDialogsTest, TheTeachersWindowMenusAndItsUnattendedShowing) {
+    useRegister();
+    {
+        FrmSchool window;
+        for (const char* name :
+             {"mnuAchive", "mnuSettings", "mnuPaths", "mnuÖvrigt", "mnuInternet", "mnuIntGet",
+              "mnuIntPut", "mnuln1", "mnuExport", "mnuImport", "mnuln2", "mnuAvsluta", "mnuListor"})
+            EXPECT_NE(window.action(QString::fromUtf8(name)), nullptr) << name;
+        window.mnuAchive_Click();
+        EXPECT_FALSE(window.menu("mnuInternet")->menuAction()->isEnabled());
+        the::siteConfig().statserver.Hostname = "stats.school.example";
+        window.mnuAchive_Click();
+        EXPECT_TRUE(window.menu("mnuInternet")->menuAction()->isEnabled());
+        the::siteConfig().statserver = clsServer{};
+    }
+    // Shown, the window holds Supervisor (the start loop waits on it);
+    // leaving it by the menu or the close box clears it.
+    FrmSchoolInstance instance;
+    for (bool byMenu : {true, false}) {
+        instance.Show();
+        EXPECT_TRUE(the::user().Supervisor);
+        EXPECT_TRUE(instance.window()->isVisible());
+        if (byMenu)
+            instance.window()->action("mnuAvsluta")->trigger();
+        else
+            instance.window()->close();
+        EXPECT_FALSE(the::user().Supervisor);
+        EXPECT_FALSE(instance.window()->isVisible());
+    }
 }
 
 } // namespace
