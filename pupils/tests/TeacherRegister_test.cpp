@@ -163,5 +163,34 @@ TEST_F(TeacherTest, TheRemoteFolderSurvivesTheSettingsDialog) {
     EXPECT_FALSE(the::user().Supervisor);
 }
 
+// The pupil tree window, noting the Administrator flag as it is shown and
+// the export and import asked of it.
+struct TreeRecorder : test::PupilTreeDouble {
+    void ShowModal() override {
+        administrator.push_back(the::user().Administrator);
+        PupilTreeDouble::ShowModal();
+    }
+    void Exportera(int mode) override { exported.push_back(mode); }
+    void ImportElevfil() override { ++imported; }
+    std::vector<bool> administrator;
+    std::vector<int> exported;
+    int imported = 0;
+};
+
+TEST_F(TeacherTest, ClassListsExportAndImportGoToThePupilTreeWindow) {
+    TreeRecorder recorder;
+    the::registerTreeWindows().pupils.connect(recorder);
+    rules.mnuListor_Click();
+    EXPECT_EQ(recorder.administrator, std::vector<bool>({true}));
+    EXPECT_FALSE(the::user().Administrator);
+    rules.mnuExport_Click();
+    rules.mnuImport_Click();
+    EXPECT_EQ(recorder.exported, std::vector<int>({4}));
+    EXPECT_EQ(recorder.imported, 1);
+    EXPECT_TRUE(recorder.loaded);
+    EXPECT_EQ(onTop, QList<bool>({false, true, false, true, false, true}));
+    the::registerTreeWindows().pupils.connect(tree);
+}
+
 } // namespace
 } // namespace talvix
