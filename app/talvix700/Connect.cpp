@@ -253,8 +253,8 @@ void connect(Program& program) {
     parts.student.connect(the::student());
     parts.registerAdmin.connect(program.teacherRegisterWindow);
     the::pupilParts().administration.connect(frmSchoolsInstance::instance());
-    the::pupilParts().settingsDialog.connect(program.registerDialogs);
-    the::pupilParts().visibleBooksDialog.connect(program.registerDialogs);
+    the::pupilParts().settingsDialog.connect(program.registerSettings);
+    the::pupilParts().visibleBooksDialog.connect(program.visibleBooks);
     the::pupilParts().controlPanel.connect(program.exerciseWindow);
     the::pupilParts().portfolio.connect(program.pupilFolder);
     the::libraryParts().portfolio = [] { return the::student().Portfolio; };

@@ -20,10 +20,11 @@
 #include "notbuilt/Intonation.h"
 #include "notbuilt/Panes.h"
 #include "notbuilt/PupilFolder.h"
-#include "notbuilt/RegisterDialogs.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/SoundPanels.h"
-#include "notbuilt/TeacherRegisterWindow.h"
+#include "pupils/windows/FrmSchool.h"
+#include "pupils/windows/elvSetup.h"
+#include "pupils/windows/frmElevEgenskaper.h"
 #include "sound/SoundServiceLink.h"
 #include "words/clsMainTx.h"
 #include "words/frmRtfScale.h"
@@ -48,6 +49,9 @@ struct Program {
     frmRtfScale rtfScale;
     SoundServiceLink sound;
     clsMainTx mainText;
+    elvSetupDialog registerSettings;
+    frmElevEgenskaperDialog visibleBooks;
+    FrmSchoolInstance teacherRegisterWindow;
 
     // Parts still to come, one object each.
     notbuilt::SoundPanels soundPanels;
@@ -55,8 +59,6 @@ struct Program {
     notbuilt::Panes panes;
     notbuilt::Results results;
     notbuilt::PupilFolder pupilFolder;
-    notbuilt::TeacherRegisterWindow teacherRegisterWindow;
-    notbuilt::RegisterDialogs registerDialogs;
     notbuilt::ExerciseWindow exerciseWindow;
     notbuilt::Intonation intonation;
 };
