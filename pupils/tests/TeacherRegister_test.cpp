@@ -163,6 +163,69 @@ TEST_F(TeacherTest, TheRemoteFolderSurvivesTheSettingsDialog) {
     EXPECT_FALSE(the::user().Supervisor);
 }
 
+// The server gone between loading the window and fetching or sending:
+// the transfer question comes for the "stats.dat" check, once per attempt,
+// end leaves the program at once; give up (after any number of tries)
+// leaves the register neither fetched nor sent and the window says the
+// register is not on the server.
+struct DownCase {
+    std::string name;
+    bool send;
+    std::vector<int> answers; // to the end / try again / give up question
+    int switchedOff;          // give up switches the Internet off
+};
+
+class ServerDown : public TeacherTest, public ::testing::WithParamInterface<DownCase> {};
+
+TEST_P(ServerDown, TheQuestionThenTheAbsentMessage) {
+    const DownCase& c = GetParam();
+    list("1\n7a\n");
+    ftp.stop();
+    ASSERT_FALSE(test::FtpServer::accepts(ftp.port()));
+    for (int a : c.answers)
+        dialogs.answer(a);
+    const bool ends = c.answers.back() == clsNet::EndProgram;
+    try {
+        if (c.send)
+            rules.mnuIntPut_Click();
+        else
+            rules.mnuIntGet_Click();
+        EXPECT_FALSE(ends);
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(ends) << e.what();
+    }
+    std::vector<int> questions;
+    std::vector<int> numbers;
+    for (const auto& shown : dialogs.shown()) {
+        if (shown.kind == "message") {
+            EXPECT_EQ(shown.buttons.size(), 3) << shown.buttons.join('|').toStdString();
+            questions.push_back(0);
+        } else {
+            numbers.push_back(shown.textNumber);
+        }
+    }
+    EXPECT_EQ(questions.size(), c.answers.size());
+    EXPECT_EQ(dialogs.answersLeft(), 0);
+    EXPECT_EQ(services.switchedOff, c.switchedOff);
+    EXPECT_FALSE(QFile::exists(local() + "10101/own.txt"));
+    if (ends) {
+        EXPECT_TRUE(numbers.empty());
+        return;
+    }
+    EXPECT_EQ(numbers, std::vector<int>({c.send ? T::TextNotInitialised : T::TextNotOnServer}));
+    EXPECT_FALSE(statsLeft());
+    EXPECT_EQ(onTop, QList<bool>({false, true}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Teacher, ServerDown,
+                         ::testing::Values(DownCase{"FetchGiveUp", false, {3}, 1},
+                                           DownCase{"FetchTryAgainThenGiveUp", false, {2, 2, 3}, 1},
+                                           DownCase{"FetchEnd", false, {1}, 0},
+                                           DownCase{"SendGiveUp", true, {3}, 1},
+                                           DownCase{"SendTryAgainThenGiveUp", true, {2, 3}, 1},
+                                           DownCase{"SendEnd", true, {1}, 0}),
+                         talvix::test::RowName());
+
 // The pupil tree window, noting the Administrator flag as it is shown and
 // the export and import asked of it.
 struct TreeRecorder : test::PupilTreeDouble {
