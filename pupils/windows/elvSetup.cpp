@@ -9,6 +9,7 @@
 #include "platform/BgrColour.h"
 #include "platform/Dialogs.h"
 #include "pupils/clsPupils.h"
+#include "pupils/windows/RegisterDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -263,14 +264,7 @@ void elvSetup::cmdInfo_Click() {
 void elvSetupDialog::ShowModal() {
     elvSetup dialog;
     dialog.load();
-    if (platform::UserDialogs::answersUnattended()) {
-        logging::log(QStringLiteral("Register settings: nobody to answer, nothing changed"));
-        return;
-    }
-    if (IMessageDisplay* display = the::display())
-        display->UpdateRTF(the::texts().getRTF(infoId), dialog.windowTitle(),
-                           the::pupils().BackColor());
-    dialog.exec();
+    registerdialog::showModal(dialog, infoId, QStringLiteral("Register settings"));
 }
 
 } // namespace talvix

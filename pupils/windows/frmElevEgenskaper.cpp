@@ -12,6 +12,7 @@
 #include "pupils/ClsStudent.h"
 #include "pupils/VisibleBooks.h"
 #include "pupils/clsPupils.h"
+#include "pupils/windows/RegisterDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,14 +112,7 @@ void frmElevEgenskaperDialog::ShowModal() {
     }
     frmElevEgenskaper dialog;
     dialog.load(titles, keys, platform::fromBgr(library::ListColour), clsBook::BackColor());
-    if (platform::UserDialogs::answersUnattended()) {
-        logging::log(QStringLiteral("Visible books: nobody to answer, nothing changed"));
-        return;
-    }
-    if (IMessageDisplay* display = the::display())
-        display->UpdateRTF(the::texts().getRTF(infoId), dialog.windowTitle(),
-                           the::pupils().BackColor());
-    dialog.exec();
+    registerdialog::showModal(dialog, infoId, QStringLiteral("Visible books"));
 }
 
 } // namespace talvix
