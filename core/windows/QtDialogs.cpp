@@ -6,6 +6,7 @@
 #include "core/windows/MessL.h"
 #include "platform/Paths.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -85,6 +86,15 @@ void speakTheLanguage() {
     if (QCoreApplication* app = QCoreApplication::instance()) the::texts().SetCaption(app);
 }
 
+// The window a box or dialog belongs to: the modal dialog that is up, else
+// the active window. A box of its own above a dialog that stays on top is
+// stacked under it by some window managers and never drawn (it shows black
+// until it is moved); one that belongs to the dialog is kept above it.
+QWidget* owner() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
 std::optional<QString> chosen(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     return path;
@@ -103,7 +113,7 @@ QtDialogs& QtDialogs::instance() {
 
 int QtDialogs::msgBox(const platform::Prompt& prompt, int buttons, const QString& title) {
     speakTheLanguage();
-    QMessageBox box(iconOf(buttons), titleOr(title), prompt.text);
+    QMessageBox box(iconOf(buttons), titleOr(title), prompt.text, QMessageBox::NoButton, owner());
     box.setTextFormat(Qt::PlainText);
     const std::vector<Button> set = buttonSet(buttons);
     for (Button b : set)
@@ -120,7 +130,7 @@ int QtDialogs::msgBox(const platform::Prompt& prompt, int buttons, const QString
 std::optional<QString> QtDialogs::inputBox(const platform::Prompt& prompt, const QString& title,
                                            const QString& defaultValue, bool masked) {
     speakTheLanguage();
-    QInputDialog dialog;
+    QInputDialog dialog(owner());
     dialog.setWindowTitle(titleOr(title));
     dialog.setLabelText(prompt.text);
     dialog.setTextValue(defaultValue);
@@ -146,13 +156,13 @@ std::optional<QString> QtDialogs::chooseFile(platform::FileDialogKind kind, cons
     speakTheLanguage();
     const QString qt = qtFilter(filter);
     if (kind == platform::FileDialogKind::Save)
-        return chosen(QFileDialog::getSaveFileName(nullptr, title, initial, qt));
-    return chosen(QFileDialog::getOpenFileName(nullptr, title, initial, qt));
+        return chosen(QFileDialog::getSaveFileName(owner(), title, initial, qt));
+    return chosen(QFileDialog::getOpenFileName(owner(), title, initial, qt));
 }
 
 std::optional<QString> QtDialogs::chooseFolder(const QString& title, const QString& initial) {
     speakTheLanguage();
-    const QString folder = QFileDialog::getExistingDirectory(nullptr, title, initial);
+    const QString folder = QFileDialog::getExistingDirectory(owner(), title, initial);
     if (folder.isEmpty()) return std::nullopt;
     return platform::paths::asFolder(folder);
 }
@@ -160,7 +170,7 @@ std::optional<QString> QtDialogs::chooseFolder(const QString& title, const QStri
 std::optional<QString> QtDialogs::choosePrinter(const QString& title) {
     speakTheLanguage();
     QPrinter printer;
-    QPrintDialog dialog(&printer);
+    QPrintDialog dialog(&printer, owner());
     if (!title.isEmpty()) dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return printer.printerName();

@@ -14,15 +14,8 @@ set -uo pipefail
 build=$(cd "$1" && pwd)
 src=$(cd "$2" && pwd)
 
-missing=()
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "not on this machine: ${missing[*]}"
-  [ -n "${CI:-}" ] && exit 1
-  exit 77
-fi
+source "$src/tests/support/need-tools.sh"
+need_tools Xvfb openbox xdotool xprop xwininfo
 
 tmp=$(mktemp -d)
 pids=()
