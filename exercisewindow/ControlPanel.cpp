@@ -116,6 +116,14 @@ void ControlPanel::setField(int32_t bitnr, int value) {
     Makepanel(panel_.vert);
 }
 
+int16_t ControlPanel::PanelPos() const {
+    return world_.PanelPos();
+}
+
+void ControlPanel::setPanelPos(int16_t value) {
+    world_.PanelPos() = value;
+}
+
 QString ControlPanel::markingText() const {
     const PanelExercise e = world_.exercise();
     if (e.textExercise) {

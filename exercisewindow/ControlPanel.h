@@ -55,6 +55,24 @@ public:
     int GetBits(int32_t bitnr) const;
     // A field property's let: the field set, its flag, the layout again.
     void setField(int32_t bitnr, int value);
+    // The field properties of the seven buttons.
+    int nextbits() const { return GetBits(panelword::Next); }
+    void setNextbits(int v) { setField(panelword::Next, v); }
+    int Contentbits() const { return GetBits(panelword::Contents); }
+    void setContentbits(int v) { setField(panelword::Contents, v); }
+    int infobits() const { return GetBits(panelword::Help); }
+    void setInfobits(int v) { setField(panelword::Help, v); }
+    int LinkBits() const { return GetBits(panelword::Link); }
+    void setLinkBits(int v) { setField(panelword::Link, v); }
+    int MixerBits() const { return GetBits(panelword::Mixer); }
+    void setMixerBits(int v) { setField(panelword::Mixer, v); }
+    int KlartBits() const { return GetBits(panelword::Quit); }
+    void setKlartBits(int v) { setField(panelword::Quit, v); }
+    int FörraBits() const { return GetBits(panelword::Previous); }
+    void setFörraBits(int v) { setField(panelword::Previous, v); }
+    // The exercise header's panel position: not 0 a column at the right.
+    int16_t PanelPos() const;
+    void setPanelPos(int16_t value);
 
     // ---- the layout
     void Makepanel(bool vert);

@@ -138,8 +138,9 @@ TEST(SetKontroll, AFieldPropertyLaysThePanelOutAgain) {
     panel.SetKontroll();
     panel.Makepanel(false);
     const int before = panel.panel().width;
-    panel.setField(pw::Contents, 6); // stored as 2: hidden
-    EXPECT_EQ(panel.GetBits(pw::Contents), 2);
+    panel.setContentbits(6); // stored as 2: hidden
+    EXPECT_EQ(panel.Contentbits(), 2);
+    EXPECT_EQ(world.panelBits & 12, 8);
     EXPECT_FALSE(panel.allowed().ContentOn);
     EXPECT_EQ(panel.panel().width, before - 650);
 }
