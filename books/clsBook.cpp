@@ -206,16 +206,23 @@ void clsBook::checkWorkFolderRights() const {
 }
 
 bool clsBook::ReadBookIni() {
-    if (!ResourcePrefix().isEmpty()) return ::talvix::ReadBookIni(ResourcePrefix(), bookIni_);
-    // No settings file can be there: the values of a missing file, so that
-    // nothing of the book read before stays.
-    BookIniSettings fresh;
-    fresh.NoExpansion = bookIni_.NoExpansion;
-    fresh.HourGlassWidth = bookIni_.HourGlassWidth;
-    fresh.HourGlassHeight = bookIni_.HourGlassHeight;
-    fresh.ChkRättfel = the::siteConfig().RightWrongMessages;
-    bookIni_ = fresh;
-    return false;
+    bool read = false;
+    if (!ResourcePrefix().isEmpty()) {
+        read = ::talvix::ReadBookIni(ResourcePrefix(), bookIni_);
+    } else {
+        // No settings file can be there: the values of a missing file, so
+        // that nothing of the book read before stays.
+        BookIniSettings fresh;
+        fresh.NoExpansion = bookIni_.NoExpansion;
+        fresh.HourGlassWidth = bookIni_.HourGlassWidth;
+        fresh.HourGlassHeight = bookIni_.HourGlassHeight;
+        fresh.ChkRättfel = the::siteConfig().RightWrongMessages;
+        bookIni_ = fresh;
+    }
+    if (the::parts().exerciseWindow.connected())
+        the::parts().exerciseWindow->setPanelBookSettings(
+            bookIni_.BookDefaultWord, bookIni_.InfoIcon, bookIni_.FixedControls, bookIni_.NoTokens);
+    return read;
 }
 
 // ---- folders -------------------------------------------------------------

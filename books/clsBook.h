@@ -239,6 +239,9 @@ public:
     int NoExpansion() const override { return bookIni_.NoExpansion; }
     bool Grammow() const { return grammow_; }
     bool NoContext() const { return noContext_; }
+    // Set only from outside the program: with NoContext and -1 the control
+    // panel's contents button only closes the exercise.
+    int32_t Menu = 0;
     bool NoContent() const { return noContent_; }
     void setNoContext(bool on) { noContext_ = on; }
     void setNoContent(bool on) { noContent_ = on; }

@@ -194,6 +194,16 @@ public:
     virtual void HideSoundPanels() = 0;
     // Shows or hides the control panel.
     virtual void setControlPanelVisible(bool visible) = 0;
+    // What a book's settings give the control panel: its default word (the
+    // link field already cleared when the book has NoLink), InfoIcon, a
+    // fixed row (made anew from the next exercise) and the extra characters
+    // left out of it.
+    virtual void setPanelBookSettings(int32_t word, bool infoIcon, bool fixed, bool noTokens) {
+        (void)word;
+        (void)infoIcon;
+        (void)fixed;
+        (void)noTokens;
+    }
 };
 
 // The exercise window as the book's title screen draws on it and sets it

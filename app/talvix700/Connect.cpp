@@ -21,6 +21,7 @@
 #include "exercise/run/ExerciseModel.h"
 #include "exercise/run/clsExercise.h"
 #include "exercisewindow/clsDisplayScores.h"
+#include "exercisewindow/windows/UCControlPanel.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Dialogs.h"
 #include "pupils/ClsStudent.h"
@@ -118,7 +119,7 @@ public:
 // The exercise window's control panel and page sound button.
 class SoundWindow : public ISoundWindow {
 public:
-    explicit SoundWindow(notbuilt::ExerciseWindow& panel) : panel_(panel) {}
+    explicit SoundWindow(UCControlPanel& panel) : panel_(panel) {}
     int avsluta() const override { return the::recordWindow().ControlPanel().avsluta(); }
     void ButtVisible(int button, bool visible) override { panel_.ButtVisible(button, visible); }
     QString introTag() const override { return intro().Tag(); }
@@ -130,7 +131,7 @@ private:
     static IRecordControl& intro() {
         return the::recordWindow().control(recordwindow::Ctl::cmdIntro);
     }
-    notbuilt::ExerciseWindow& panel_;
+    UCControlPanel& panel_;
 };
 
 // The MP3 control, made by the component loader.
@@ -216,7 +217,12 @@ void connect(Program& program) {
     needs.window.connect(program.exerciseWindow);
     // The score counters, shown on the control panel, and the results window.
     needs.scoreDisplay.connect(the::displayScores());
-    the::scoreNeeds().panel.connect(program.exerciseWindow);
+    UCControlPanel& panel = record.controlPanel();
+    panel.programWorld()->mainText = &program.mainText;
+    panel.programWorld()->focusText1 = [&record] {
+        if (QWidget* box = record.widget(recordwindow::Ctl::Text1)) box->setFocus();
+    };
+    the::scoreNeeds().panel.connect(panel);
 
     // The sound service and the panes.
     parts.sound.connect(program.sound);
@@ -224,7 +230,7 @@ void connect(Program& program) {
     needs.panes.connect(program.panes);
     SoundNeeds& sound = the::soundNeeds();
     sound.exercise.connect(program.own->soundExercise);
-    program.own->soundWindow = std::make_unique<SoundWindow>(program.exerciseWindow);
+    program.own->soundWindow = std::make_unique<SoundWindow>(panel);
     sound.window.connect(*program.own->soundWindow);
     sound.panels.connect(program.soundPanels);
     sound.mediaPane.connect(program.panes);
@@ -243,7 +249,7 @@ void connect(Program& program) {
     // text.
     needs.mainText.connect(program.mainText);
     the::wordsNeeds().panels.connect(program.soundPanels);
-    the::wordsNeeds().controlPanel.connect(program.exerciseWindow);
+    the::wordsNeeds().controlPanel.connect(panel);
     the::wordsNeeds().choice.connect(program.exerciseWindow);
     the::wordsNeeds().layouts.connect(program.dragLayouts);
     needs.scaledText.connect(program.rtfScale);
@@ -255,7 +261,7 @@ void connect(Program& program) {
     the::pupilParts().administration.connect(frmSchoolsInstance::instance());
     the::pupilParts().settingsDialog.connect(program.registerSettings);
     the::pupilParts().visibleBooksDialog.connect(program.visibleBooks);
-    the::pupilParts().controlPanel.connect(program.exerciseWindow);
+    the::pupilParts().controlPanel.connect(panel);
     the::pupilParts().portfolio.connect(program.pupilFolder);
     the::libraryParts().portfolio = [] { return the::student().Portfolio; };
     needs.pupil.connect(program.pupilFolder);

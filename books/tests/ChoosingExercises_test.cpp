@@ -182,6 +182,26 @@ TEST_F(ChoosingTest, ABookWithoutContentsViewNeedsAStartExercise) {
     EXPECT_EQ(dialogs.shown().back().buttons, QStringList{"OK"});
 }
 
+// The book's settings reach the control panel when the book is set up: its
+// word with the link field cleared by NoLink, so that nothing later puts
+// the link button back; without a settings file every button and help.
+TEST_F(ChoosingTest, TheControlPanelGetsTheBookSettings) {
+    home.write("res/Book.Ini", "[ControlPanel]\r\nNoLink=True\r\nFixed=True\r\nNoTokens=True\r\n"
+                               "InfoIcon=False\r\n");
+    openBook("Resourcedir=" + home.path() + "res");
+    ASSERT_EQ(window.panelBooks.size(), 1u);
+    const auto& given = window.panelBooks.back();
+    EXPECT_EQ(given.word, 0x5555 & ~(16 | 64 | 128));
+    EXPECT_FALSE(given.infoIcon);
+    EXPECT_TRUE(given.fixed);
+    EXPECT_TRUE(given.noTokens);
+    openBook();
+    ASSERT_EQ(window.panelBooks.size(), 2u);
+    EXPECT_EQ(window.panelBooks.back().word, 0x5555);
+    EXPECT_TRUE(window.panelBooks.back().infoIcon);
+    EXPECT_FALSE(window.panelBooks.back().fixed);
+}
+
 TEST_F(ChoosingTest, ABookWithoutContentsAndNoLinkEndsTheProgram) {
     openBook("NoContent=True");
     EXPECT_THROW(choose(0x10101), ProgramExit);

@@ -8,6 +8,7 @@
 #include "exercisewindow/windows/MirroredLabel.h"
 #include "exercisewindow/windows/PageCanvas.h"
 #include "exercisewindow/windows/RecordControl.h"
+#include "exercisewindow/windows/UCControlPanel.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -45,36 +46,6 @@ bool isPictureBox(Ctl ctl) {
 
 } // namespace
 
-// The control panel's placeholder: its leave state, its button states and
-// the book's default word, kept until the panel itself is built. It has
-// nothing to show, so shown it draws nothing and lets clicks through to the
-// page under it.
-class frmRecord::Panel : public QFrame, public IRecordControlPanel {
-public:
-    explicit Panel(QWidget* parent) : QFrame(parent) {
-        setFrameShape(QFrame::NoFrame);
-        setAutoFillBackground(false);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    int avsluta() const override { return avsluta_; }
-    void setAvsluta(int value) override { avsluta_ = value; }
-    void SetKontroll() override {}
-    int isPrevious() const override { return previous_; }
-    void setIsPrevious(int state) override { previous_ = state; }
-    int isNext() const override { return next_; }
-    void setIsNext(int state) override { next_ = state; }
-    int IsMultimode() const override { return mode_; }
-    void setIsMultimode(int state) override { mode_ = state; }
-    int IsLink() const override { return link_; }
-    void setIsLink(int state) override { link_ = state; }
-
-    int32_t bookDefault = 0;
-
-private:
-    int avsluta_ = 0;
-    int previous_ = 1, next_ = 1, mode_ = 1, link_ = 1;
-};
-
 class frmRecord::Labels : public IWordLabels {
 public:
     explicit Labels(frmRecord& window) : window_(window) {}
@@ -97,7 +68,7 @@ frmRecord::frmRecord() : labels_(std::make_unique<Labels>(*this)) {
     setObjectName(QStringLiteral("frmRecord"));
     canvas_ = new PageCanvas(this);
     canvas_->resize(canvas_->sizePixels());
-    panel_ = new Panel(this);
+    panel_ = new UCControlPanel(this);
     soundPanel_ = new QFrame(this);
     soundPanel_->setObjectName(QStringLiteral("Ljudpanel_0"));
     const recordlayout::Place sound = recordlayout::soundPanelPlace();
@@ -276,6 +247,7 @@ void frmRecord::Load() {
     loaded_ = true;
     Maximize();
     InitFrmRecord();
+    panel_->Init();
     buttonTextBox_ = Ctl::rtfBox2;
     Reset();
 }
@@ -314,6 +286,7 @@ void frmRecord::Hide() {
 void frmRecord::InitFrmRecord() {
     setWindowTitle(WindowCaption);
     control(Ctl::cmdGoOn).setCaption(the::texts().tx(TextGoOn));
+    panel_->translate();
 }
 
 void frmRecord::HideSoundPanels() {
@@ -324,9 +297,12 @@ void frmRecord::setControlPanelVisible(bool visible) {
     control(Ctl::ControlPanel1).setVisible(visible);
 }
 
+void frmRecord::setPanelBookSettings(int32_t word, bool infoIcon, bool fixed, bool noTokens) {
+    panel_->bookSettings(word, infoIcon, fixed, noTokens);
+}
+
 void frmRecord::BookDefault(int32_t word, bool infoFlag) {
-    constexpr int32_t InfoBit = 16;
-    panel_->bookDefault = infoFlag ? (word | InfoBit) : (word & ~InfoBit);
+    panel_->BookDefault(word, infoFlag);
 }
 
 void frmRecord::Maximize() {

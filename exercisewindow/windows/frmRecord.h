@@ -10,10 +10,9 @@
 // Controls by object name (recordwindow::objectName): Label1_0, Text1,
 // cmdIntro, cmdGoOn, lblIntro, lblCopy, PlayB_0, KnappPict_0, RtfBox1,
 // rtfBox2, Picture3, Picture4, cmdLink_0, cmdaux_0, SSPanel1,
-// ControlPanel1, further array elements as they are loaded, the sound
-// panel Ljudpanel_0 and the drawing surface PageCanvas under them all. The
-// control panel and the sound panel are placeholders: the panel keeps its
-// leave state and button states and takes no input.
+// ControlPanel1 (the control panel UCControlPanel), further array elements
+// as they are loaded, the sound panel Ljudpanel_0 and the drawing surface
+// PageCanvas under them all. The sound panel is a placeholder.
 //
 // What the window does itself: cmdGoOn's click hides lblIntro and cmdGoOn;
 // a cmdaux or PlayB button whose Tag is "START" hides itself when clicked;
@@ -43,6 +42,7 @@ namespace talvix {
 
 class PageCanvas;
 class RecordControl;
+class UCControlPanel;
 
 class frmRecord : public QWidget,
                   public SingleForm<frmRecord>,
@@ -61,6 +61,7 @@ public:
     // The widget of a control element; nullptr when it is not loaded.
     QWidget* widget(recordwindow::Ctl ctl, int index = 0) const;
     QWidget* soundPanel() const { return soundPanel_; }
+    UCControlPanel& controlPanel() const { return *panel_; }
     // The current word model (w), which the key and answer-box handling
     // reach; not owned.
     void setW(clsWords* words) override { w_ = words; }
@@ -103,6 +104,7 @@ public:
     void InitFrmRecord() override;
     void HideSoundPanels() override;
     void setControlPanelVisible(bool visible) override;
+    void setPanelBookSettings(int32_t word, bool infoIcon, bool fixed, bool noTokens) override;
     void BookDefault(int32_t word, bool infoFlag) override;
     void Maximize() override;
     void setBackColor(int32_t colour) override;
@@ -124,7 +126,6 @@ protected:
 
 private:
     friend class SingleForm<frmRecord>;
-    class Panel;
     class Labels;
     struct Element {
         std::unique_ptr<RecordControl> control;
@@ -139,7 +140,7 @@ private:
     IRecordControl& buttonControl(Button button);
 
     PageCanvas* canvas_ = nullptr;
-    Panel* panel_ = nullptr;
+    UCControlPanel* panel_ = nullptr;
     QWidget* soundPanel_ = nullptr;
     std::array<std::vector<Element>, recordwindow::CtlCount> elements_;
     std::unique_ptr<Labels> labels_;

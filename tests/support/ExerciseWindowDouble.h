@@ -22,6 +22,15 @@ struct ExerciseWindowDouble : IExerciseWindow, ITitleSurface {
     void HideSoundPanels() override { ++soundPanelHides; }
     void setControlPanelVisible(bool visible) override { panelShown.push_back(visible); }
     void BookDefault(int32_t, bool) override {}
+    // What each book's settings gave the control panel.
+    struct PanelBook {
+        int32_t word;
+        bool infoIcon, fixed, noTokens;
+    };
+    std::vector<PanelBook> panelBooks;
+    void setPanelBookSettings(int32_t word, bool infoIcon, bool fixed, bool noTokens) override {
+        panelBooks.push_back({word, infoIcon, fixed, noTokens});
+    }
     void Maximize() override {}
     void SetFocus() override {}
     void setBackColor(int32_t) override {}

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Drives the real program on its own X server with a window manager, as a
-# pupil would (logged in from the demo's pupil register), through the three
+# pupil would (logged in from the demo's pupil register), through the four
 # ways out: the exercise window's close box,
-# the library's exit button, and the contents window's back arrow followed by
-# the library's exit button. Each way must end the program by itself with
+# the library's exit button, the contents window's back arrow followed by
+# the library's exit button, and the control panel: its next button (the
+# caption keeps the book's title) and its quit button, which leaves the book
+# for the library, whose exit button ends the program. Each way must end the program by itself with
 # status 0, with the exit routine run once and to its end (the book's
 # connection, where one was opened, closed after it; the work folder emptied)
 # and no sanitizer report.
@@ -80,7 +82,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}:abort_on_error=0
 # system library's and is not ours to free.
 echo 'leak:libfontconfig.so' >"$tmp/leaks"
 export LSAN_OPTIONS="suppressions=$tmp/leaks:print_suppressions=0"
-for way in closebox libraryexit contentsback; do
+for way in closebox libraryexit contentsback panel; do
   home="$tmp/$way"
   out="$tmp/$way.out"
   mkdir -m 700 "$tmp/$way.run"
@@ -121,14 +123,33 @@ for way in closebox libraryexit contentsback; do
       waitFor 60 shown '^TALVIX' || fail "the exercise did not show"
       exercise=$(window '^TALVIX')
       sleep 2
-      # The window manager's close box, at the right end of the frame's title
-      # bar (the frame's extents are left, right, top, bottom).
-      geometry=$(xwininfo -id "$exercise")
-      x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
-      y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
-      width=$(sed -n 's/.*Width: *//p' <<<"$geometry")
-      IFS=', ' read -r _ right top _ < <(xprop -id "$exercise" _NET_FRAME_EXTENTS | sed 's/.*= *//')
-      xdotool mousemove $((x + width + right - 10)) $((y - top / 2)) click 1
+      if [ "$way" = panel ]; then
+        # The panel's row at the bottom right of the 1280 x 1005 client
+        # area: the first exercise has other mode, next, contents, quit, ...
+        clickIn "$exercise" 1079 982 # next
+        waitFor 60 sh -c "xdotool search --onlyvisible --name 'Fill in the gaps' | grep -q ." ||
+          fail "next did not open the second exercise"
+        caption=$(xdotool getwindowname "$(window 'Fill in the gaps')")
+        [[ "$caption" == "TALVIX    Talvix demo book Greetings Hello and goodbye Fill in the gaps"* ]] ||
+          fail "the caption of the second exercise: $caption"
+        sleep 2
+        # previous, next, contents, quit, ...
+        clickIn "$exercise" 1055 982 # quit
+        waitFor 30 shown '^Talvix$' || fail "quit did not ask to leave the book"
+        clickIn "$(window '^Talvix$')" 127 42 # Yes
+        waitFor 30 shown 'Library with' || fail "leaving the book did not reach the library"
+        sleep 1
+        clickIn "$(window 'Library with')" 144 50
+      else
+        # The window manager's close box, at the right end of the frame's
+        # title bar (the frame's extents are left, right, top, bottom).
+        geometry=$(xwininfo -id "$exercise")
+        x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
+        y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
+        width=$(sed -n 's/.*Width: *//p' <<<"$geometry")
+        IFS=', ' read -r _ right top _ < <(xprop -id "$exercise" _NET_FRAME_EXTENTS | sed 's/.*= *//')
+        xdotool mousemove $((x + width + right - 10)) $((y - top / 2)) click 1
+      fi
     fi
   fi
 

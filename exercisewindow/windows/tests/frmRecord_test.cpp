@@ -77,14 +77,15 @@ protected:
     EventLog events;
 };
 
-TEST_F(RecordWindowTest, LoadsItsControlsByNameMaximisedWithOnlyThePanelShown) {
+TEST_F(RecordWindowTest, LoadsItsControlsByNameMaximisedAllHidden) {
     for (int c = 0; c < recordwindow::CtlCount; ++c) {
         const Ctl ctl = static_cast<Ctl>(c);
         const QString name = recordwindow::objectName(ctl);
         QWidget* widget = child(name);
         ASSERT_NE(widget, nullptr) << name;
         EXPECT_EQ(widget, window().widget(ctl)) << name;
-        EXPECT_EQ(window().control(ctl).Visible(), ctl == Ctl::ControlPanel1) << name;
+        // The control panel too, until an exercise shows it.
+        EXPECT_FALSE(window().control(ctl).Visible()) << name;
         EXPECT_EQ(window().count(ctl), 1) << name;
     }
     EXPECT_EQ(recordwindow::objectName(Ctl::PlayB, 0), "PlayB_0");
@@ -192,8 +193,8 @@ TEST_F(RecordWindowTest, RichTextBoxesTakeRichText) {
     EXPECT_EQ(window().ButtonTextBox(), Ctl::rtfBox2);
 }
 
-// The control panel has no buttons of its own yet: shown, it leaves the page
-// under it as it is instead of an empty box over it.
+// The control panel before an exercise laid it out has no size: shown, it
+// leaves the page under it as it is instead of an empty box over it.
 TEST_F(RecordWindowTest, TheControlPanelWithNothingToShowLeavesThePageSeen) {
     window().setBackColor(Red);
     window().Cls();
