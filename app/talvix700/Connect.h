@@ -17,6 +17,8 @@
 #include "exercise/windows/TextPageTools.h"
 #include "notbuilt/DragLayouts.h"
 #include "notbuilt/ExerciseWindow.h"
+#include "notbuilt/ExtraCharacters.h"
+#include "notbuilt/FeedbackDialog.h"
 #include "notbuilt/Intonation.h"
 #include "notbuilt/Panes.h"
 #include "notbuilt/PupilFolder.h"
@@ -60,6 +62,8 @@ struct Program {
     notbuilt::Results results;
     notbuilt::PupilFolder pupilFolder;
     notbuilt::ExerciseWindow exerciseWindow;
+    notbuilt::FeedbackDialog feedbackDialog;
+    notbuilt::ExtraCharacters extraCharacters;
     notbuilt::Intonation intonation;
 };
 

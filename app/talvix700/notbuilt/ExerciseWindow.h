@@ -16,8 +16,7 @@
 
 namespace talvix::app::notbuilt {
 
-class ExerciseWindow : public IExerciseWindowParts,
-                       public IScorePanel,
+class ExerciseWindow : public IScorePanel,
                        public IPupilControlPanel,
                        public IControlPanelLayout,
                        public IChoiceControl {
@@ -29,11 +28,12 @@ public:
         logging::log(QStringLiteral("points (no control panel yet): ") + text);
     }
 
-    void SetKontroll() override {}
-    void FlervalAvsluta() override {
+    // The exercise window's parts (IExerciseWindowParts, Connect.cpp) but
+    // reposita, which the answer box does.
+    void SetKontroll() {}
+    void FlervalAvsluta() {
         logging::log(QStringLiteral("Multiple choice (not built yet): nothing to close"));
     }
-    void reposita(int16_t, int) override {}
 
     void Makepanel(bool column) override {
         logging::log(QStringLiteral("control panel (not built yet) as a %1")
