@@ -362,8 +362,8 @@ void AnswerBox::enter(int16_t w, int k) {
     if (givenLetterRefused(w, c)) return;
     const int charset = text_.charset();
     if (!words().height(w) && !words().Flerval(w)) {
-        const QString s = trimLeadingBlanks(
-            charset != 0 ? the::general().RTF2ANSI(*b.document(), charset) : b.Text());
+        // The box's text is what it shows, in any character set.
+        const QString s = trimLeadingBlanks(b.Text());
         b.setWidth(std::max(TextW(s + c + u' '), MinWidth));
     }
     if (charset != 0) {
@@ -466,9 +466,10 @@ void AnswerBox::message(int number) {
 int16_t AnswerBox::markImmediate(int16_t w) {
     const clsRättning& marking = text_.ex().Rättning();
     AnswerBoxModel& b = box();
-    const int charset = text_.charset();
-    const QString t0 =
-        charset != 0 ? the::general().RTF2ANSI(*b.document(), charset) : trimBlanks(b.Text());
+    // The words hold their keys decoded from the text's code page, so the
+    // box's own text is compared, as typed (untrimmed) in a character set of
+    // its own.
+    const QString t0 = text_.charset() != 0 ? b.Text() : trimBlanks(b.Text());
     QString typed = marking.CaseNoSense() ? t0.toUpper() : t0;
     if (words().Capitals(w) && !typed.isEmpty()) typed[0] = t0[0];
     QString key = trimBlanks(words().kOrd(w));

@@ -259,6 +259,22 @@ TEST_F(Answer, CharsetEntersTheWordsRichTextWithTheCharactersCode) {
     EXPECT_EQ(box().Text()[1], box().Text()[0]);
 }
 
+TEST_F(Answer, AnAnswerInTheTextsCharacterSetMatchesItsKey) {
+    header().charset = 204;
+    words(QStringLiteral("x y"), true);
+    d().words->setPOrd(1, QStringLiteral("Да"));
+    fill(1);
+    const_cast<QString&>(d().words->richText()) =
+        QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 \\'41}");
+    open(1);
+    key(0xC4);
+    key(0xE0);
+    EXPECT_EQ(box().Text(), "Да");
+    int k = Enter;
+    EXPECT_EQ(road().CheckInput(k), AnswerBox::Right);
+    EXPECT_EQ(label(1).Caption(), "Да");
+}
+
 // ---- the split at the caret -------------------------------------------------------------------
 
 TEST_F(Answer, DeferredSplitShiftsTheRestIntoTheLine) {
