@@ -209,7 +209,10 @@ bool AnswerBox::Form_KeyPress(int k) {
         Text_KeyPress(k);
         return true;
     }
-    if (k < Blank || N() < 1 || !text_.state().IsDiktut() || !text_.PrintEmpty()) return false;
+    // Only while a text exercise waits for the pupil.
+    if (k < Blank || N() < 1 || !text_.state().IsDiktut() || !text_.PrintEmpty() ||
+        text_.window().ControlPanel().avsluta() != 1)
+        return false;
     if (text_.window().control(Ctl::SSPanel1).Visible()) return false;
     AnswerValues& values = the::answerValues();
     int16_t w = values.OpenBoxWord;

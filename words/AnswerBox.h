@@ -84,9 +84,10 @@ public:
     void Text_KeyPress(int k);
     // The window's key preview: while the box shows, every key but
     // Backspace goes to Text_KeyPress and is then dropped (true); a
-    // character typed while the box is closed opens it on OpenBoxWord, or
-    // on the first untouched gap, and goes to it. False: the key is left to
-    // the window.
+    // character typed while the box is closed, in a text exercise that
+    // waits for the pupil (the control panel's avsluta 1), opens it on
+    // OpenBoxWord, or on the first untouched gap, and goes to it. False: the
+    // key is left to the window.
     bool Form_KeyPress(int k);
     // A click on the choice panel's option index.
     void OptMChoice_Click(int index);

@@ -70,6 +70,7 @@ TEST_F(AnswerBoxWindow, KeysTypedIntoAGapReachItsLabel) {
     setText("*My name *is Anna *.");
     d().text->setPrintmode(1);
     d().text->PrintText();
+    window().setAvsluta(1); // the exercise waits for the pupil
     // The box is closed: a character typed on the window opens it on the gap.
     type(&window(), "n");
     ASSERT_TRUE(window().Text1().Visible());
