@@ -219,7 +219,7 @@ bool AnswerBox::Form_KeyPress(int k) {
     if (w < 1 || w > N()) {
         w = 0;
         for (int16_t i = 1; i <= N() && w == 0; ++i)
-            if (!words().kOrd(i).isEmpty() && text_.isStart(i)) w = i;
+            if (!words().kOrd(i).isEmpty() && !words().Starred(i) && text_.isStart(i)) w = i;
         if (w == 0) return false;
         values.OpenBoxWord = w;
     }

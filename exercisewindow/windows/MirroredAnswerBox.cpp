@@ -62,6 +62,8 @@ void MirroredAnswerBox::boxChanged(Change change) {
     }
     case Change::Visible:
         widget_.setVisible(model_.Visible());
+        // Over the word label it answers.
+        if (model_.Visible()) widget_.ZOrder();
         break;
     case Change::Focus:
         widget_.widget()->setFocus(Qt::OtherFocusReason);
