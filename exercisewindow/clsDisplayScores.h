@@ -68,7 +68,7 @@ public:
     // shown at once with UpDateMode on.
     void TotalPlus() override;
     void FacitPlus() override;
-    void HelpPlus();
+    void HelpPlus() override;
     // One more item; nothing is shown.
     void MaxPlus() { ++max_; }
 

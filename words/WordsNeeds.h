@@ -14,6 +14,7 @@
 
 namespace talvix {
 
+class AnswerBox;
 class clsWords;
 class clsMainTx;
 class IMainText;
@@ -29,6 +30,9 @@ public:
     virtual clsWords* w() const = 0;
     // The window's current main text (Maintext), set when it first prints.
     virtual void setMaintext(IMainText* text) = 0;
+    // The answer box's road of that main text, which the window's keys and
+    // choice panel reach (not owned).
+    virtual void setAnswerBox(AnswerBox* box) { (void)box; }
     // True: the word labels give no hover tip (set after a drop, cleared
     // when the text is printed).
     virtual bool NoLabelToolTip() const = 0;

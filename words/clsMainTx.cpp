@@ -119,6 +119,7 @@ void clsMainTx::PrintText() {
     IWordsWindow& words = the::wordsNeeds().window.get();
     if (!registered_) {
         words.setMaintext(this);
+        words.setAnswerBox(&answerBox());
         registered_ = true;
     }
     frm.control(Ctl::Text1).setCaption(QString());
@@ -402,10 +403,6 @@ QString clsMainTx::kOrd(int16_t w) const {
 }
 QString clsMainTx::pOrd(int16_t w) const {
     return words_ ? words_->pOrd(w) : QString();
-}
-
-void clsMainTx::Text_KeyPress(int keyAscii) {
-    logging::log(QStringLiteral("answer box: key %1 not handled yet").arg(keyAscii));
 }
 
 // ---- header properties ----------------------------------------------------------

@@ -28,6 +28,7 @@
 
 namespace talvix {
 
+class AnswerBox;
 class IExerciseModel;
 class IExerciseResults;
 class IRecordControl;
@@ -165,9 +166,12 @@ public:
     bool Skiljetecken(int16_t w) const override;
     QString kOrd(int16_t w) const override;
     QString pOrd(int16_t w) const override;
-    // The answer box and the word list are still to come: a key is logged,
-    // no word list is open.
+    // A key for the answer box (AnswerBox::Text_KeyPress). The word list
+    // is still to come: none is open.
     void Text_KeyPress(int keyAscii) override;
+    // The answer box's road over this text, made on first use (both in
+    // AnswerBox.cpp).
+    AnswerBox& answerBox();
     bool wordListOpen() const override { return false; }
     void wordListOnTop(bool) override {}
     void hideWordList() override {}
@@ -200,6 +204,10 @@ private:
     clsWords* words_ = nullptr;
     std::unique_ptr<clsLine> line_;
     std::unique_ptr<ITextLayout> diktUtX_;
+    struct DropAnswerBox {
+        void operator()(AnswerBox* box) const; // AnswerBox.cpp
+    };
+    std::unique_ptr<AnswerBox, DropAnswerBox> answerBox_;
     std::unique_ptr<IDragLayout> kombiX_, flyttX_, ordföljdX_, luckFlytt_;
     bool registered_ = false;
     int16_t printmode_ = Hide;

@@ -34,6 +34,8 @@
 #include "registertree/windows/GSelect.h"
 #include "sound/Mp3Control.h"
 #include "sound/SoundNeeds.h"
+#include "sound/clsSound.h"
+#include "words/AnswerBox.h"
 #include "words/WordsNeeds.h"
 #include "words/clsWords.h"
 
@@ -134,6 +136,45 @@ private:
     UCControlPanel& panel_;
 };
 
+// The sounds of the answer box: the sound service's.
+class AnswerSounds : public IAnswerSounds {
+public:
+    int16_t Version() const override { return the::sound().Version(); }
+    bool PlayPostWord(int n) override { return the::sound().PlayPostWord(n); }
+    void PlayLine(int line) override { the::sound().PlayLine(line); }
+    bool IsPlaying2() override { return the::sound().IsPlaying2(); }
+    bool PlaySpecial(int k) override { return the::sound().PlaySpecial(k); }
+};
+
+// The exercise window's parts: the control panel's set-up and the
+// multiple-choice control's closing (still to come), and the re-laying of
+// a word's line, which the answer box does.
+class WindowParts : public IExerciseWindowParts {
+public:
+    WindowParts(notbuilt::ExerciseWindow& window, clsMainTx& text) : window_(window), text_(text) {}
+    void SetKontroll() override { window_.SetKontroll(); }
+    void FlervalAvsluta() override { window_.FlervalAvsluta(); }
+    void reposita(int16_t word, int oldWidth) override {
+        the::answerValues().EdOrdNr = word;
+        text_.answerBox().reposita(oldWidth, 0);
+    }
+
+private:
+    notbuilt::ExerciseWindow& window_;
+    clsMainTx& text_;
+};
+
+// The control panel's extra characters, for Ctrl and a letter in the
+// answer box.
+class PanelCharacters : public IExtraCharacters {
+public:
+    explicit PanelCharacters(UCControlPanel& panel) : panel_(panel) {}
+    QString spectecken() const override { return panel_.spectecken(); }
+
+private:
+    UCControlPanel& panel_;
+};
+
 // The MP3 control, made by the component loader.
 std::unique_ptr<IMp3Control> makeMp3Control() {
     QObject* control = the::componentLoader().create(QStringLiteral("BWMP3OCX300b.BWMP3"));
@@ -171,6 +212,9 @@ struct Program::Own {
     DesignerBook designerBook;
     SoundExercise soundExercise;
     std::unique_ptr<SoundWindow> soundWindow;
+    AnswerSounds answerSounds;
+    std::unique_ptr<WindowParts> windowParts;
+    std::unique_ptr<PanelCharacters> panelCharacters;
 };
 
 Program::Program()
@@ -214,7 +258,9 @@ void connect(Program& program) {
     the::recordWindowParts().window.connect(record);
     the::recordWindowParts().events = &program.windowEvents;
     needs.labels.connect(record.wordLabels());
-    needs.window.connect(program.exerciseWindow);
+    program.own->windowParts =
+        std::make_unique<WindowParts>(program.exerciseWindow, program.mainText);
+    needs.window.connect(*program.own->windowParts);
     // The score counters, shown on the control panel, and the results window.
     needs.scoreDisplay.connect(the::displayScores());
     UCControlPanel& panel = record.controlPanel();
@@ -253,6 +299,19 @@ void connect(Program& program) {
     the::wordsNeeds().choice.connect(program.exerciseWindow);
     the::wordsNeeds().layouts.connect(program.dragLayouts);
     needs.scaledText.connect(program.rtfScale);
+
+    // The answer box: the window's box, the feedback dialog, the control
+    // panel's extra characters and the sounds.
+    AnswerBoxNeeds& answer = the::answerBoxNeeds();
+    answer.box.connect(record);
+    answer.feedback.connect(program.feedbackDialog);
+    program.own->panelCharacters = std::make_unique<PanelCharacters>(panel);
+    answer.extraCharacters.connect(*program.own->panelCharacters);
+    // An extra-character button types its character into the answer box.
+    panel.programWorld()->formKeyPress = [&program](int key) {
+        program.mainText.answerBox().Form_KeyPress(key);
+    };
+    answer.sounds.connect(program.own->answerSounds);
 
     // The pupil register, the log-in and the pupil's session.
     parts.pupils.connect(the::pupils());

@@ -17,6 +17,7 @@
 #include "exercise/windows/TextPageTools.h"
 #include "notbuilt/DragLayouts.h"
 #include "notbuilt/ExerciseWindow.h"
+#include "notbuilt/FeedbackDialog.h"
 #include "notbuilt/Intonation.h"
 #include "notbuilt/Panes.h"
 #include "notbuilt/PupilFolder.h"
@@ -60,6 +61,7 @@ struct Program {
     notbuilt::Results results;
     notbuilt::PupilFolder pupilFolder;
     notbuilt::ExerciseWindow exerciseWindow;
+    notbuilt::FeedbackDialog feedbackDialog;
     notbuilt::Intonation intonation;
 };
 

@@ -56,8 +56,9 @@ public:
     virtual int16_t facit() const = 0;
     virtual void setFacit(int16_t value) = 0;
     virtual void FacitPlus() = 0;
-    // One more item right.
+    // One more item right; one more right after help.
     virtual void TotalPlus() = 0;
+    virtual void HelpPlus() = 0;
     // Every item is settled: key-shown, right and helped items make Max.
     virtual bool Fullpott() const = 0;
     // Pushes the counters to the control panel: kind "Total", "Facit" or

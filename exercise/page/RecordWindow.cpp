@@ -33,6 +33,8 @@ constexpr std::array<CtlName, CtlCount> Names{{
     {"cmdaux", true},
     {"SSPanel1", false},
     {"ControlPanel1", false},
+    {"OptMChoice", true},
+    {"lblMChoice", true},
 }};
 
 } // namespace

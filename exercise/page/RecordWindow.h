@@ -52,8 +52,10 @@ enum class Ctl {
     cmdaux,        // auxiliary buttons; one whose Tag is "START" hides itself
     SSPanel1,      // the in-text multiple choice's panel
     ControlPanel1, // the control panel (its place and visibility)
+    OptMChoice,    // the choice panel's option buttons (in SSPanel1); element 0's Tag: the count
+    lblMChoice,    // the choice panel's option texts, right of each option
 };
-constexpr int CtlCount = static_cast<int>(Ctl::ControlPanel1) + 1;
+constexpr int CtlCount = static_cast<int>(Ctl::lblMChoice) + 1;
 
 // The name of a control ("Label1") and the object name of one of its
 // elements: "Label1_3" for an array, the name alone otherwise.

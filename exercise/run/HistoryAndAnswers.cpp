@@ -13,6 +13,7 @@
 #include "exercise/run/ExerciseState.h"
 #include "exercise/run/clsRattning.h"
 #include "platform/Clock.h"
+#include "platform/CodePage.h"
 #include "platform/Dialogs.h"
 #include "platform/FileOps.h"
 #include "platform/Paths.h"
@@ -149,7 +150,7 @@ QStringList fileLines(const QString& path) {
         return {};
     }
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return platform::fromCp1252(bytes).split(lineEnd);
+    return platform::CodePage::ofCharset(typedanswers::textCharset()).decode(bytes).split(lineEnd);
 }
 
 void restoreIntoLabels(const QString& saved) {
@@ -280,6 +281,17 @@ QString typedanswers::makeLine(int word, int part, const QString& text) {
            text;
 }
 
+QString typedanswers::keyLine(int word, const QString& text) {
+    return QStringLiteral("\\%1 ").arg(word, 3, 10, QChar(u'0')) + text;
+}
+
+int typedanswers::textCharset() {
+    const int16_t own = the::exerciseModel().state().header.charset;
+    if (own != 0) return own;
+    const QString option = the::system().GetCommandLineArgument(QStringLiteral("charset"));
+    return option.isEmpty() ? 0 : static_cast<int>(platform::vb::Val(option));
+}
+
 bool typedanswers::KeepsTypedAnswers(bool windowOpen) {
     IExerciseModel& model = the::exerciseModel();
     const ExerciseState& exercise = model.state();
@@ -297,9 +309,10 @@ bool typedanswers::StartTypedAnswers(bool windowOpen) {
     return true;
 }
 
-bool typedanswers::WriteCollectLine(const QString& line) {
+bool typedanswers::WriteCollectLine(const QString& line, int charset) {
     platform::RecordFile* file = platform::FileNumbers::get(values().CollectFile);
-    return file && file->writeBytes(file->byteSize(), platform::toCp1252(line) + "\r\n");
+    return file && file->writeBytes(file->byteSize(),
+                                    platform::CodePage::ofCharset(charset).encode(line) + "\r\n");
 }
 
 qint64 typedanswers::CollectLength() {

@@ -72,6 +72,14 @@ struct Line {
 std::optional<Line> readLine(const QString& line);
 // The line the answer check writes for part of word's answer.
 QString makeLine(int word, int part, const QString& text);
+// The line the answer box writes for a blank or Enter: a backslash, the
+// word in three digits at least, a blank and the box's text ("\007 the
+// house").
+QString keyLine(int word, const QString& text);
+// The character set the text's words are written in: the header's, else
+// the command line's charset=, else 0 (Windows-1252). The typed-answer
+// files are written and read in its code page.
+int textCharset();
 
 // The current exercise keeps the pupil's typed answers: it is not in
 // pronunciation mode, its marking options save the typed text, and its
@@ -104,9 +112,10 @@ QString TypedTextFile(int32_t regNr);
 // True when the file was prepared, so that the caller repaints the window.
 bool StartTypedAnswers(bool windowOpen);
 
-// Writes one line (CR LF added) at the end of the open typed-answer file;
-// false when none is open or the line could not be written.
-bool WriteCollectLine(const QString& line);
+// Writes one line (CR LF added) at the end of the open typed-answer file,
+// in the code page of charset (0 Windows-1252); false when none is open or
+// the line could not be written.
+bool WriteCollectLine(const QString& line, int charset = 0);
 // The size in bytes of the open typed-answer file; 0 when none is open.
 qint64 CollectLength();
 // Closes the open typed-answer file; CollectFile is 0 afterwards.

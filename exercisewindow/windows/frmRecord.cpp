@@ -5,17 +5,23 @@
 #include "core/clsBasicData.h"
 #include "core/clsGeneral.h"
 #include "exercisewindow/RecordLayout.h"
+#include "exercisewindow/windows/MirroredAnswerBox.h"
 #include "exercisewindow/windows/MirroredLabel.h"
 #include "exercisewindow/windows/PageCanvas.h"
 #include "exercisewindow/windows/RecordControl.h"
 #include "exercisewindow/windows/UCControlPanel.h"
+#include "platform/CodePage.h"
 #include "platform/Twips.h"
+#include "words/AnswerBox.h"
+#include "words/clsMainTx.h"
+#include "words/clsWords.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 
 namespace talvix {
@@ -80,6 +86,7 @@ frmRecord::frmRecord() : labels_(std::make_unique<Labels>(*this)) {
 }
 
 frmRecord::~frmRecord() {
+    text1Mirror_.reset();
     forget(this);
 }
 
@@ -97,6 +104,10 @@ QWidget* frmRecord::makeWidget(Ctl ctl, int index) {
     QWidget* widget = nullptr;
     if (ctl == Ctl::ControlPanel1)
         widget = panel_;
+    else if (ctl == Ctl::OptMChoice)
+        widget = new QRadioButton(this->widget(Ctl::SSPanel1));
+    else if (ctl == Ctl::lblMChoice)
+        widget = new QLabel(this->widget(Ctl::SSPanel1));
     else if (isButton(ctl))
         widget = new QPushButton(this);
     else if (isTextBox(ctl)) {
@@ -105,6 +116,7 @@ QWidget* frmRecord::makeWidget(Ctl ctl, int index) {
         if (ctl == Ctl::Text1) {
             box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            box->installEventFilter(this);
         }
         widget = box;
     } else {
@@ -119,7 +131,15 @@ QWidget* frmRecord::makeWidget(Ctl ctl, int index) {
 }
 
 void frmRecord::wire(Ctl ctl, int index, QWidget* widget) {
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        connect(option, &QRadioButton::clicked, this, [this, option, index] {
+            if (answerBox_) answerBox_->OptMChoice_Click(index);
+            // The option is a choice made once: it shows unchosen again.
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(true);
+        });
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         if (ctl == Ctl::cmdIntro)
             connect(button, &QPushButton::released, this, [this] { introReleased(); });
         else
@@ -151,8 +171,11 @@ IRecordControl& frmRecord::control(Ctl ctl, int index) {
         if (ctl == Ctl::Picture4 && made == 0) control->setContent(&this->control(Ctl::Picture3));
         Element element{std::move(control), nullptr};
         if (ctl == Ctl::Label1) element.label = std::make_unique<MirroredLabel>(*element.control);
+        if (ctl == Ctl::Text1)
+            text1Mirror_ = std::make_unique<MirroredAnswerBox>(*element.control, text1_);
         elements.push_back(std::move(element));
     }
+    if (ctl == Ctl::Text1) return text1_;
     Element& element = elements[static_cast<size_t>(index)];
     if (element.label) return *element.label;
     return *element.control;
@@ -400,7 +423,45 @@ void frmRecord::introReleased() {
     intro.setTag(press.tag);
 }
 
+int frmRecord::keyCode(const QKeyEvent& event, int charset) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return AnswerBox::Enter;
+    case Qt::Key_Tab:
+        return AnswerBox::Tab;
+    case Qt::Key_Escape:
+        return AnswerBox::Esc;
+    case Qt::Key_Backspace:
+        return AnswerBox::Backspace;
+    default:
+        break;
+    }
+    if ((event.modifiers() & Qt::ControlModifier) && event.key() >= Qt::Key_A &&
+        event.key() <= Qt::Key_Z)
+        return event.key() - Qt::Key_A + 1;
+    const QString text = event.text();
+    if (text.isEmpty() || text[0].unicode() < AnswerBox::Blank) return 0;
+    const QByteArray bytes = platform::CodePage::ofCharset(charset).encode(text.left(1));
+    if (bytes.isEmpty() || (bytes[0] == '?' && text[0] != u'?')) return 0;
+    return static_cast<uint8_t>(bytes[0]);
+}
+
+bool frmRecord::answerKey(QKeyEvent* event) {
+    if (!answerBox_ || !w_ || !w_->exmain()) return false;
+    const int code = keyCode(*event, w_->charset());
+    if (code == 0) return false;
+    return answerBox_->Form_KeyPress(code);
+}
+
+void frmRecord::keyPressEvent(QKeyEvent* event) {
+    if (answerKey(event)) return;
+    QWidget::keyPressEvent(event);
+}
+
 bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == widget(Ctl::Text1))
+        return answerKey(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto& pictures = elements_[static_cast<size_t>(Ctl::KnappPict)];
         for (size_t i = 0; i < pictures.size(); ++i)

@@ -10,9 +10,17 @@
 // Controls by object name (recordwindow::objectName): Label1_0, Text1,
 // cmdIntro, cmdGoOn, lblIntro, lblCopy, PlayB_0, KnappPict_0, RtfBox1,
 // rtfBox2, Picture3, Picture4, cmdLink_0, cmdaux_0, SSPanel1,
-// ControlPanel1 (the control panel UCControlPanel), further array elements
-// as they are loaded, the sound panel Ljudpanel_0 and the drawing surface
-// PageCanvas under them all. The sound panel is a placeholder.
+// ControlPanel1 (the control panel UCControlPanel), OptMChoice_0 and
+// lblMChoice_0 (inside SSPanel1), further array elements as they are
+// loaded, the sound panel Ljudpanel_0 and the drawing surface PageCanvas
+// under them all. The sound panel is a placeholder.
+//
+// The answer box Text1 mirrors its model (Text1(), words/AnswerBoxModel.h).
+// The window previews the keys (the answer box's road, setAnswerBox()):
+// while the box shows, Backspace and the editing keys act on the box and
+// every other key goes to the road and is then dropped, Tab as Enter; a
+// character typed while the box is closed opens it. A click on an option
+// of the choice panel goes to the road too.
 //
 // What the window does itself: cmdGoOn's click hides lblIntro and cmdGoOn;
 // a cmdaux or PlayB button whose Tag is "START" hides itself when clicked;
@@ -30,9 +38,12 @@
 #include "core/windows/SingleForm.h"
 #include "exercise/needs/Window.h"
 #include "exercise/page/RecordWindow.h"
+#include "words/AnswerBoxModel.h"
+#include "words/AnswerBoxNeeds.h"
 #include "words/WordsNeeds.h"
 #endif
 
+#include <QKeyEvent>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -40,6 +51,7 @@
 
 namespace talvix {
 
+class MirroredAnswerBox;
 class PageCanvas;
 class RecordControl;
 class UCControlPanel;
@@ -49,7 +61,8 @@ class frmRecord : public QWidget,
                   public IRecordWindow,
                   public IExerciseWindow,
                   public ITitleSurface,
-                  public IWordsWindow {
+                  public IWordsWindow,
+                  public IAnswerBoxWindow {
     Q_OBJECT
 
 public:
@@ -69,6 +82,12 @@ public:
     // The current main text (Maintext) and the labels' hover-tip switch.
     void setMaintext(IMainText* text) override { maintext_ = text; }
     IMainText* Maintext() const { return maintext_; }
+    void setAnswerBox(AnswerBox* box) override { answerBox_ = box; }
+    AnswerBoxModel& Text1() override { return text1_; }
+    // The code a key has for the answer box (1 to 255 in the code page of
+    // charset); 0 for a key the box edits with itself (arrows, Delete, ...)
+    // or that has no code.
+    static int keyCode(const QKeyEvent& event, int charset);
     bool NoLabelToolTip() const override { return noLabelToolTip_; }
     void setNoLabelToolTip(bool on) override { noLabelToolTip_ = on; }
 
@@ -123,6 +142,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class SingleForm<frmRecord>;
@@ -138,6 +158,8 @@ private:
     void clicked(recordwindow::Ctl ctl, int index);
     void introReleased();
     IRecordControl& buttonControl(Button button);
+    // A key for the answer box's road; true when it took the key.
+    bool answerKey(QKeyEvent* event);
 
     PageCanvas* canvas_ = nullptr;
     UCControlPanel* panel_ = nullptr;
@@ -150,6 +172,9 @@ private:
     clsWords* w_ = nullptr;
     IMainText* maintext_ = nullptr;
     bool noLabelToolTip_ = false;
+    AnswerBox* answerBox_ = nullptr;
+    AnswerBoxModel text1_;
+    std::unique_ptr<MirroredAnswerBox> text1Mirror_;
 };
 
 } // namespace talvix

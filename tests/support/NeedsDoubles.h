@@ -156,6 +156,7 @@ struct WindowPartsDouble : IWordLabels, IExerciseWindowParts, IScoreDisplay {
     int16_t facit() const override { return 0; }
     void setFacit(int16_t) override {}
     void TotalPlus() override {}
+    void HelpPlus() override {}
     void FacitPlus() override {}
     bool Fullpott() const override { return true; }
     void UpDate(const QString&) override {}

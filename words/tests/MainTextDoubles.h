@@ -150,6 +150,7 @@ struct ScoresDouble : WindowPartsDouble {
     int16_t facit() const override { return facitCount; }
     void setFacit(int16_t v) override { facitCount = v; }
     void TotalPlus() override { ++total; }
+    void HelpPlus() override { ++helpCount; }
     void FacitPlus() override { ++facitCount; }
     void DisplayScores() override {
         ++recounts;

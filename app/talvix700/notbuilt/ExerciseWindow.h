@@ -12,13 +12,15 @@
 
 namespace talvix::app::notbuilt {
 
-class ExerciseWindow : public IExerciseWindowParts, public IChoiceControl {
+class ExerciseWindow : public IChoiceControl {
 public:
-    void SetKontroll() override { the::recordWindow().ControlPanel().SetKontroll(); }
-    void FlervalAvsluta() override {
+    // The exercise window's parts (IExerciseWindowParts, Connect.cpp) but
+    // reposita, which the answer box does; SetKontroll goes to the
+    // window's panel.
+    void SetKontroll() { the::recordWindow().ControlPanel().SetKontroll(); }
+    void FlervalAvsluta() {
         logging::log(QStringLiteral("Multiple choice (not built yet): nothing to close"));
     }
-    void reposita(int16_t, int) override {}
 
     void Init() override {
         logging::log(QStringLiteral("Multiple choice (not built yet): no questions shown"));

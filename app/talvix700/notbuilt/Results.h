@@ -1,9 +1,9 @@
 #pragma once
 // The result counters and statistics until they land: no follow-up,
 // statistics or results window opens (the results window answers "go on"
-// at once, logged), no pupil has done a test before, no item has a
-// status or help value (every item untouched), and nothing is saved
-// (logged). For the type help every word of the text counts as one scored
+// at once, logged), no pupil has done a test before, the items' statuses
+// and help values are kept for the running exercise only, and nothing is
+// saved (logged). For the type help every word of the text counts as one scored
 // item, typed (none clicked, none chosen), so that the help follows the
 // exercise's type.
 
@@ -14,6 +14,7 @@
 #include "exercisewindow/clsDisplayScores.h"
 
 #include <algorithm>
+#include <array>
 
 namespace talvix::app::notbuilt {
 
@@ -35,18 +36,25 @@ public:
     void SetSymbol(RegisterNodes&) override {}
 
     // The current exercise's counters.
-    void Reset() override {}
+    // The running exercise's statuses and help values are kept until the
+    // next Reset, and nothing of them is stored.
+    void Reset() override {
+        status_.fill(Start);
+        help_.fill(0);
+    }
     void read(bool) override {}
     int16_t AntalFörsök() const override { return 0; }
     double datum() const override { return 0; }
     bool klar(int) const override { return false; }
-    int points(int) const override { return Start; }
-    void SetStart(int) override {}
-    void SetKlar(int) override {}
-    void SetFacit(int) override {}
-    void SetGivet(int) override {}
-    int16_t help(int) const override { return 0; }
-    void setHelp(int, int16_t) override {}
+    int points(int i) const override { return inRange(i) ? status_[index(i)] : Start; }
+    void SetStart(int i) override { set(i, Start); }
+    void SetKlar(int i) override { set(i, Klar); }
+    void SetFacit(int i) override { set(i, Facit); }
+    void SetGivet(int i) override { set(i, Givet); }
+    int16_t help(int i) const override { return inRange(i) ? help_[index(i)] : 0; }
+    void setHelp(int i, int16_t value) override {
+        if (inRange(i)) help_[index(i)] = value;
+    }
     void save() override {
         logging::log(QStringLiteral("result record: not kept (no results yet)"));
     }
@@ -69,7 +77,14 @@ public:
 
 private:
     static constexpr int MaxItems = 400;
+    static bool inRange(int i) { return i >= 1 && i <= MaxItems; }
+    static size_t index(int i) { return static_cast<size_t>(i); }
+    void set(int i, int status) {
+        if (inRange(i)) status_[index(i)] = status;
+    }
     clsExercise& exercise_;
+    std::array<int, MaxItems + 1> status_{};
+    std::array<int16_t, MaxItems + 1> help_{};
 };
 
 } // namespace talvix::app::notbuilt

@@ -81,7 +81,10 @@ TEST_F(RecordWindowTest, LoadsItsControlsByNameMaximisedAllHidden) {
     for (int c = 0; c < recordwindow::CtlCount; ++c) {
         const Ctl ctl = static_cast<Ctl>(c);
         const QString name = recordwindow::objectName(ctl);
-        QWidget* widget = child(name);
+        // The choice panel's options lie inside it.
+        const bool inPanel = ctl == Ctl::OptMChoice || ctl == Ctl::lblMChoice;
+        QWidget* widget =
+            inPanel ? child(QStringLiteral("SSPanel1"))->findChild<QWidget*>(name) : child(name);
         ASSERT_NE(widget, nullptr) << name;
         EXPECT_EQ(widget, window().widget(ctl)) << name;
         // The control panel too, until an exercise shows it.

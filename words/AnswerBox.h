@@ -1,0 +1,146 @@
+#pragma once
+// AnswerBox: the road of a typed answer in a text exercise. The one answer
+// box of the exercise window (Text1, an AnswerBoxModel) opens over the
+// label of a word (openTextRuta), or an in-text choice word shows its
+// panel of options (SSPanel1 with OptMChoice and lblMChoice); every key
+// meant for the box comes to CheckInput, which enters the characters
+// itself, widens the box, gives Enter, blank, Esc, the acute accent and
+// the extra characters their meaning, and on Enter stores the answer in
+// the label (deferred marking) or marks it (immediate marking, with the
+// feedback dialog after a wrong answer); the box then moves on to the next
+// gap or closes.
+//
+// Words are numbered 1 to N; word w's label is Label1(w - 1), its item in
+// the result counters is w (items beyond 400 are never untouched). Keys
+// are character codes of the text's code page (1 to 255). Places and
+// widths are twips.
+//
+// One object for each main text (clsMainTx::answerBox()); what lasts
+// between keys is in the box, the labels, the result counters and the
+// program-wide values of the::answerValues().
+
+#include "words/AnswerBoxNeeds.h"
+
+#include <QStringList>
+#include <cstdint>
+
+namespace talvix {
+
+class AnswerBoxModel;
+class IRecordControl;
+class clsMainTx;
+class clsWords;
+
+// Program-wide values of the answer box.
+struct AnswerValues {
+    // The word whose box is open (frmRecord.EdOrdNr); every caller of
+    // openTextRuta stores its result here.
+    int16_t EdOrdNr = 0;
+    // The word a box was last asked for, and the word whose box opened last
+    // (0 none).
+    int16_t RequestedBoxWord = 0;
+    int16_t OpenBoxWord = 0;
+    // The hand-over to the feedback dialog.
+    Reaction reaction;
+};
+
+namespace the {
+AnswerValues& answerValues();
+} // namespace the
+
+class AnswerBox {
+public:
+    // The codes the box gives a meaning.
+    enum Key : int {
+        Backspace = 8,
+        Tab = 9,
+        Enter = 13,
+        Esc = 27,
+        Blank = 32,
+        Apostrophe = 39,
+        Acute = 180,
+    };
+    // CheckInput's result after a right answer (1 to 4: the feedback
+    // dialog's outcome).
+    static constexpr int16_t Right = 5;
+    static constexpr int MinWidth = 144;
+    static constexpr int ShortMax = 100;
+    static constexpr int TallMax = 1000;
+    static constexpr int ChoiceMax = 6;
+
+    // The main text whose words are answered; kept for the life of the
+    // object.
+    explicit AnswerBox(clsMainTx& text);
+
+    // Opens the box (or the choice panel) over label i; the word now open
+    // (i + 1), or, when the word's box may not open, the current word as it
+    // was (the word's after-sound plays then).
+    int16_t openTextRuta(int i);
+    // Handles one key of the box; 0, 5 (right) or the feedback dialog's
+    // outcome. k may be changed.
+    int16_t CheckInput(int& k);
+    // A key for the box (clsSystem.Text_KeyPress): KeyInProgress set, Tab
+    // as Enter.
+    void Text_KeyPress(int k);
+    // The window's key preview: while the box shows, every key but
+    // Backspace goes to Text_KeyPress and is then dropped (true); a
+    // character typed while the box is closed, in a text exercise that
+    // waits for the pupil (the control panel's avsluta 1), opens it on
+    // OpenBoxWord, or on the first untouched gap, and goes to it. False: the
+    // key is left to the window.
+    bool Form_KeyPress(int k);
+    // A click on the choice panel's option index.
+    void OptMChoice_Click(int index);
+
+    // The width of text in the box's font (frmRecord.TextW).
+    int TextW(const QString& text) const;
+    // The word gap when the word after w is a closing punctuation mark
+    // still untouched and filled gaps have no back or border that empty
+    // gaps have; else 0.
+    int backa(bool widened, int16_t w) const;
+    // After the current word's label changed its width: the rest of its
+    // line moves by the change (oldWidth not 0; the label stops sizing
+    // itself), or left by shrink.
+    void reposita(int oldWidth, int shrink);
+
+    AnswerBoxModel& box() const;
+
+private:
+    clsWords& words() const;
+    int16_t N() const;
+    IRecordControl& label(int w) const;
+    int16_t& ed() const;
+    bool immediate() const;
+    int16_t lineOf(int w) const;
+    int16_t firstOf(int line) const;
+    int16_t lineCount() const;
+    int backColour() const;
+
+    void log(int16_t w);
+    bool blankIsEnter(int16_t w);
+    int16_t split(int16_t w);
+    void enter(int16_t w, int code);
+    bool givenLetterRefused(int16_t w, QChar c);
+    QChar character(int code) const;
+    int code(QChar c) const;
+
+    int16_t markDeferred(int16_t w);
+    int16_t markImmediate(int16_t w);
+    bool caseMatches(const QString& key, const QString& t0) const;
+    int16_t AcceptAnswer(int16_t w, const QString& shown, int16_t result);
+    int16_t deferredMove();
+    void MoveToNextGap(int16_t r);
+    void hideBox();
+    void filledLook(IRecordControl& label) const;
+    void waitWhilePlaying();
+    void choicePanel(int i);
+    void message(int number);
+
+    clsMainTx& text_;
+    int16_t nAlt_ = 0;
+    QStringList alts_;
+    bool afterSound_ = false;
+    int16_t failedFile_ = 0; // the typed-answer file a write failed on
+};
+
+} // namespace talvix

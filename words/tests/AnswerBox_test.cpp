@@ -1,0 +1,645 @@
+#include "core/GenPurp.h"
+#include "core/Globals.h"
+#include "core/ITexts.h"
+#include "exercise/run/ExerciseState.h"
+#include "exercise/run/HistoryAndAnswers.h"
+#include "exercise/run/clsRattning.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "tests/support/TestSupport.h"
+#include "words/AnswerBox.h"
+#include "words/tests/AnswerBoxDoubles.h"
+#include "words/tests/MainTextFixture.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace talvix {
+namespace {
+
+using Status = IExerciseResults::Status;
+using recordwindow::Ctl;
+
+constexpr int Enter = AnswerBox::Enter;
+constexpr int Blank = AnswerBox::Blank;
+constexpr int32_t KeyFore = 0xFF, KeyBack = 0x40404;
+
+// The score display, settled when full says so.
+struct Scores : test::ScoresDouble {
+    bool full = false;
+    bool Fullpott() const override { return full; }
+};
+
+class Answer : public test::MainTextTest {
+protected:
+    void SetUp() override {
+        MainTextTest::SetUp();
+        parts.connect();
+        the::exerciseNeeds().scoreDisplay.connect(scores);
+        ExerciseHeaderRecord& h = header();
+        h.Typ = 0;
+        h.UnderTyp = 0; // a dictation, with its sound panel
+        h.FacitFore = KeyFore;
+        h.FacitBack = KeyBack;
+        h.backstyle = 3;
+        h.RamBak = 1;
+    }
+
+    clsRättning& marking() { return the::exercise().Rättning(); }
+    AnswerBox& road() { return d().text->answerBox(); }
+    AnswerBoxModel& box() { return parts.box; }
+    IRecordControl& label(int w) { return d().window.label(w); }
+    int status(int w) { return d().items.status[static_cast<size_t>(w)]; }
+    int16_t& ed() { return the::answerValues().EdOrdNr; }
+
+    // The stored words, lines separated by "|"; labels 1000 twips apart.
+    void words(const QString& stored, bool immediate, bool inOrder = true) {
+        setText(stored);
+        marking().setHjälp(immediate);
+        marking().setOrdning(inOrder);
+        marking().setCaseNoSense(false);
+        fill(1);
+        for (int w = 1; w <= header().AntalOrd; ++w)
+            label(w).Move(600 + 1000 * (w - 1), 1200 + 400 * *d().text->Line().RadNr(w) - 400);
+    }
+    void open(int w) { ed() = road().openTextRuta(w - 1); }
+    void key(int k) { road().Form_KeyPress(k); }
+    void type(const QString& text) {
+        for (QChar c : text)
+            key(static_cast<uint8_t>(platform::toCp1252(QString(c)).at(0)));
+    }
+    // Types text into word w's box and ends it with the key end.
+    int16_t answer(int w, const QString& text, int end = Enter) {
+        open(w);
+        type(text);
+        the::state().KeyInProgress = true;
+        int k = end;
+        return road().CheckInput(k);
+    }
+
+    test::AnswerBoxDoubles parts;
+    Scores scores;
+    test::ScriptedDialogs dialogs;
+};
+
+// ---- opening the box ------------------------------------------------------------------
+
+TEST_F(Answer, ImmediateBoxOpensEmptyTwoBlanksWideInTheLabelsPlaceAndLook) {
+    words(QStringLiteral("the house"), true);
+    label(2).setForeColor(0x123456);
+    open(2);
+    EXPECT_EQ(ed(), 2);
+    EXPECT_TRUE(box().Visible());
+    EXPECT_EQ(box().Text(), "");
+    EXPECT_EQ(box().Width(), road().TextW(QStringLiteral("  ")));
+    EXPECT_EQ(box().Left(), label(2).Left());
+    EXPECT_EQ(box().Top(), label(2).Top());
+    EXPECT_EQ(box().Height(), label(2).Height());
+    EXPECT_EQ(box().Font().name, "Arial");
+    EXPECT_EQ(box().SelColor(), 0x123456);
+    EXPECT_EQ(box().MaxLength(), AnswerBox::ShortMax);
+    EXPECT_EQ(box().Tag(), "");
+    EXPECT_EQ(box().focusRequests(), 1);
+    EXPECT_EQ(the::answerValues().OpenBoxWord, 2);
+    EXPECT_EQ(the::answerValues().RequestedBoxWord, 2);
+}
+
+TEST_F(Answer, GivenLettersStandInTheBoxAndItsTagAndAreNotTypedOver) {
+    words(QStringLiteral("}}house"), true);
+    open(1);
+    EXPECT_EQ(box().Tag(), "ho");
+    EXPECT_EQ(box().Text(), "ho");
+    EXPECT_EQ(box().SelStart(), 2);
+    type(QStringLiteral("o")); // the key's next letter is "u": a given "o" is refused
+    EXPECT_EQ(box().Text(), "ho");
+    box().setSelStart(1);
+    type(QStringLiteral("x")); // inside the given letters: only the caret moves
+    EXPECT_EQ(box().Text(), "ho");
+    EXPECT_EQ(box().SelStart(), 2);
+    type(QStringLiteral("us"));
+    EXPECT_EQ(box().Text(), "hous");
+}
+
+TEST_F(Answer, AWrongAnswerLeftStandingIsSelectedBehindTheGivenLettersWhenReopened) {
+    words(QStringLiteral("}}house"), true);
+    label(1).setCaption(QStringLiteral("hoxxy"));
+    recordwindow::ControlFont f = label(1).Font();
+    f.strikethru = true;
+    label(1).setFont(f);
+    open(1);
+    EXPECT_EQ(box().Text(), "hoxxy");
+    EXPECT_EQ(box().SelStart(), 2);
+    EXPECT_EQ(box().SelLength(), 3);
+}
+
+TEST_F(Answer, AWordThatMayNotOpenReplaysItsAfterSoundAndLeavesTheCurrentWord) {
+    words(QStringLiteral("a b c"), true);
+    open(1);
+    d().items.status[3] = Status::Klar;
+    open(3);
+    EXPECT_EQ(ed(), 1);
+    EXPECT_EQ(box().Left(), label(1).Left());
+    EXPECT_EQ(parts.sounds, QStringList{"post 2"});
+    // Deferred: only a given item stays closed.
+    marking().setHjälp(false);
+    open(3);
+    EXPECT_EQ(ed(), 3);
+    d().items.status[2] = Status::Givet;
+    open(2);
+    EXPECT_EQ(ed(), 3);
+}
+
+TEST_F(Answer, DeferredBoxSelectsTheStoredAnswerWholeEvenBeyondMaxLength) {
+    words(QStringLiteral("a [{12tall"), false);
+    const QString stored(150, u'x');
+    label(1).setCaption(stored);
+    open(1);
+    EXPECT_EQ(box().Text(), stored);
+    EXPECT_EQ(box().SelLength(), 150);
+    EXPECT_EQ(box().Width(), road().TextW(stored));
+    type(QStringLiteral("y")); // replaces the selection: the limit only stops typing on
+    EXPECT_EQ(box().Text(), "y");
+    label(2).setWidth(3333);
+    open(2);
+    EXPECT_EQ(box().MaxLength(), AnswerBox::TallMax);
+    EXPECT_EQ(box().Width(), 3333); // a tall box takes its label's width
+}
+
+// ---- keys -----------------------------------------------------------------------------------
+
+TEST_F(Answer, CharactersWidenTheBoxForOneMoreBlankAndAtLeast144Twips) {
+    words(QStringLiteral("house"), true);
+    open(1);
+    type(QStringLiteral("h"));
+    EXPECT_EQ(box().Width(), std::max(road().TextW(QStringLiteral("h ")), AnswerBox::MinWidth));
+    type(QStringLiteral("ouseandmore"));
+    EXPECT_EQ(box().Text(), "houseandmore");
+    EXPECT_EQ(box().Width(), road().TextW(QStringLiteral("houseandmore ")));
+    EXPECT_GT(box().Width(), AnswerBox::MinWidth);
+    EXPECT_FALSE(the::state().KeyInProgress);
+}
+
+TEST_F(Answer, ControlKeysAccentAndEsc) {
+    words(QStringLiteral("x y"), false);
+    parts.extra = QStringLiteral("éè");
+    open(1);
+    key(2); // Ctrl+B: the second extra character
+    key(3); // Ctrl+C: none
+    key(AnswerBox::Acute);
+    EXPECT_EQ(box().Text(), "è'");
+    key(AnswerBox::Esc);
+    EXPECT_FALSE(box().Visible());
+    EXPECT_EQ(box().Text(), "");
+    EXPECT_EQ(label(1).Caption(), "");
+    EXPECT_EQ(status(1), Status::Start);
+}
+
+struct BlankRow {
+    const char* name;
+    const char* key;
+    const char* typed;
+    bool enter; // the blank counts as Enter (the answer is stored)
+};
+
+class Blanks : public Answer, public ::testing::WithParamInterface<BlankRow> {};
+
+TEST_P(Blanks, CountAsEnterOrAreTyped) {
+    const BlankRow& row = GetParam();
+    words(QStringLiteral("w next"), false);
+    d().words->setPOrd(1, QString::fromUtf8(row.key));
+    fill(1);
+    answer(1, QString::fromUtf8(row.typed), Blank);
+    if (row.enter) {
+        EXPECT_EQ(label(1).Caption(), QString::fromUtf8(row.typed));
+        EXPECT_EQ(ed(), 2);
+    } else {
+        EXPECT_EQ(box().Text(), QString::fromUtf8(row.typed) + u' ');
+        EXPECT_EQ(ed(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Blanks,
+    ::testing::Values(BlankRow{"OneWordCaretAtTheEnd", "house", "hou", true},
+                      BlankRow{"TwoWordsFirstTyped", "ice cream", "ice", false},
+                      BlankRow{"TwoWordsBothTyped", "ice cream", "ice cream", true},
+                      BlankRow{"AlternativeAcceptedInUpperCase", "a lot\\lots", "A LOT", true},
+                      BlankRow{"BeginningOfALongerAlternative", "a lot\\lots", "a", false}),
+    test::RowName());
+
+TEST_F(Answer, ABoxOfBlanksReopensAndAnEmptyBoxMovesOnUnmarked) {
+    words(QStringLiteral("a b c"), true);
+    open(1);
+    box().setText(QStringLiteral("  "));
+    int k = Enter;
+    road().CheckInput(k);
+    EXPECT_EQ(ed(), 1);
+    EXPECT_EQ(box().Text(), "");
+    EXPECT_TRUE(parts.shown.empty());
+    k = Enter;
+    road().CheckInput(k);
+    EXPECT_EQ(ed(), 2);
+    EXPECT_EQ(status(1), Status::Start);
+    EXPECT_TRUE(parts.shown.empty());
+}
+
+TEST_F(Answer, CharsetEntersTheWordsRichTextWithTheCharactersCode) {
+    words(QStringLiteral("x"), false);
+    header().charset = 204;
+    const_cast<QString&>(d().words->richText()) =
+        QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 \\'41}");
+    open(1);
+    key(0xE9);
+    EXPECT_EQ(box().Text(), platform::CodePage::ofCharset(204).decode("\xE9"));
+    // Without an escape in the rich text the plain character goes in.
+    const_cast<QString&>(d().words->richText()) = QString();
+    key(0xE9);
+    EXPECT_EQ(box().Text().size(), 2);
+    EXPECT_EQ(box().Text()[1], box().Text()[0]);
+}
+
+TEST_F(Answer, AnAnswerInTheTextsCharacterSetMatchesItsKey) {
+    header().charset = 204;
+    words(QStringLiteral("x y"), true);
+    d().words->setPOrd(1, QStringLiteral("Да"));
+    fill(1);
+    const_cast<QString&>(d().words->richText()) =
+        QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 \\'41}");
+    open(1);
+    key(0xC4);
+    key(0xE0);
+    EXPECT_EQ(box().Text(), "Да");
+    int k = Enter;
+    EXPECT_EQ(road().CheckInput(k), AnswerBox::Right);
+    EXPECT_EQ(label(1).Caption(), "Да");
+}
+
+// ---- the split at the caret -------------------------------------------------------------------
+
+TEST_F(Answer, DeferredSplitShiftsTheRestIntoTheLine) {
+    words(QStringLiteral("the cat dog x|y"), false);
+    label(3).setCaption(QStringLiteral("dog"));
+    open(1);
+    box().setText(QStringLiteral("thecat"));
+    box().setSelStart(3);
+    key(Blank);
+    EXPECT_EQ(label(1).Caption(), "the");
+    EXPECT_EQ(label(2).Caption(), "cat");
+    EXPECT_EQ(label(3).Caption(), "dog");
+    EXPECT_EQ(ed(), 2);
+    // No empty label left on the line: the rest goes before the next answer.
+    label(2).setCaption(QStringLiteral("cat"));
+    label(4).setCaption(QStringLiteral("x"));
+    open(1);
+    box().setText(QStringLiteral("theow"));
+    box().setSelStart(3);
+    key(Blank);
+    EXPECT_EQ(label(2).Caption(), "owcat");
+    EXPECT_EQ(label(3).Caption(), "dog");
+}
+
+TEST_F(Answer, DeferredSplitInTheLastWordKeepsTheTextInTheBox) {
+    words(QStringLiteral("a b"), false);
+    open(2);
+    box().setText(QStringLiteral("bcd"));
+    box().setSelStart(1);
+    key(Blank);
+    EXPECT_EQ(box().Text(), "bcd");
+    EXPECT_TRUE(box().Visible());
+    EXPECT_EQ(label(2).Caption(), "");
+}
+
+TEST_F(Answer, ImmediateSplitMarksTheFirstPartAndTypesTheRestIntoTheNextBox) {
+    words(QStringLiteral("the cat"), true);
+    open(1);
+    box().setText(QStringLiteral("thecat"));
+    box().setSelStart(3);
+    key(Blank);
+    EXPECT_EQ(label(1).Caption(), "the");
+    EXPECT_EQ(status(1), Status::Klar);
+    EXPECT_EQ(ed(), 2);
+    EXPECT_EQ(box().Text(), "cat");
+    EXPECT_EQ(box().Width(), std::max(road().TextW(QStringLiteral("cat ")), AnswerBox::MinWidth));
+    // A wrong first part: the box keeps it, the caret at its end.
+    parts.outcomes = {Reaction::TryAgain};
+    open(2);
+    box().setText(QStringLiteral("cxxt"));
+    box().setSelStart(2);
+    key(Blank);
+    EXPECT_EQ(box().Text(), "cx");
+    EXPECT_EQ(box().SelStart(), 2);
+}
+
+// ---- the typed-answer file --------------------------------------------------------------------
+
+TEST_F(Answer, BlankAndEnterWriteTheBoxTextToTheTypedAnswerFileInTheTextsCodePage) {
+    words(QStringLiteral("a b c"), false);
+    header().charset = 204;
+    test::TempDir dir;
+    const QString path = dir.path() + QStringLiteral("/collect.txt");
+    QFile(path).open(QIODevice::WriteOnly);
+    auto file = std::make_unique<platform::RecordFile>();
+    ASSERT_TRUE(file->open(path, 1, platform::RecordFile::Mode::ReadWrite));
+    the::exerciseValues().CollectFile =
+        static_cast<int16_t>(platform::FileNumbers::add(std::move(file)));
+    open(1);
+    box().setText(QStringLiteral(" the"));
+    box().setSelStart(4);
+    int k = Enter;
+    road().CheckInput(k);
+    open(2);
+    box().setText(QStringLiteral("Да"));
+    box().setSelStart(2);
+    k = Enter;
+    road().CheckInput(k);
+    typedanswers::CloseCollectFile();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("\\001  the\r\n\\002 \xC4\xE0\r\n"));
+}
+
+// ---- immediate marking
+// ----------------------------------------------------------------------------
+
+struct CaseRow {
+    const char* name;
+    const char* typed;
+    bool warned;
+};
+
+class CaseWarning : public Answer, public ::testing::WithParamInterface<CaseRow> {};
+
+TEST_P(CaseWarning, OnlyWhenTheLetterCaseDiffers) {
+    words(QStringLiteral("Paris x"), true);
+    marking().setCaseNoSense(true);
+    marking().setCaseWarning(true);
+    EXPECT_EQ(answer(1, QString::fromUtf8(GetParam().typed)), AnswerBox::Right);
+    EXPECT_EQ(dialogs.showedText(2673), GetParam().warned);
+    EXPECT_EQ(label(1).Caption(), "Paris"); // the key's form that matched
+    EXPECT_EQ(status(1), Status::Klar);
+    EXPECT_EQ(scores.total, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CaseWarning,
+                         ::testing::Values(CaseRow{"LowerCase", "paris", true},
+                                           CaseRow{"Exact", "Paris", false}),
+                         test::RowName());
+
+TEST_F(Answer, ARightAnswerPlaysTheAfterSoundThenTheNextLineOnceItEnded) {
+    words(QStringLiteral("a b|c"), true);
+    answer(1, QStringLiteral("a")); // the next gap on the same line: no line sound
+    EXPECT_EQ(parts.sounds, QStringList{"post 0"});
+    parts.sounds.clear();
+    parts.playsFor = 3;
+    answer(2, QStringLiteral("b"));
+    EXPECT_EQ(parts.sounds, (QStringList{"post 1", "line 2"})); // not "early"
+    EXPECT_EQ(ed(), 3);
+}
+
+TEST_F(Answer, ARightSingleQuoteInTheKeyIsMatchedByAnApostrophe) {
+    words(QStringLiteral("don\u2019t x"), true);
+    EXPECT_EQ(answer(1, QStringLiteral("don't")), AnswerBox::Right);
+}
+
+struct OutcomeRow {
+    const char* name;
+    int16_t outcome;
+    int status;
+    const char* caption;
+    bool struck;
+    int current; // the word whose box is then open (0: closed)
+};
+
+class Outcomes : public Answer, public ::testing::WithParamInterface<OutcomeRow> {};
+
+TEST_P(Outcomes, OfTheFeedbackDialogDecideWhatFollows) {
+    const OutcomeRow& row = GetParam();
+    words(QStringLiteral("house\\home b"), true);
+    parts.outcomes = {row.outcome};
+    EXPECT_EQ(answer(1, QStringLiteral("hoose")), row.outcome);
+    ASSERT_EQ(parts.shown.size(), 1u);
+    const Reaction& r = parts.shown.front();
+    EXPECT_EQ(r.ReactionWord, 1);
+    EXPECT_EQ(r.ReactionTyped, "hoose");
+    EXPECT_EQ(r.ReactionKey, "house " + the::texts().tx(327) + " home");
+    EXPECT_EQ(r.ReactionHint, "ho*se");
+    EXPECT_EQ(parts.dialogAt,
+              (std::pair{label(1).Left(), label(1).Top() + label(1).Height() + 300}));
+    EXPECT_EQ(status(1), row.status);
+    EXPECT_EQ(label(1).Caption(), QString::fromUtf8(row.caption));
+    EXPECT_EQ(label(1).Font().strikethru, row.struck);
+    EXPECT_EQ(box().Visible() ? ed() : 0, row.current);
+    EXPECT_EQ(scores.total, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Outcomes,
+    ::testing::Values(OutcomeRow{"GoOn", Reaction::GoOn, Status::Start, "hoose", true, 2},
+                      OutcomeRow{"TryAgain", Reaction::TryAgain, Status::Start, "", false, 1},
+                      OutcomeRow{"Help", Reaction::Help, Status::Start, "", false, 1},
+                      OutcomeRow{"ShowKey", Reaction::ShowKey, Status::Facit, "house", false, 2}),
+    test::RowName());
+
+TEST_F(Answer, TheKeyShownTakesTheKeyColoursAndPlaysTheAfterSoundTwice) {
+    words(QStringLiteral("house b"), true);
+    parts.outcomes = {Reaction::ShowKey};
+    answer(1, QStringLiteral("x"));
+    EXPECT_EQ(label(1).ForeColor(), KeyFore);
+    EXPECT_EQ(label(1).BackColor(), KeyBack);
+    EXPECT_EQ(parts.sounds, (QStringList{"dialog", "post 0", "post 0"}));
+}
+
+TEST_F(Answer, HelpThenRightCountsAsHelped) {
+    words(QStringLiteral("house b"), true);
+    parts.outcomes = {Reaction::Help};
+    answer(1, QStringLiteral("hose"));
+    d().items.helps[1] = 1; // the dialog's help
+    box().setText(QStringLiteral("house"));
+    int k = Enter;
+    EXPECT_EQ(road().CheckInput(k), AnswerBox::Right);
+    EXPECT_EQ(d().items.helps[1], 2);
+    EXPECT_EQ(scores.helpCount, 1);
+    EXPECT_EQ(scores.total, 0);
+}
+
+TEST_F(Answer, TheLastAnswerCompletesTheTextWithPraiseAndMessage) {
+    words(QStringLiteral("a b"), true);
+    scores.full = true;
+    EXPECT_EQ(answer(1, QStringLiteral("a")), AnswerBox::Right);
+    EXPECT_FALSE(box().Visible());
+    EXPECT_TRUE(dialogs.showedText(2679));
+    EXPECT_EQ(parts.sounds.back(), "special 0");
+    EXPECT_EQ(ed(), 1);
+    EXPECT_FALSE(the::state().KeyInProgress);
+}
+
+TEST_F(Answer, AWidenedLabelMovesTheRestOfItsLine) {
+    words(QStringLiteral("a\\bbbbbbbbbbbbbbbbbbbbbb c|d"), true);
+    const int cLeft = label(2).Left(), dLeft = label(3).Left();
+    const int before = label(1).Width();
+    answer(1, QStringLiteral("bbbbbbbbbbbbbbbbbbbbbb"));
+    EXPECT_FALSE(label(1).AutoSize());
+    EXPECT_EQ(label(2).Left(), cLeft + label(1).Width() - before);
+    EXPECT_EQ(label(3).Left(), dLeft); // another line
+}
+
+// ---- the next gap
+// -----------------------------------------------------------------------------------
+
+struct NextRow {
+    const char* name;
+    bool inOrder;
+    int status2, status3, status4;
+    bool closing;
+    int next; // 0: the box closes
+};
+
+class NextGap : public Answer, public ::testing::WithParamInterface<NextRow> {};
+
+TEST_P(NextGap, IsTheNextUntouchedWordWithoutWrapAround) {
+    const NextRow& row = GetParam();
+    words(QStringLiteral("a b c d"), true, row.inOrder);
+    d().items.status[2] = row.status2;
+    d().items.status[3] = row.status3;
+    d().items.status[4] = row.status4;
+    the::exerciseValues().ClosingExercise = row.closing;
+    answer(1, QStringLiteral("a"));
+    EXPECT_EQ(status(1), Status::Klar);
+    EXPECT_EQ(box().Visible(), row.next != 0);
+    EXPECT_EQ(ed(), row.next != 0 ? row.next : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NextGap,
+                         ::testing::Values(NextRow{"InOrder", true, 0, 0, 0, false, 2},
+                                           NextRow{"NotInOrderCloses", false, 0, 0, 0, false, 0},
+                                           NextRow{"RightAndShownSkipped", true, Status::Klar,
+                                                   Status::Facit, 0, false, 4},
+                                           NextRow{"NoneAfterCloses", true, Status::Klar,
+                                                   Status::Klar, Status::Klar, false, 0},
+                                           NextRow{"ClosingDoesNotMoveOn", true, 0, 0, 0, true, 0}),
+                         test::RowName());
+
+TEST_F(Answer, AGapTextPlaysNoLineSounds) {
+    header().UnderTyp = 3;
+    words(QStringLiteral("a|b"), true);
+    answer(1, QStringLiteral("a"));
+    EXPECT_EQ(parts.sounds, QStringList{"post 0"});
+    EXPECT_EQ(ed(), 2);
+    marking().setHjälp(false);
+    answer(2, QStringLiteral("b"));
+    EXPECT_EQ(parts.sounds, QStringList{"post 0"});
+}
+
+TEST_F(Answer, DeferredMovePlaysACompletedLineAndSkipsGivenWords) {
+    words(QStringLiteral("a b|*c d|e"), false);
+    answer(2, QStringLiteral("b"));
+    EXPECT_EQ(parts.sounds, QStringList{"line 1"});
+    EXPECT_EQ(ed(), 4); // the given "c" skipped
+    EXPECT_EQ(label(2).Caption(), "b");
+    EXPECT_EQ(status(2), Status::Start); // marked later
+    parts.sounds.clear();
+    answer(4, QStringLiteral("d"));
+    EXPECT_EQ(parts.sounds, QStringList{"line 2"});
+    answer(5, QStringLiteral("e")); // the last word: the box closes
+    EXPECT_FALSE(box().Visible());
+    EXPECT_EQ(parts.sounds, QStringList{"line 2"});
+}
+
+TEST_F(Answer, DeferredInAPictureExerciseOrUnmarked) {
+    words(QStringLiteral("a b"), false);
+    marking().setNoCheck(true);
+    answer(1, QStringLiteral("a"));
+    EXPECT_EQ(label(1).Caption(), "a");
+    EXPECT_TRUE(box().Visible());
+    EXPECT_EQ(ed(), 1);
+    marking().setNoCheck(false);
+    header().Typ = 3;
+    answer(2, QStringLiteral("b"));
+    EXPECT_EQ(label(2).Caption(), "b");
+    EXPECT_EQ(label(2).BackStyle(), recordwindow::BackStyle::Transparent); // the filled look
+    EXPECT_FALSE(box().Visible());
+}
+
+// ---- keys with the box closed -------------------------------------------------------------------
+
+TEST_F(Answer, ACharacterTypedWithTheBoxClosedOpensIt) {
+    words(QStringLiteral("*a b c"), true);
+    type(QStringLiteral("x")); // on the first untouched gap
+    EXPECT_EQ(ed(), 2);
+    EXPECT_EQ(box().Text(), "x");
+    key(AnswerBox::Esc);
+    the::answerValues().OpenBoxWord = 3;
+    type(QStringLiteral("y"));
+    EXPECT_EQ(ed(), 3);
+    EXPECT_EQ(box().Text(), "y");
+    EXPECT_FALSE(road().Form_KeyPress(AnswerBox::Backspace)); // left to the box
+}
+
+// ---- the choice panel
+// -------------------------------------------------------------------------------
+
+TEST_F(Answer, ChoicePanelShowsTheAlternativesInRandomOrderAndReusesItsOptions) {
+    words(QStringLiteral("[]one\\two\\three [][{2ab\\cd"), true);
+    label(1).setFont({QStringLiteral("Arial"), 12});
+    std::vector<double> draws{0.0, 0.0, 0.0};
+    GenPurp::setRandomSource([&draws] {
+        const double d = draws.empty() ? 0.0 : draws.back();
+        if (!draws.empty()) draws.pop_back();
+        return d;
+    });
+    IRecordWindow& window = d().window;
+    open(1);
+    IRecordControl& panel = window.control(Ctl::SSPanel1);
+    EXPECT_TRUE(panel.Visible());
+    EXPECT_EQ(panel.Tag(), "one");
+    EXPECT_EQ(window.control(Ctl::OptMChoice).Tag(), "3");
+    QStringList shown;
+    for (int j = 0; j < 3; ++j)
+        shown << window.control(Ctl::lblMChoice, j).Caption();
+    std::vector<int16_t> order;
+    GenPurp::setRandomSource([] { return 0.0; });
+    GenPurp::RandomOrder(order, 3);
+    EXPECT_EQ(shown[0], (QStringList{"one", "two", "three"}[order[1] - 1]));
+    EXPECT_DOUBLE_EQ(window.control(Ctl::lblMChoice, 0).Font().size, 0.9 * 12);
+    EXPECT_EQ(ed(), 1);
+    EXPECT_EQ(the::answerValues().RequestedBoxWord, 0);
+
+    label(2).setFont({QStringLiteral("Arial"), 10});
+    open(2);
+    EXPECT_EQ(window.control(Ctl::OptMChoice).Tag(), "3");
+    EXPECT_FALSE(window.control(Ctl::lblMChoice, 2).Visible());
+    const IRecordControl& second = window.control(Ctl::lblMChoice, 1);
+    EXPECT_EQ(panel.Height(), second.Top() + second.Height() + 50);
+    EXPECT_DOUBLE_EQ(second.Font().size, 0.9 * 12); // fonts keep what they were given
+    GenPurp::setRandomSource(nullptr);
+}
+
+TEST_F(Answer, AChoiceKeyOfMoreThanSixShowsTheFirstSix) {
+    words(QStringLiteral("[]a\\b\\c\\d\\e\\f\\g"), true);
+    open(1);
+    EXPECT_EQ(d().window.control(Ctl::OptMChoice).Tag(), "6");
+    QStringList shown;
+    for (int j = 0; j < 6; ++j)
+        shown << d().window.control(Ctl::lblMChoice, j).Caption();
+    EXPECT_TRUE(shown.contains("a"));
+    EXPECT_FALSE(shown.contains("g"));
+}
+
+TEST_F(Answer, ChoosingTheRightOptionMarksTheWordAsChosen) {
+    words(QStringLiteral("[]one\\two x"), true);
+    open(1);
+    IRecordWindow& window = d().window;
+    const int wrong = window.control(Ctl::lblMChoice, 0).Caption() == "two" ? 0 : 1;
+    road().OptMChoice_Click(wrong);
+    EXPECT_TRUE(dialogs.showedText(1605));
+    EXPECT_EQ(d().items.helps[1], 1);
+    EXPECT_EQ(status(1), Status::Start);
+    road().OptMChoice_Click(1 - wrong);
+    EXPECT_EQ(label(1).Caption(), "one");
+    EXPECT_EQ(status(1), Status::Klar);
+    EXPECT_FALSE(window.control(Ctl::SSPanel1).Visible());
+}
+
+} // namespace
+} // namespace talvix
