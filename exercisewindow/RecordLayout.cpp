@@ -31,6 +31,7 @@ constexpr std::array<Place, recordwindow::CtlCount> Designed{{
     {10200, 8400, 1215, 375}, // cmdaux
     {3000, 3000, 3000, 1800}, // SSPanel1
     {6360, 7440, 5280, 1200}, // ControlPanel1
+    {0, 0, 10455, 4200},      // Flerval
 }};
 
 constexpr Place SoundPanel{600, 7440, 4800, 1200};

@@ -33,6 +33,7 @@ constexpr std::array<CtlName, CtlCount> Names{{
     {"cmdaux", true},
     {"SSPanel1", false},
     {"ControlPanel1", false},
+    {"Flerval", false},
 }};
 
 } // namespace

@@ -52,8 +52,9 @@ enum class Ctl {
     cmdaux,        // auxiliary buttons; one whose Tag is "START" hides itself
     SSPanel1,      // the in-text multiple choice's panel
     ControlPanel1, // the control panel (its place and visibility)
+    Flerval,       // the multiple-choice control (its place and visibility)
 };
-constexpr int CtlCount = static_cast<int>(Ctl::ControlPanel1) + 1;
+constexpr int CtlCount = static_cast<int>(Ctl::Flerval) + 1;
 
 // The name of a control ("Label1") and the object name of one of its
 // elements: "Label1_3" for an array, the name alone otherwise.

@@ -8,6 +8,7 @@
 #include "exercisewindow/windows/MirroredLabel.h"
 #include "exercisewindow/windows/PageCanvas.h"
 #include "exercisewindow/windows/RecordControl.h"
+#include "exercisewindow/windows/UCFlerval.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -126,6 +127,8 @@ QWidget* frmRecord::makeWidget(Ctl ctl, int index) {
     QWidget* widget = nullptr;
     if (ctl == Ctl::ControlPanel1)
         widget = panel_;
+    else if (ctl == Ctl::Flerval)
+        widget = flerval_ = new UCFlerval(this);
     else if (isButton(ctl))
         widget = new QPushButton(this);
     else if (isTextBox(ctl)) {
@@ -445,6 +448,14 @@ void frmRecord::closeEvent(QCloseEvent* event) {
 void frmRecord::mouseDoubleClickEvent(QMouseEvent* event) {
     if (WindowState() == recordwindow::WindowState::Normal) Maximize();
     QWidget::mouseDoubleClickEvent(event);
+}
+
+void frmRecord::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (flerval_ && flerval_->pagePressed(twips::fromPixels(at.x()), twips::fromPixels(at.y())))
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
 }
 
 void frmRecord::resizeEvent(QResizeEvent* event) {

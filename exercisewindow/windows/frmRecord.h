@@ -10,8 +10,9 @@
 // Controls by object name (recordwindow::objectName): Label1_0, Text1,
 // cmdIntro, cmdGoOn, lblIntro, lblCopy, PlayB_0, KnappPict_0, RtfBox1,
 // rtfBox2, Picture3, Picture4, cmdLink_0, cmdaux_0, SSPanel1,
-// ControlPanel1, further array elements as they are loaded, the sound
-// panel Ljudpanel_0 and the drawing surface PageCanvas under them all. The
+// ControlPanel1, Flerval (the multiple-choice control, UCFlerval), further
+// array elements as they are loaded, the sound panel Ljudpanel_0 and the
+// drawing surface PageCanvas under them all. The
 // control panel and the sound panel are placeholders: the panel keeps its
 // leave state and button states and takes no input.
 //
@@ -22,7 +23,8 @@
 // page's sound; the other clicks on PlayB, KnappPict and cmdLink go to the
 // events object. A double click in the normal state maximises the window;
 // a resize in the normal state moves the control panel
-// (recordlayout::controlPanelOnResize); the close box leaves the program
+// (recordlayout::controlPanelOnResize); a press on the page goes to the
+// multiple-choice control's hotspot question; the close box leaves the program
 // through the exit routine.
 
 // moc reads no further than it must: the program's names are not all ASCII.
@@ -43,6 +45,7 @@ namespace talvix {
 
 class PageCanvas;
 class RecordControl;
+class UCFlerval;
 
 class frmRecord : public QWidget,
                   public SingleForm<frmRecord>,
@@ -61,6 +64,8 @@ public:
     // The widget of a control element; nullptr when it is not loaded.
     QWidget* widget(recordwindow::Ctl ctl, int index = 0) const;
     QWidget* soundPanel() const { return soundPanel_; }
+    // The multiple-choice control (Flerval).
+    UCFlerval& flerval() const { return *flerval_; }
     // The current word model (w), which the key and answer-box handling
     // reach; not owned.
     void setW(clsWords* words) override { w_ = words; }
@@ -119,6 +124,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -141,6 +147,7 @@ private:
     PageCanvas* canvas_ = nullptr;
     Panel* panel_ = nullptr;
     QWidget* soundPanel_ = nullptr;
+    UCFlerval* flerval_ = nullptr;
     std::array<std::vector<Element>, recordwindow::CtlCount> elements_;
     std::unique_ptr<Labels> labels_;
     recordwindow::Ctl buttonTextBox_ = recordwindow::Ctl::rtfBox2;
