@@ -20,7 +20,10 @@
 #include "exercise/page/RecordWindow.h"
 #include "exercise/run/ExerciseModel.h"
 #include "exercise/run/clsExercise.h"
+#include "exercise/run/clsRattning.h"
+#include "exercisewindow/ChoiceNeeds.h"
 #include "exercisewindow/clsDisplayScores.h"
+#include "exercisewindow/windows/UCFlerval.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Dialogs.h"
 #include "pupils/ClsStudent.h"
@@ -33,9 +36,11 @@
 #include "registertree/windows/GSelect.h"
 #include "sound/Mp3Control.h"
 #include "sound/SoundNeeds.h"
+#include "sound/clsSound.h"
 #include "words/WordsNeeds.h"
 #include "words/clsWords.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace talvix::app {
@@ -133,6 +138,67 @@ private:
     notbuilt::ExerciseWindow& panel_;
 };
 
+// What the exercise model asks of the window beyond its controls: the
+// multiple-choice control's marking, and the control panel's set-up and the
+// re-laying of a word's line from their stand-in.
+class WindowParts : public IExerciseWindowParts {
+public:
+    explicit WindowParts(notbuilt::ExerciseWindow& rest) : rest_(rest) {}
+    void SetKontroll() override { rest_.SetKontroll(); }
+    void FlervalAvsluta() override { frmRecord::instance().flerval().avsluta(); }
+    void reposita(int16_t word, int oldWidth) override { rest_.reposita(word, oldWidth); }
+
+private:
+    notbuilt::ExerciseWindow& rest_;
+};
+
+// The multiple-choice exercise as the main text, the exercise and the book
+// hold it.
+class ChoiceExercise : public IChoiceExercise {
+public:
+    explicit ChoiceExercise(clsMainTx& text) : text_(text) {}
+    bool IsMulti() const override { return the::exercise().state().IsMulti(); }
+    int16_t AntalStrofer() const override { return text_.AntalStrofer(); }
+    int16_t Version() const override { return text_.header().Version; }
+    int16_t posX() const override { return text_.posX(); }
+    int16_t posY() const override { return text_.posY(); }
+    int16_t tabb0() const override { return text_.tabb(0).value_or(0); }
+    std::optional<int16_t> FirstOrd(int n) const override { return text_.Line().FirstOrd(n); }
+    std::optional<int16_t> LastOrd(int n) const override { return text_.Line().LastOrd(n); }
+    QString pOrd(int w) const override { return text_.pOrd(static_cast<int16_t>(w)); }
+    bool Hjälp() const override { return the::exerciseModel().Rättning().Hjälp(); }
+    std::optional<int16_t> textX(int i) const override { return text_.textX(i); }
+    std::optional<int16_t> TextY(int i) const override { return text_.TextY(i); }
+    ChoiceLookValues look() const override {
+        return {text_.Fontname(),  text_.Fontsize(),  text_.Fontbold(),  text_.charset(),
+                text_.Textcolor(), text_.BackColor(), text_.FacitFore(), text_.FacitBack(),
+                text_.LjudFore(),  text_.LjudBack(),  text_.RamBak(),    text_.backstyle()};
+    }
+    int pageLabelTop() const override {
+        return the::recordWindow().control(recordwindow::Ctl::lblCopy).Top();
+    }
+    QString bookMultipleChoice() const override { return the::book().MultipleChoice(); }
+    bool bookMsgError() const override { return the::book().ChkRättfel(); }
+    QString missPicture() const override { return the::book().MissPicture(); }
+    uint8_t ChoiceLook() const override { return text_.header().ChoiceLook; }
+    void setChoiceLook(uint8_t look) override { text_.header().ChoiceLook = look; }
+
+private:
+    clsMainTx& text_;
+};
+
+// The word sounds of the sound service.
+class ChoiceSounds : public IChoiceSounds {
+public:
+    QString PostWord(int n) const override { return the::sound().PostWord(n); }
+    QString PreWord(int n) const override { return the::sound().PreWord(n); }
+    bool Exists(const QString& file) const override { return QFileInfo::exists(file); }
+    bool PlayPostWord(int n) override { return the::sound().PlayPostWord(n); }
+    bool PlayPreWord(int n) override { return the::sound().PlayPreWord(n); }
+    bool IsPlaying2() override { return the::sound().IsPlaying2(); }
+    void Stopp(int which) override { the::sound().Stopp(which); }
+};
+
 // The MP3 control, made by the component loader.
 std::unique_ptr<IMp3Control> makeMp3Control() {
     QObject* control = the::componentLoader().create(QStringLiteral("BWMP3OCX300b.BWMP3"));
@@ -170,6 +236,9 @@ struct Program::Own {
     DesignerBook designerBook;
     SoundExercise soundExercise;
     std::unique_ptr<SoundWindow> soundWindow;
+    std::unique_ptr<WindowParts> windowParts;
+    std::unique_ptr<ChoiceExercise> choiceExercise;
+    ChoiceSounds choiceSounds;
 };
 
 Program::Program()
@@ -213,7 +282,8 @@ void connect(Program& program) {
     the::recordWindowParts().window.connect(record);
     the::recordWindowParts().events = &program.windowEvents;
     needs.labels.connect(record.wordLabels());
-    needs.window.connect(program.exerciseWindow);
+    program.own->windowParts = std::make_unique<WindowParts>(program.exerciseWindow);
+    needs.window.connect(*program.own->windowParts);
     // The score counters, shown on the control panel, and the results window.
     needs.scoreDisplay.connect(the::displayScores());
     the::scoreNeeds().panel.connect(program.exerciseWindow);
@@ -244,7 +314,11 @@ void connect(Program& program) {
     needs.mainText.connect(program.mainText);
     the::wordsNeeds().panels.connect(program.soundPanels);
     the::wordsNeeds().controlPanel.connect(program.exerciseWindow);
-    the::wordsNeeds().choice.connect(program.exerciseWindow);
+    the::wordsNeeds().choice.connect(record.flerval().choiceControl());
+    program.own->choiceExercise = std::make_unique<ChoiceExercise>(program.mainText);
+    the::choiceNeeds().exercise.connect(*program.own->choiceExercise);
+    the::choiceNeeds().sounds.connect(program.own->choiceSounds);
+    the::choiceNeeds().picture.connect(program.pictureWindow);
     the::wordsNeeds().layouts.connect(program.dragLayouts);
     needs.scaledText.connect(program.rtfScale);
 

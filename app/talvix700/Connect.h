@@ -19,6 +19,7 @@
 #include "notbuilt/ExerciseWindow.h"
 #include "notbuilt/Intonation.h"
 #include "notbuilt/Panes.h"
+#include "notbuilt/PictureWindow.h"
 #include "notbuilt/PupilFolder.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/SoundPanels.h"
@@ -61,6 +62,7 @@ struct Program {
     notbuilt::PupilFolder pupilFolder;
     notbuilt::ExerciseWindow exerciseWindow;
     notbuilt::Intonation intonation;
+    notbuilt::PictureWindow pictureWindow;
 };
 
 void connect(Program& program);

@@ -1,12 +1,12 @@
 #pragma once
 // What the exercise model, the score counters, the log-in, the sound
 // service and the main text ask of the exercise window's control panel and
-// multiple-choice control until they land: the panel keeps the buttons it
-// has (the log-in's statistics button and the sound service's stop button
-// among them), its points label and score pie show nothing (the points text
-// is logged), and there is no multiple-choice question to close (logged);
-// building and placing the panel for an exercise and the multiple-choice
-// control's start are logged, and the choice control is never shown.
+// answer box until they land: the panel keeps the buttons it has (the
+// log-in's statistics button and the sound service's stop button among
+// them), its points label and score pie show nothing (the points text is
+// logged), and building and placing the panel for an exercise are logged.
+// The program's IExerciseWindowParts (Connect.cpp) hands SetKontroll and
+// reposita here.
 
 #include "core/Logging.h"
 #include "exercise/needs/Window.h"
@@ -16,11 +16,7 @@
 
 namespace talvix::app::notbuilt {
 
-class ExerciseWindow : public IExerciseWindowParts,
-                       public IScorePanel,
-                       public IPupilControlPanel,
-                       public IControlPanelLayout,
-                       public IChoiceControl {
+class ExerciseWindow : public IScorePanel, public IPupilControlPanel, public IControlPanelLayout {
 public:
     void ButtVisible(int, bool) override {}
     void UpDate(const QString&, int16_t&, int16_t&, int16_t&, int16_t&) override {}
@@ -29,21 +25,14 @@ public:
         logging::log(QStringLiteral("points (no control panel yet): ") + text);
     }
 
-    void SetKontroll() override {}
-    void FlervalAvsluta() override {
-        logging::log(QStringLiteral("Multiple choice (not built yet): nothing to close"));
-    }
-    void reposita(int16_t, int) override {}
+    void SetKontroll() {}
+    void reposita(int16_t, int) {}
 
     void Makepanel(bool column) override {
         logging::log(QStringLiteral("control panel (not built yet) as a %1")
                          .arg(column ? QStringLiteral("column") : QStringLiteral("row")));
     }
     void Positionpanel() override {}
-    void Init() override {
-        logging::log(QStringLiteral("Multiple choice (not built yet): no questions shown"));
-    }
-    void setVisible(bool) override {}
 };
 
 } // namespace talvix::app::notbuilt
