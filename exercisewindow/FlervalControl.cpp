@@ -509,8 +509,10 @@ void FlervalControl::avsluta() {
 }
 
 bool FlervalControl::pagePressed(int x, int y) {
+    // Without a hotspot question shown the page press is not asked about.
+    if (HotSpotNr <= 0) return false;
     const IChoiceExercise& ex = exercise();
-    if (!ex.IsMulti() || HotSpotNr <= 0) return false;
+    if (!ex.IsMulti()) return false;
     bool inside = false;
     if (HotSpotNr <= choice::MaxHotSpotArea) {
         const int i = (HotSpotNr - 1) * 2;
