@@ -422,6 +422,9 @@ DemoPage demoChoice(const QString& name, double stamp) {
     DemoPage page;
     ExerciseHeaderRecord& h = page.header = header(name, stamp, 0);
     h.Typ = 4;
+    // Help on: every choice is marked at once.
+    RegisterListRecord title;
+    clsRättning(h, title).setHjälp(true);
     h.posX = 600;
     h.posY = 1200;
     h.tabb[0] = 50;
@@ -431,6 +434,7 @@ DemoPage demoChoice(const QString& name, double stamp) {
     h.Fontbold = false;
     h.Textcolor = Ink;
     h.BackColor = PageColour;
+    h.TextBackColor = PageColour;
     h.backstyle = 0;
     h.RamBak = 0;
     h.textX[0] = TrainArea.left;

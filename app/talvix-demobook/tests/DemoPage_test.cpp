@@ -224,6 +224,8 @@ TEST_F(DemoPageTest, ChoiceExerciseIsAnswered) {
     choice.x = h.posX;
     choice.y = h.posY;
     choice.tabb = h.tabb[0];
+    choice.hjälp = exercise().Rättning().Hjälp();
+    EXPECT_TRUE(choice.hjälp);
     test::ChoiceResults results;
     test::ChoiceScores scores;
     test::ChoiceSoundsDouble sounds;
