@@ -344,6 +344,23 @@ QByteArray wordRecord() {
     return a.toBytes();
 }
 
+// The page's words, line by line: each word with its attribute record,
+// the line starts and the counts in the header.
+void setLines(DemoPage& page, const QList<QStringList>& lines) {
+    ExerciseHeaderRecord& h = page.header;
+    int16_t line = 0;
+    for (const QStringList& words : lines) {
+        h.RadStart[static_cast<size_t>(++line)] = static_cast<int16_t>(page.words.size() + 1);
+        for (const QString& w : words) {
+            page.words << w;
+            page.wordAttributes.push_back(wordRecord());
+        }
+    }
+    h.AntalRader = line;
+    h.RadStart[static_cast<size_t>(line + 1)] = static_cast<int16_t>(page.words.size() + 1);
+    h.AntalOrd = static_cast<int16_t>(page.words.size());
+}
+
 } // namespace
 
 DemoPage demoText(const QString& name, double stamp, TextKind kind) {
@@ -362,18 +379,10 @@ DemoPage demoText(const QString& name, double stamp, TextKind kind) {
     h.TextBackColor = White;
     h.backstyle = 3; // opaque boxes with a border
     h.RamBak = 1;    // for the empty gaps
-    const auto& lines = kind == TextKind::GapText ? GapLines : DictationLines;
-    int16_t line = 0;
-    for (const QString& words : lines) {
-        h.RadStart[static_cast<size_t>(++line)] = static_cast<int16_t>(page.words.size() + 1);
-        for (const QString& w : words.split(QLatin1Char(' '))) {
-            page.words << w;
-            page.wordAttributes.push_back(wordRecord());
-        }
-    }
-    h.AntalRader = line;
-    h.RadStart[static_cast<size_t>(line + 1)] = static_cast<int16_t>(page.words.size() + 1);
-    h.AntalOrd = static_cast<int16_t>(page.words.size());
+    QList<QStringList> lines;
+    for (const QString& words : kind == TextKind::GapText ? GapLines : DictationLines)
+        lines << words.split(QLatin1Char(' '));
+    setLines(page, lines);
     return page;
 }
 
@@ -441,17 +450,7 @@ DemoPage demoChoice(const QString& name, double stamp) {
     h.textX[1] = TrainArea.width;
     h.TextY[0] = TrainArea.top;
     h.TextY[1] = TrainArea.height;
-    int16_t line = 0;
-    for (const QStringList& words : Questions) {
-        h.RadStart[static_cast<size_t>(++line)] = static_cast<int16_t>(page.words.size() + 1);
-        for (const QString& w : words) {
-            page.words << w;
-            page.wordAttributes.push_back(wordRecord());
-        }
-    }
-    h.AntalRader = line;
-    h.RadStart[static_cast<size_t>(line + 1)] = static_cast<int16_t>(page.words.size() + 1);
-    h.AntalOrd = static_cast<int16_t>(page.words.size());
+    setLines(page, Questions);
     // Drawn at its own size, 15 twips a pixel: the area is the picture.
     page.bitmaps = {{TrainFile, train()}};
     page.pictures = {picture(page.bitmaps[0], TrainArea.left, TrainArea.top)};
