@@ -33,6 +33,7 @@ constexpr std::array<Place, recordwindow::CtlCount> Designed{{
     {6360, 7440, 5280, 1200}, // ControlPanel1
     {0, 0, 255, 255},         // OptMChoice (in SSPanel1)
     {240, 15, 255, 255},      // lblMChoice (in SSPanel1, sizing itself)
+    {0, 0, 10455, 4200},      // Flerval
 }};
 
 constexpr Place SoundPanel{600, 7440, 4800, 1200};

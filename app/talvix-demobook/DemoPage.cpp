@@ -344,6 +344,23 @@ QByteArray wordRecord() {
     return a.toBytes();
 }
 
+// The page's words, line by line: each word with its attribute record,
+// the line starts and the counts in the header.
+void setLines(DemoPage& page, const QList<QStringList>& lines) {
+    ExerciseHeaderRecord& h = page.header;
+    int16_t line = 0;
+    for (const QStringList& words : lines) {
+        h.RadStart[static_cast<size_t>(++line)] = static_cast<int16_t>(page.words.size() + 1);
+        for (const QString& w : words) {
+            page.words << w;
+            page.wordAttributes.push_back(wordRecord());
+        }
+    }
+    h.AntalRader = line;
+    h.RadStart[static_cast<size_t>(line + 1)] = static_cast<int16_t>(page.words.size() + 1);
+    h.AntalOrd = static_cast<int16_t>(page.words.size());
+}
+
 } // namespace
 
 DemoPage demoText(const QString& name, double stamp, TextKind kind) {
@@ -362,18 +379,81 @@ DemoPage demoText(const QString& name, double stamp, TextKind kind) {
     h.TextBackColor = White;
     h.backstyle = 3; // opaque boxes with a border
     h.RamBak = 1;    // for the empty gaps
-    const auto& lines = kind == TextKind::GapText ? GapLines : DictationLines;
-    int16_t line = 0;
-    for (const QString& words : lines) {
-        h.RadStart[static_cast<size_t>(++line)] = static_cast<int16_t>(page.words.size() + 1);
-        for (const QString& w : words.split(QLatin1Char(' '))) {
-            page.words << w;
-            page.wordAttributes.push_back(wordRecord());
-        }
-    }
-    h.AntalRader = line;
-    h.RadStart[static_cast<size_t>(line + 1)] = static_cast<int16_t>(page.words.size() + 1);
-    h.AntalOrd = static_cast<int16_t>(page.words.size());
+    QList<QStringList> lines;
+    for (const QString& words : kind == TextKind::GapText ? GapLines : DictationLines)
+        lines << words.split(QLatin1Char(' '));
+    setLines(page, lines);
+    return page;
+}
+
+namespace {
+
+const QString TrainFile = QStringLiteral("train.bmp");
+constexpr HotSpotArea TrainArea{7200, 1800, 2400, 1500};
+
+// A red train on its rails under a blue sky (160 x 100 pixels).
+QImage train() {
+    QImage image(160, 100, QImage::Format_RGB32);
+    image.fill(QColor(150, 200, 240));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 90, 90));
+    p.drawRect(0, 86, 160, 4);
+    p.setBrush(QColor(200, 40, 40));
+    p.drawRect(20, 40, 110, 40);
+    p.drawRect(100, 22, 30, 20);
+    p.setBrush(QColor(230, 240, 255));
+    for (int x : {30, 55, 80})
+        p.drawRect(x, 48, 16, 14);
+    p.setBrush(QColor(30, 30, 30));
+    for (int x : {38, 70, 112})
+        p.drawEllipse(QPointF(x, 82), 8, 8);
+    return image;
+}
+
+} // namespace
+
+HotSpotArea demoChoiceArea() {
+    return TrainArea;
+}
+
+DemoPage demoChoice(const QString& name, double stamp) {
+    static const QList<QStringList> Questions = {
+        {QStringLiteral("Travel|Where do you buy a train #ticket?"),
+         QStringLiteral("At the ticket office"),
+         QStringLiteral("At the bakery|No, the bakery sells bread."),
+         QStringLiteral("On the platform|Not there: buy it before you go to the platform.")},
+        {QStringLiteral("Which sign shows the #way out?"), QStringLiteral("Exit"),
+         QStringLiteral("Entrance|No, the entrance is the way in."), QStringLiteral("Toilets")},
+        {QStringLiteral("Click the #train in the picture."), QStringLiteral("Hotspot 1")},
+    };
+    DemoPage page;
+    ExerciseHeaderRecord& h = page.header = header(name, stamp, 0);
+    h.Typ = 4;
+    // Help on: every choice is marked at once.
+    RegisterListRecord title;
+    clsRättning(h, title).setHjälp(true);
+    h.posX = 600;
+    h.posY = 1200;
+    h.tabb[0] = 50;
+    h.ChoiceLook = 3;
+    h.Fontname = QStringLiteral("Arial").leftJustified(ExerciseHeaderRecord::FontnameLength);
+    h.Fontsize = 12;
+    h.Fontbold = false;
+    h.Textcolor = Ink;
+    h.BackColor = PageColour;
+    h.TextBackColor = PageColour;
+    h.backstyle = 0;
+    h.RamBak = 0;
+    h.textX[0] = TrainArea.left;
+    h.textX[1] = TrainArea.width;
+    h.TextY[0] = TrainArea.top;
+    h.TextY[1] = TrainArea.height;
+    setLines(page, Questions);
+    // Drawn at its own size, 15 twips a pixel: the area is the picture.
+    page.bitmaps = {{TrainFile, train()}};
+    page.pictures = {picture(page.bitmaps[0], TrainArea.left, TrainArea.top)};
     return page;
 }
 

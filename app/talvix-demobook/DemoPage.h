@@ -80,6 +80,18 @@ DemoPage demoPage(const QString& name, double stamp);
 enum class TextKind { GapText, Dictation };
 DemoPage demoText(const QString& name, double stamp, TextKind kind);
 
+// A multiple-choice exercise of three questions, one line each: two with
+// three alternatives (some with a feedback text) and a hotspot question
+// answered by clicking the train of the page's picture (area 1). The
+// control takes the left half of the page.
+DemoPage demoChoice(const QString& name, double stamp);
+// The page's place of the hotspot question's area: left, top, width and
+// height in twips.
+struct HotSpotArea {
+    int16_t left, top, width, height;
+};
+HotSpotArea demoChoiceArea();
+
 // Writes the page's files into folder (ending in "/"), any other file of the
 // folder removed first; false, with the reason on stderr, when one cannot
 // be written.

@@ -13,7 +13,9 @@
 //          available in the contents window); they are empty, so each opens
 //          as a new exercise, but for the demo book's first topic: its first
 //          exercise has a page of its own, its second is a gap text and its
-//          third a dictation with their words (DemoPage.h)
+//          third a dictation with their words (DemoPage.h); the travel
+//          book's first topic's second exercise ("Choose the answer") is a
+//          multiple-choice exercise with a hotspot question
 //   work/  the working folder
 // and the pupil register "Pupils_Demo" in pupils/ (one class, one group,
 // three pupils with their pupil files).
@@ -56,6 +58,8 @@ struct BookPlan {
     QStringList exercises;
     QDateTime firstStamp;
     bool withPage = false;
+    // The first topic's second exercise is a multiple-choice exercise.
+    bool withChoice = false;
 };
 
 const BookPlan Demo{QStringLiteral("Demo"),
@@ -67,7 +71,8 @@ const BookPlan Demo{QStringLiteral("Demo"),
                     {QStringLiteral("Listen and repeat"), QStringLiteral("Fill in the gaps"),
                      QStringLiteral("Dictation")},
                     QDateTime(QDate(2025, 1, 6), QTime(9, 0)),
-                    true};
+                    true,
+                    false};
 
 const BookPlan Travel{QStringLiteral("Travel"),
                       QStringLiteral("Talvix travel phrases"),
@@ -78,7 +83,8 @@ const BookPlan Travel{QStringLiteral("Travel"),
                       {QStringLiteral("Listen and repeat"), QStringLiteral("Choose the answer"),
                        QStringLiteral("Dictation")},
                       QDateTime(QDate(2025, 2, 3), QTime(9, 0)),
-                      false};
+                      false,
+                      true};
 
 struct Item {
     RegisterListRecord record;
@@ -206,6 +212,12 @@ bool writeBook(const QString& home, const BookPlan& plan) {
             r.setMarkingWord(text.header.Kontroll);
             if (!writeDemoPage(ex + vb::Hex(r.RegNr) + QLatin1Char('/'), text)) return false;
         }
+    }
+    if (plan.withChoice) {
+        RegisterListRecord& r = root.children[0].children[0].children[1].record;
+        const DemoPage choice = demoChoice(plan.exercises[1], r.StatID);
+        r.setMarkingWord(choice.header.Kontroll);
+        if (!writeDemoPage(ex + vb::Hex(r.RegNr) + QLatin1Char('/'), choice)) return false;
     }
     return writeList(cont, root) && makeExerciseFolders(ex, root) &&
            writeSection(home, plan, bookFolder);

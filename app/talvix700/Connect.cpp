@@ -20,8 +20,11 @@
 #include "exercise/page/RecordWindow.h"
 #include "exercise/run/ExerciseModel.h"
 #include "exercise/run/clsExercise.h"
+#include "exercise/run/clsRattning.h"
+#include "exercisewindow/ChoiceNeeds.h"
 #include "exercisewindow/clsDisplayScores.h"
 #include "exercisewindow/windows/UCControlPanel.h"
+#include "exercisewindow/windows/UCFlerval.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Dialogs.h"
 #include "pupils/ClsStudent.h"
@@ -39,6 +42,7 @@
 #include "words/WordsNeeds.h"
 #include "words/clsWords.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace talvix::app {
@@ -146,21 +150,20 @@ public:
     bool PlaySpecial(int k) override { return the::sound().PlaySpecial(k); }
 };
 
-// The exercise window's parts: the control panel's set-up and the
-// multiple-choice control's closing (still to come), and the re-laying of
-// a word's line, which the answer box does.
+// The exercise window's parts: the control panel's set-up, the
+// multiple-choice control's closing, and the re-laying of a word's line,
+// which the answer box does.
 class WindowParts : public IExerciseWindowParts {
 public:
-    WindowParts(notbuilt::ExerciseWindow& window, clsMainTx& text) : window_(window), text_(text) {}
-    void SetKontroll() override { window_.SetKontroll(); }
-    void FlervalAvsluta() override { window_.FlervalAvsluta(); }
+    explicit WindowParts(clsMainTx& text) : text_(text) {}
+    void SetKontroll() override { the::recordWindow().ControlPanel().SetKontroll(); }
+    void FlervalAvsluta() override { frmRecord::instance().flerval().avsluta(); }
     void reposita(int16_t word, int oldWidth) override {
         the::answerValues().EdOrdNr = word;
         text_.answerBox().reposita(oldWidth, 0);
     }
 
 private:
-    notbuilt::ExerciseWindow& window_;
     clsMainTx& text_;
 };
 
@@ -173,6 +176,53 @@ public:
 
 private:
     UCControlPanel& panel_;
+};
+
+// The multiple-choice exercise as the main text, the exercise and the book
+// hold it.
+class ChoiceExercise : public IChoiceExercise {
+public:
+    explicit ChoiceExercise(clsMainTx& text) : text_(text) {}
+    bool IsMulti() const override { return the::exercise().state().IsMulti(); }
+    int16_t AntalStrofer() const override { return text_.AntalStrofer(); }
+    int16_t Version() const override { return text_.header().Version; }
+    int16_t posX() const override { return text_.posX(); }
+    int16_t posY() const override { return text_.posY(); }
+    int16_t tabb0() const override { return text_.tabb(0).value_or(0); }
+    std::optional<int16_t> FirstOrd(int n) const override { return text_.Line().FirstOrd(n); }
+    std::optional<int16_t> LastOrd(int n) const override { return text_.Line().LastOrd(n); }
+    QString pOrd(int w) const override { return text_.pOrd(static_cast<int16_t>(w)); }
+    bool Hjälp() const override { return the::exerciseModel().Rättning().Hjälp(); }
+    std::optional<int16_t> textX(int i) const override { return text_.textX(i); }
+    std::optional<int16_t> TextY(int i) const override { return text_.TextY(i); }
+    ChoiceLookValues look() const override {
+        return {text_.Fontname(),  text_.Fontsize(),  text_.Fontbold(),  text_.charset(),
+                text_.Textcolor(), text_.BackColor(), text_.FacitFore(), text_.FacitBack(),
+                text_.LjudFore(),  text_.LjudBack(),  text_.RamBak(),    text_.backstyle()};
+    }
+    int pageLabelTop() const override {
+        return the::recordWindow().control(recordwindow::Ctl::lblCopy).Top();
+    }
+    QString bookMultipleChoice() const override { return the::book().MultipleChoice(); }
+    bool bookMsgError() const override { return the::book().ChkRättfel(); }
+    QString missPicture() const override { return the::book().MissPicture(); }
+    uint8_t ChoiceLook() const override { return text_.header().ChoiceLook; }
+    void setChoiceLook(uint8_t look) override { text_.header().ChoiceLook = look; }
+
+private:
+    clsMainTx& text_;
+};
+
+// The word sounds of the sound service.
+class ChoiceSounds : public IChoiceSounds {
+public:
+    QString PostWord(int n) const override { return the::sound().PostWord(n); }
+    QString PreWord(int n) const override { return the::sound().PreWord(n); }
+    bool Exists(const QString& file) const override { return QFileInfo::exists(file); }
+    bool PlayPostWord(int n) override { return the::sound().PlayPostWord(n); }
+    bool PlayPreWord(int n) override { return the::sound().PlayPreWord(n); }
+    bool IsPlaying2() override { return the::sound().IsPlaying2(); }
+    void Stopp(int which) override { the::sound().Stopp(which); }
 };
 
 // The MP3 control, made by the component loader.
@@ -215,6 +265,8 @@ struct Program::Own {
     AnswerSounds answerSounds;
     std::unique_ptr<WindowParts> windowParts;
     std::unique_ptr<PanelCharacters> panelCharacters;
+    std::unique_ptr<ChoiceExercise> choiceExercise;
+    ChoiceSounds choiceSounds;
 };
 
 Program::Program()
@@ -258,8 +310,7 @@ void connect(Program& program) {
     the::recordWindowParts().window.connect(record);
     the::recordWindowParts().events = &program.windowEvents;
     needs.labels.connect(record.wordLabels());
-    program.own->windowParts =
-        std::make_unique<WindowParts>(program.exerciseWindow, program.mainText);
+    program.own->windowParts = std::make_unique<WindowParts>(program.mainText);
     needs.window.connect(*program.own->windowParts);
     // The score counters, shown on the control panel, and the results window.
     needs.scoreDisplay.connect(the::displayScores());
@@ -296,7 +347,11 @@ void connect(Program& program) {
     needs.mainText.connect(program.mainText);
     the::wordsNeeds().panels.connect(program.soundPanels);
     the::wordsNeeds().controlPanel.connect(panel);
-    the::wordsNeeds().choice.connect(program.exerciseWindow);
+    the::wordsNeeds().choice.connect(record.flerval().choiceControl());
+    program.own->choiceExercise = std::make_unique<ChoiceExercise>(program.mainText);
+    the::choiceNeeds().exercise.connect(*program.own->choiceExercise);
+    the::choiceNeeds().sounds.connect(program.own->choiceSounds);
+    the::choiceNeeds().picture.connect(program.pictureWindow);
     the::wordsNeeds().layouts.connect(program.dragLayouts);
     needs.scaledText.connect(program.rtfScale);
 

@@ -16,10 +16,10 @@
 #include "exercise/windows/QtDocumentPrinter.h"
 #include "exercise/windows/TextPageTools.h"
 #include "notbuilt/DragLayouts.h"
-#include "notbuilt/ExerciseWindow.h"
 #include "notbuilt/FeedbackDialog.h"
 #include "notbuilt/Intonation.h"
 #include "notbuilt/Panes.h"
+#include "notbuilt/PictureWindow.h"
 #include "notbuilt/PupilFolder.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/SoundPanels.h"
@@ -60,9 +60,9 @@ struct Program {
     notbuilt::Panes panes;
     notbuilt::Results results;
     notbuilt::PupilFolder pupilFolder;
-    notbuilt::ExerciseWindow exerciseWindow;
     notbuilt::FeedbackDialog feedbackDialog;
     notbuilt::Intonation intonation;
+    notbuilt::PictureWindow pictureWindow;
 };
 
 void connect(Program& program);

@@ -32,6 +32,8 @@ public:
     // (SetFacit), given (SetGivet: not to be answered).
     virtual int points(int item) const = 0;
     virtual void SetStart(int item) = 0;
+    // Wrong (status 1).
+    virtual void SetFel(int item) = 0;
     // Right (status 2).
     virtual void SetKlar(int item) = 0;
     virtual void SetFacit(int item) = 0;

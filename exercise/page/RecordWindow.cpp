@@ -35,6 +35,7 @@ constexpr std::array<CtlName, CtlCount> Names{{
     {"ControlPanel1", false},
     {"OptMChoice", true},
     {"lblMChoice", true},
+    {"Flerval", false},
 }};
 
 } // namespace

@@ -54,8 +54,9 @@ enum class Ctl {
     ControlPanel1, // the control panel (its place and visibility)
     OptMChoice,    // the choice panel's option buttons (in SSPanel1); element 0's Tag: the count
     lblMChoice,    // the choice panel's option texts, right of each option
+    Flerval,       // the multiple-choice control (its place and visibility)
 };
-constexpr int CtlCount = static_cast<int>(Ctl::lblMChoice) + 1;
+constexpr int CtlCount = static_cast<int>(Ctl::Flerval) + 1;
 
 // The name of a control ("Label1") and the object name of one of its
 // elements: "Label1_3" for an array, the name alone otherwise.

@@ -4,16 +4,20 @@
 
 namespace talvix {
 
+void copyControl(const IRecordControl& from, IRecordControl& to) {
+    to.Move(from.Left(), from.Top(), from.Width(), from.Height());
+    to.setVisible(from.Visible());
+    to.setCaption(from.Caption());
+    to.setFont(from.Font());
+    to.setForeColor(from.ForeColor());
+    to.setBackColor(from.BackColor());
+    to.setBackStyle(from.BackStyle());
+    to.setBorderStyle(from.BorderStyle());
+    to.setWordWrap(from.WordWrap());
+}
+
 MirroredLabel::MirroredLabel(RecordControl& widget) : widget_(widget) {
-    model_.Move(widget.Left(), widget.Top(), widget.Width(), widget.Height());
-    model_.setVisible(widget.Visible());
-    model_.setCaption(widget.Caption());
-    model_.setFont(widget.Font());
-    model_.setForeColor(widget.ForeColor());
-    model_.setBackColor(widget.BackColor());
-    model_.setBackStyle(widget.BackStyle());
-    model_.setBorderStyle(widget.BorderStyle());
-    model_.setWordWrap(widget.WordWrap());
+    copyControl(widget, model_);
 }
 
 void MirroredLabel::size() {

@@ -12,6 +12,10 @@ namespace talvix {
 
 class RecordControl;
 
+// Copies a control's place and size, visibility, caption, font, colours,
+// back and border style and word wrap onto another.
+void copyControl(const IRecordControl& from, IRecordControl& to);
+
 class MirroredLabel : public IRecordControl {
 public:
     // The widget's control is not owned; the model starts as the widget is.

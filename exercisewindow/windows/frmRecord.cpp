@@ -11,6 +11,7 @@
 #include "exercisewindow/windows/RecordControl.h"
 #include "exercisewindow/windows/UCControlPanel.h"
 #include "platform/CodePage.h"
+#include "exercisewindow/windows/UCFlerval.h"
 #include "platform/Twips.h"
 #include "words/AnswerBox.h"
 #include "words/clsMainTx.h"
@@ -108,6 +109,8 @@ QWidget* frmRecord::makeWidget(Ctl ctl, int index) {
         widget = new QRadioButton(this->widget(Ctl::SSPanel1));
     else if (ctl == Ctl::lblMChoice)
         widget = new QLabel(this->widget(Ctl::SSPanel1));
+    else if (ctl == Ctl::Flerval)
+        widget = flerval_ = new UCFlerval(this);
     else if (isButton(ctl))
         widget = new QPushButton(this);
     else if (isTextBox(ctl)) {
@@ -482,6 +485,14 @@ void frmRecord::closeEvent(QCloseEvent* event) {
 void frmRecord::mouseDoubleClickEvent(QMouseEvent* event) {
     if (WindowState() == recordwindow::WindowState::Normal) Maximize();
     QWidget::mouseDoubleClickEvent(event);
+}
+
+void frmRecord::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (flerval_ && flerval_->pagePressed(twips::fromPixels(at.x()), twips::fromPixels(at.y())))
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
 }
 
 void frmRecord::resizeEvent(QResizeEvent* event) {

@@ -11,9 +11,10 @@
 // cmdIntro, cmdGoOn, lblIntro, lblCopy, PlayB_0, KnappPict_0, RtfBox1,
 // rtfBox2, Picture3, Picture4, cmdLink_0, cmdaux_0, SSPanel1,
 // ControlPanel1 (the control panel UCControlPanel), OptMChoice_0 and
-// lblMChoice_0 (inside SSPanel1), further array elements as they are
-// loaded, the sound panel Ljudpanel_0 and the drawing surface PageCanvas
-// under them all. The sound panel is a placeholder.
+// lblMChoice_0 (inside SSPanel1), Flerval (the multiple-choice control,
+// UCFlerval), further array elements as they are loaded, the sound panel
+// Ljudpanel_0 and the drawing surface PageCanvas under them all. The sound
+// panel is a placeholder.
 //
 // The answer box Text1 mirrors its model (Text1(), words/AnswerBoxModel.h).
 // The window previews the keys (the answer box's road, setAnswerBox()):
@@ -29,7 +30,8 @@
 // page's sound; the other clicks on PlayB, KnappPict and cmdLink go to the
 // events object. A double click in the normal state maximises the window;
 // a resize in the normal state moves the control panel
-// (recordlayout::controlPanelOnResize); the close box leaves the program
+// (recordlayout::controlPanelOnResize); a press on the page goes to the
+// multiple-choice control's hotspot question; the close box leaves the program
 // through the exit routine.
 
 // moc reads no further than it must: the program's names are not all ASCII.
@@ -55,6 +57,7 @@ class MirroredAnswerBox;
 class PageCanvas;
 class RecordControl;
 class UCControlPanel;
+class UCFlerval;
 
 class frmRecord : public QWidget,
                   public SingleForm<frmRecord>,
@@ -75,6 +78,8 @@ public:
     QWidget* widget(recordwindow::Ctl ctl, int index = 0) const;
     QWidget* soundPanel() const { return soundPanel_; }
     UCControlPanel& controlPanel() const { return *panel_; }
+    // The multiple-choice control (Flerval).
+    UCFlerval& flerval() const { return *flerval_; }
     // The current word model (w), which the key and answer-box handling
     // reach; not owned.
     void setW(clsWords* words) override { w_ = words; }
@@ -140,6 +145,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -164,6 +170,7 @@ private:
     PageCanvas* canvas_ = nullptr;
     UCControlPanel* panel_ = nullptr;
     QWidget* soundPanel_ = nullptr;
+    UCFlerval* flerval_ = nullptr;
     std::array<std::vector<Element>, recordwindow::CtlCount> elements_;
     std::unique_ptr<Labels> labels_;
     recordwindow::Ctl buttonTextBox_ = recordwindow::Ctl::rtfBox2;

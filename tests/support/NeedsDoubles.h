@@ -63,6 +63,7 @@ struct ResultsDouble : IExerciseResults {
     bool klar(int) const override { return false; }
     int points(int) const override { return Start; }
     void SetStart(int) override {}
+    void SetFel(int) override {}
     void SetKlar(int) override {}
     void SetFacit(int) override {}
     void SetGivet(int) override {}

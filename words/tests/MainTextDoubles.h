@@ -122,6 +122,7 @@ struct ItemsDouble : ResultsDouble {
     }
     int points(int i) const override { return status.at(static_cast<size_t>(i)); }
     void SetStart(int i) override { status.at(static_cast<size_t>(i)) = Start; }
+    void SetFel(int i) override { status.at(static_cast<size_t>(i)) = Fel; }
     void SetKlar(int i) override { status.at(static_cast<size_t>(i)) = Klar; }
     void SetFacit(int i) override { status.at(static_cast<size_t>(i)) = Facit; }
     void SetGivet(int i) override { status.at(static_cast<size_t>(i)) = Givet; }

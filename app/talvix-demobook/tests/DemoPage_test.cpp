@@ -11,6 +11,8 @@
 #include "exercise/run/ExerciseSeams.h"
 #include "exercise/tests/ReadDataFixture.h"
 #include "exercise/windows/TextPageTools.h"
+#include "exercisewindow/FlervalControl.h"
+#include "exercisewindow/tests/ChoiceDoubles.h"
 #include "exercisewindow/windows/PageCanvas.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Rtf.h"
@@ -49,6 +51,13 @@ protected:
     // first exercise chosen, working in its own folder; the page it should
     // hold made for that exercise's name and creation stamp.
     void openDemo() {
+        writeBooks();
+        ASSERT_TRUE(the::book().SetSection("Demo"));
+        choose(FirstExercise);
+        exercise().setWorkdir(exercise().Xdir2() + "/");
+        page = demobook::demoPage(exercise().Name(), title().StatID);
+    }
+    void writeBooks() {
         QProcess tool;
         tool.start(qEnvironmentVariable("TALVIX_BINARY_DIR") + "/bin/talvix-demobook",
                    {home.path()});
@@ -56,10 +65,6 @@ protected:
         ASSERT_EQ(tool.exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
         platform::ini::clearCache();
-        ASSERT_TRUE(the::book().SetSection("Demo"));
-        choose(FirstExercise);
-        exercise().setWorkdir(exercise().Xdir2() + "/");
-        page = demobook::demoPage(exercise().Name(), title().StatID);
     }
     static QImage bitmap(const QString& path) {
         return QImage(path).convertToFormat(QImage::Format_RGB32);
@@ -186,6 +191,62 @@ TEST_F(DemoPageTest, TextExercisesHaveTheirWords) {
         EXPECT_EQ(h.RadStart[3], h.AntalOrd + 1);
         EXPECT_EQ(title().markingWord(), text.header.Kontroll);
     }
+}
+
+// The travel book's "Choose the answer": three questions read back, the
+// last a hotspot on the train of its picture, answered right through the
+// multiple-choice control and counted.
+TEST_F(DemoPageTest, ChoiceExerciseIsAnswered) {
+    writeBooks();
+    ASSERT_TRUE(the::book().SetSection("Travel"));
+    choose(0x10102);
+    exercise().setWorkdir(exercise().Xdir2() + "/");
+    ASSERT_TRUE(exercise().ReadData());
+    const ExerciseHeaderRecord& h = exercise().header();
+    EXPECT_EQ(h.Typ, 4);
+    ASSERT_EQ(h.AntalRader, 3);
+    EXPECT_EQ(title().markingWord(),
+              demobook::demoChoice(exercise().Name(), title().StatID).header.Kontroll);
+    const demobook::HotSpotArea area = demobook::demoChoiceArea();
+    EXPECT_EQ(h.textX[0], area.left);
+    EXPECT_EQ(h.TextY[1], area.height);
+    EXPECT_EQ(exercise().Background().AntalBilder(), 1);
+
+    test::ChoiceExerciseDouble choice;
+    for (int n = 1; n <= h.AntalRader; ++n) {
+        QStringList words;
+        for (int w = h.RadStart[n]; w < h.RadStart[n + 1]; ++w)
+            words << exercise().pOrd(w);
+        choice.lines.push_back(words);
+    }
+    std::copy(h.textX.begin(), h.textX.end(), choice.areasX.begin());
+    std::copy(h.TextY.begin(), h.TextY.end(), choice.areasY.begin());
+    choice.x = h.posX;
+    choice.y = h.posY;
+    choice.tabb = h.tabb[0];
+    choice.hjälp = exercise().Rättning().Hjälp();
+    EXPECT_TRUE(choice.hjälp);
+    test::ChoiceResults results;
+    test::ChoiceScores scores;
+    test::ChoiceSoundsDouble sounds;
+    test::PictureDouble picture;
+    the::exerciseNeeds().results.connect(results);
+    the::exerciseNeeds().scoreDisplay.connect(scores);
+    the::choiceNeeds().exercise.connect(choice);
+    the::choiceNeeds().sounds.connect(sounds);
+    the::choiceNeeds().picture.connect(picture);
+
+    FlervalControl control;
+    control.Init();
+    EXPECT_EQ(control.part(FlervalControl::lblQTitel).Caption(), "Travel");
+    control.SelClick(control.RightPlace - 1);
+    control.SelClick(control.RightPlace - 1);
+    ASSERT_EQ(control.HotSpotNr, 1);
+    EXPECT_TRUE(control.pagePressed(area.left + area.width / 2, area.top + area.height / 2));
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(results.points(n), IExerciseResults::Klar) << n;
+    EXPECT_EQ(scores.totals, 3);
+    EXPECT_EQ(results.items, 3);
 }
 
 TEST_F(DemoPageTest, DrawsOnTheExerciseWindow) {

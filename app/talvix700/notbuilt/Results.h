@@ -48,6 +48,7 @@ public:
     bool klar(int) const override { return false; }
     int points(int i) const override { return inRange(i) ? status_[index(i)] : Start; }
     void SetStart(int i) override { set(i, Start); }
+    void SetFel(int i) override { set(i, Fel); }
     void SetKlar(int i) override { set(i, Klar); }
     void SetFacit(int i) override { set(i, Facit); }
     void SetGivet(int i) override { set(i, Givet); }
