@@ -33,8 +33,6 @@ constexpr std::array<Place, recordwindow::CtlCount> Designed{{
     {6360, 7440, 5280, 1200}, // ControlPanel1
 }};
 
-constexpr Place SoundPanel{600, 7440, 4800, 1200};
-
 } // namespace
 
 Place designedPlace(Ctl ctl) {
@@ -43,10 +41,6 @@ Place designedPlace(Ctl ctl) {
 
 bool shownAtLoad(Ctl ctl) {
     return ctl == Ctl::ControlPanel1;
-}
-
-Place soundPanelPlace() {
-    return SoundPanel;
 }
 
 std::optional<Place> controlPanelOnResize(recordwindow::WindowState state, int windowWidth,

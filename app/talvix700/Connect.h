@@ -10,6 +10,7 @@
 // the part will be: landing the part replaces that object's type in
 // Program and deletes its file.
 
+#include "SoundPanels.h"
 #include "books/windows/TitleWindow.h"
 #include "exercise/page/ButtonClick.h"
 #include "exercise/print/ExerciseDocumentationModel.h"
@@ -21,7 +22,7 @@
 #include "notbuilt/Panes.h"
 #include "notbuilt/PupilFolder.h"
 #include "notbuilt/Results.h"
-#include "notbuilt/SoundPanels.h"
+#include "notbuilt/SoundPanelLinks.h"
 #include "pupils/windows/FrmSchool.h"
 #include "pupils/windows/elvSetup.h"
 #include "pupils/windows/frmElevEgenskaper.h"
@@ -49,18 +50,21 @@ struct Program {
     frmRtfScale rtfScale;
     SoundServiceLink sound;
     clsMainTx mainText;
+    SoundPanels soundPanels;
     elvSetupDialog registerSettings;
     frmElevEgenskaperDialog visibleBooks;
     FrmSchoolInstance teacherRegisterWindow;
 
     // Parts still to come, one object each.
-    notbuilt::SoundPanels soundPanels;
     notbuilt::DragLayouts dragLayouts;
     notbuilt::Panes panes;
     notbuilt::Results results;
     notbuilt::PupilFolder pupilFolder;
     notbuilt::ExerciseWindow exerciseWindow;
     notbuilt::Intonation intonation;
+    notbuilt::AnalysisLink kerrowin{"intonation display"};
+    notbuilt::AnalysisLink oxmere{"outside speech analysis"};
+    notbuilt::PanelDesigner panelDesigner;
 };
 
 void connect(Program& program);

@@ -11,9 +11,9 @@
 // cmdIntro, cmdGoOn, lblIntro, lblCopy, PlayB_0, KnappPict_0, RtfBox1,
 // rtfBox2, Picture3, Picture4, cmdLink_0, cmdaux_0, SSPanel1,
 // ControlPanel1, further array elements as they are loaded, the sound
-// panel Ljudpanel_0 and the drawing surface PageCanvas under them all. The
-// control panel and the sound panel are placeholders: the panel keeps its
-// leave state and button states and takes no input.
+// panels given by addSoundPanel (Ljudpanel_0 to _2) and the drawing surface
+// PageCanvas under them all. The control panel is a placeholder: it keeps
+// its leave state and button states and takes no input.
 //
 // What the window does itself: cmdGoOn's click hides lblIntro and cmdGoOn;
 // a cmdaux or PlayB button whose Tag is "START" hides itself when clicked;
@@ -34,6 +34,7 @@
 #include "words/WordsNeeds.h"
 #endif
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -60,7 +61,10 @@ public:
     PageCanvas& canvas() const { return *canvas_; }
     // The widget of a control element; nullptr when it is not loaded.
     QWidget* widget(recordwindow::Ctl ctl, int index = 0) const;
-    QWidget* soundPanel() const { return soundPanel_; }
+    // The sound panels, made on the window by their owner; HideSoundPanels
+    // hides them. soundPanel(i) is nullptr for a panel not given.
+    void addSoundPanel(QWidget* panel);
+    QWidget* soundPanel(int index = 0) const;
     // The current word model (w), which the key and answer-box handling
     // reach; not owned.
     void setW(clsWords* words) override { w_ = words; }
@@ -140,7 +144,7 @@ private:
 
     PageCanvas* canvas_ = nullptr;
     Panel* panel_ = nullptr;
-    QWidget* soundPanel_ = nullptr;
+    std::vector<QPointer<QWidget>> soundPanels_;
     std::array<std::vector<Element>, recordwindow::CtlCount> elements_;
     std::unique_ptr<Labels> labels_;
     recordwindow::Ctl buttonTextBox_ = recordwindow::Ctl::rtfBox2;
