@@ -360,9 +360,9 @@ DemoPage demoPage(const QString& name, double stamp) {
     h.Finns = static_cast<int16_t>(h.Finns | HasIntroSound);
     // A pronunciation text under the buttons, its lines in one main sound.
     h.Typ = 0;
-    h.UnderTyp = 0;
+    h.UnderTyp = 1;
     h.posX = 2400;
-    h.posY = 4800;
+    h.posY = 4500;
     h.Fontname = QStringLiteral("Arial").leftJustified(ExerciseHeaderRecord::FontnameLength);
     h.Fontsize = 14;
     h.Textcolor = Ink;

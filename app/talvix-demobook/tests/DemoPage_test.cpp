@@ -161,7 +161,7 @@ TEST_F(DemoPageTest, ReadsBackAsWritten) {
 
     // A pronunciation text of three lines, a line a second of its main sound.
     EXPECT_EQ(h.Typ, 0);
-    EXPECT_EQ(h.UnderTyp, 0);
+    EXPECT_EQ(h.UnderTyp, 1);
     EXPECT_EQ(h.AntalRader, 3);
     EXPECT_EQ(h.Source, 0);
     EXPECT_FLOAT_EQ(h.StartTid[3], 2.0f);
