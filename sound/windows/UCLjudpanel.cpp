@@ -97,7 +97,13 @@ QToolButton* UCLjudpanel::button(const QString& objectName) const {
     return findChild<QToolButton*>(objectName, Qt::FindDirectChildrenOnly);
 }
 
+void UCLjudpanel::hideEvent(QHideEvent* event) {
+    if (!syncing_ && isHidden()) model_.frame.visible = false;
+    QFrame::hideEvent(event);
+}
+
 void UCLjudpanel::sync() {
+    syncing_ = true;
     const SoundPanel::Frame& f = model_.frame;
     setGeometry(twips::toPixels(f.left), twips::toPixels(f.top), twips::toPixels(f.width),
                 twips::toPixels(f.height));
@@ -131,6 +137,7 @@ void UCLjudpanel::sync() {
         }
     }
     setVisible(f.visible);
+    syncing_ = false;
 }
 
 bool UCLjudpanel::eventFilter(QObject* watched, QEvent* event) {

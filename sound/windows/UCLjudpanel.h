@@ -31,6 +31,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Hidden from outside (the window's HideSoundPanels): the model is
+    // hidden too, so that no later change shows the panel again.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     enum class Kind { Play, Scope, Rec, Own, PlayAll, Break, Allt2 };
@@ -49,6 +52,7 @@ private:
     QToolButton* break_ = nullptr;
     QToolButton* allt2_ = nullptr;
     std::vector<RowButtons> rows_;
+    bool syncing_ = false;
 };
 
 } // namespace talvix

@@ -72,6 +72,16 @@ TEST_F(PanelWidgetTest, ThreePanelsShowTheirModelsAndAreKeptAsPictures) {
     world.text(2);
     panels[0].Setup();
     EXPECT_FALSE(button(0, QStringLiteral("Play_2"))->isVisible());
+    // Hidden by the window, it stays hidden through a press until the next
+    // layout; hiding the page leaves it as it is.
+    page.hide();
+    page.show();
+    EXPECT_TRUE(widgets[0]->isVisible());
+    widgets[0]->hide();
+    panels[0].Play_MouseUp(0, 1, 0, 0, 0);
+    EXPECT_FALSE(widgets[0]->isVisible());
+    panels[0].Setup();
+    EXPECT_TRUE(widgets[0]->isVisible());
 }
 
 TEST_F(PanelWidgetTest, PressesWithKeysReachTheModel) {
