@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QHash>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* KindProperty = "panelKind";
 constexpr const char* RowProperty = "panelRow";
+constexpr const char* PictureProperty = "panelPicture";
 
 QColor colourOf(int32_t bgr, const QColor& fallback) {
     // A system colour (high bit set) is the window background.
@@ -37,10 +39,18 @@ void place(QWidget* w, const PanelControl& c) {
     w->setToolTip(c.tip);
 }
 
+// Pictures are drawn once for each size and set only when they change.
 void showPicture(QToolButton* b, PanelPicture picture) {
     const int side = std::max(8, std::min(b->width(), b->height()) - 4);
-    b->setIcon(QIcon(QPixmap::fromImage(panelpictures::picture(picture, side))));
+    const int key = side * 16 + static_cast<int>(picture);
+    if (b->property(PictureProperty).toInt() == key) return;
+    static QHash<int, QIcon> icons;
+    auto icon = icons.find(key);
+    if (icon == icons.end())
+        icon = icons.insert(key, QIcon(QPixmap::fromImage(panelpictures::picture(picture, side))));
+    b->setIcon(*icon);
     b->setIconSize(QSize(side, side));
+    b->setProperty(PictureProperty, key);
 }
 
 } // namespace
