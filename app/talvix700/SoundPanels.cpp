@@ -202,7 +202,10 @@ SoundPanels::SoundPanels(clsExercise& exercise, clsMainTx& text)
     };
 }
 
-SoundPanels::~SoundPanels() = default;
+SoundPanels::~SoundPanels() {
+    for (QPointer<UCLjudpanel>& widget : widgets_)
+        delete widget.data();
+}
 
 void SoundPanels::connect(frmRecord& window, ISoundPanelAnalysis& kerrowin,
                           ISoundPanelAnalysis& oxmere, ISoundPanelDesigner& designer) {

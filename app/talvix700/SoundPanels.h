@@ -10,6 +10,7 @@
 #include "sound/SoundPanelSound.h"
 #include "words/WordsNeeds.h"
 
+#include <QPointer>
 #include <array>
 #include <memory>
 
@@ -59,7 +60,8 @@ private:
     frmRecord* window_ = nullptr;
     SoundPanelArray array_;
     std::array<std::unique_ptr<Face>, SoundPanelArray::MaxPanels> faces_;
-    std::array<UCLjudpanel*, SoundPanelArray::MaxPanels> widgets_{};
+    // The widgets are the window's children, dropped before their models.
+    std::array<QPointer<UCLjudpanel>, SoundPanelArray::MaxPanels> widgets_{};
     std::unique_ptr<Exercise> exerciseNeeds_;
     std::unique_ptr<Text> textNeeds_;
     std::unique_ptr<Window> windowNeeds_;
