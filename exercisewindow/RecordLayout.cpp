@@ -36,8 +36,6 @@ constexpr std::array<Place, recordwindow::CtlCount> Designed{{
     {0, 0, 10455, 4200},      // Flerval
 }};
 
-constexpr Place SoundPanel{600, 7440, 4800, 1200};
-
 } // namespace
 
 Place designedPlace(Ctl ctl) {
@@ -46,10 +44,6 @@ Place designedPlace(Ctl ctl) {
 
 bool shownAtLoad(Ctl ctl) {
     return ctl == Ctl::ControlPanel1;
-}
-
-Place soundPanelPlace() {
-    return SoundPanel;
 }
 
 std::optional<Place> controlPanelOnResize(recordwindow::WindowState state, int windowWidth,

@@ -28,8 +28,6 @@ struct Place {
 // and whether it shows then (only the control panel does).
 Place designedPlace(recordwindow::Ctl ctl);
 bool shownAtLoad(recordwindow::Ctl ctl);
-// The placeholder of the sound panel (Ljudpanel(0)).
-Place soundPanelPlace();
 
 // The window's Resize: only in the normal state the control panel moves to
 // left = width x 0.97 - panel width, top = height x 0.93 - panel height;

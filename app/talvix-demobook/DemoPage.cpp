@@ -273,6 +273,25 @@ bool writeSound(const QString& folder, const SoundFile& f) {
     return ok;
 }
 
+QByteArray wordRecord();
+
+void setLines(DemoPage& page, const QList<QStringList>& lines);
+
+// The text's lines: each a run of words separated by blanks.
+template <size_t N> void setLines(DemoPage& page, const QString (&lines)[N]) {
+    QList<QStringList> split;
+    for (const QString& words : lines)
+        split << words.split(QLatin1Char(' '));
+    setLines(page, split);
+}
+
+// The lines to listen to and repeat, and their sound: one tune a line.
+const QString RepeatLines[] = {
+    QStringLiteral("Good morning *!"),
+    QStringLiteral("How are you *?"),
+    QStringLiteral("I am fine *, thank you *."),
+};
+
 } // namespace
 
 DemoPage demoPage(const QString& name, double stamp) {
@@ -318,8 +337,33 @@ DemoPage demoPage(const QString& name, double stamp) {
         {QStringLiteral("ButtA.mp3"), tune({{880, 0.12}, {0, 0.04}, {1318.5, 0.2}})},
         {QStringLiteral("ButtB.mp3"), tune({{659.25, 0.12}, {0, 0.04}, {493.88, 0.2}})},
     };
-    page.header = header(name, stamp, static_cast<int16_t>(page.buttons.size()));
-    page.header.Finns = static_cast<int16_t>(page.header.Finns | HasIntroSound);
+    // The main sound: each line's tune and a short pause, the line times
+    // at their starts.
+    const double lineSeconds = 1.0;
+    page.sounds.push_back({QStringLiteral("main.wav"), tune({{392, 0.3},
+                                                             {523.25, 0.5},
+                                                             {0, 0.2},
+                                                             {440, 0.3},
+                                                             {587.33, 0.5},
+                                                             {0, 0.2},
+                                                             {493.88, 0.3},
+                                                             {659.25, 0.5},
+                                                             {0, 0.2}})});
+    ExerciseHeaderRecord& h = page.header =
+        header(name, stamp, static_cast<int16_t>(page.buttons.size()));
+    h.Finns = static_cast<int16_t>(h.Finns | HasIntroSound);
+    // A pronunciation text under the buttons, its lines in one main sound.
+    h.Typ = 0;
+    h.UnderTyp = 1;
+    h.posX = 2400;
+    h.posY = 4500;
+    h.Fontname = QStringLiteral("Arial").leftJustified(ExerciseHeaderRecord::FontnameLength);
+    h.Fontsize = 14;
+    h.Textcolor = Ink;
+    h.Source = 0;
+    setLines(page, RepeatLines);
+    for (int k = 1; k <= h.AntalRader + 1; ++k)
+        h.StartTid[static_cast<size_t>(k)] = static_cast<float>((k - 1) * lineSeconds);
     return page;
 }
 
@@ -379,10 +423,10 @@ DemoPage demoText(const QString& name, double stamp, TextKind kind) {
     h.TextBackColor = White;
     h.backstyle = 3; // opaque boxes with a border
     h.RamBak = 1;    // for the empty gaps
-    QList<QStringList> lines;
-    for (const QString& words : kind == TextKind::GapText ? GapLines : DictationLines)
-        lines << words.split(QLatin1Char(' '));
-    setLines(page, lines);
+    if (kind == TextKind::GapText)
+        setLines(page, GapLines);
+    else
+        setLines(page, DictationLines);
     return page;
 }
 

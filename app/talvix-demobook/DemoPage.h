@@ -3,8 +3,9 @@
 // that the first exercise a user opens shows what a page can hold. Written
 // into the exercise's folder as the program stores a page:
 //   data.tqx        the header (a new exercise's look, the page colour, the
-//                   three buttons) and an empty words block (a text
-//                   exercise's: its words, demoText)
+//                   three buttons, a pronunciation text of three lines under
+//                   them, Source 0 with a line time a second) and its words
+//                   (a text exercise's: its words, demoText)
 //   background.tvx  one picture and three rich texts, one of them in a box
 //                   and one written on a smaller screen (640 x 480 pixels)
 //   Buttons.tvx     a text face with a rich text window, a text face with a
@@ -14,6 +15,7 @@
 //   ButtA.mp3, ButtB.mp3  the sounds of the two text faces (their links
 //                   "buttonA", "buttonB"), a chime each; MP3 files, so
 //                   that the exercise's sounds play through the MP3 control
+//   main.wav        the text's sound: one tune a line
 // Every record carries the program's version and, but for that one text,
 // the 12000 x 9000 twips layout, so a reader takes it as current on any
 // screen.

@@ -125,19 +125,19 @@ public:
 // The exercise window's control panel and page sound button.
 class SoundWindow : public ISoundWindow {
 public:
-    explicit SoundWindow(UCControlPanel& panel) : panel_(panel) {}
+    SoundWindow(UCControlPanel& panel, SoundPanels& panels) : panel_(panel), panels_(panels) {}
     int avsluta() const override { return the::recordWindow().ControlPanel().avsluta(); }
     void ButtVisible(int button, bool visible) override { panel_.ButtVisible(button, visible); }
     QString introTag() const override { return intro().Tag(); }
     void setIntroTag(const QString& tag) override { intro().setTag(tag); }
-    // The button keeps its own face until the sound panel gives it one.
-    void restorePlayPicture() override {}
+    void restorePlayPicture() override { panels_.Panel(0).GetPlayPicture(intro()); }
 
 private:
     static IRecordControl& intro() {
         return the::recordWindow().control(recordwindow::Ctl::cmdIntro);
     }
     UCControlPanel& panel_;
+    SoundPanels& panels_;
 };
 
 // The sounds of the answer box: the sound service's.
@@ -271,7 +271,7 @@ struct Program::Own {
 
 Program::Program()
     : own(std::make_unique<Own>()), documentation(the::exercise()), mainText(the::exercise()),
-      soundPanels(the::exercise()), results(the::exercise()) {}
+      soundPanels(the::exercise(), mainText), results(the::exercise()) {}
 
 Program::~Program() = default;
 
@@ -327,9 +327,10 @@ void connect(Program& program) {
     needs.panes.connect(program.panes);
     SoundNeeds& sound = the::soundNeeds();
     sound.exercise.connect(program.own->soundExercise);
-    program.own->soundWindow = std::make_unique<SoundWindow>(panel);
+    program.own->soundWindow = std::make_unique<SoundWindow>(panel, program.soundPanels);
     sound.window.connect(*program.own->soundWindow);
     sound.panels.connect(program.soundPanels);
+    program.soundPanels.connect(record, program.kerrowin, program.oxmere, program.panelDesigner);
     sound.mediaPane.connect(program.panes);
     sound.mp3Control = makeMp3Control;
 

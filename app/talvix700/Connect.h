@@ -10,6 +10,7 @@
 // the part will be: landing the part replaces that object's type in
 // Program and deletes its file.
 
+#include "SoundPanels.h"
 #include "books/windows/TitleWindow.h"
 #include "exercise/page/ButtonClick.h"
 #include "exercise/print/ExerciseDocumentationModel.h"
@@ -22,7 +23,7 @@
 #include "notbuilt/PictureWindow.h"
 #include "notbuilt/PupilFolder.h"
 #include "notbuilt/Results.h"
-#include "notbuilt/SoundPanels.h"
+#include "notbuilt/SoundPanelLinks.h"
 #include "pupils/windows/FrmSchool.h"
 #include "pupils/windows/elvSetup.h"
 #include "pupils/windows/frmElevEgenskaper.h"
@@ -50,12 +51,12 @@ struct Program {
     frmRtfScale rtfScale;
     SoundServiceLink sound;
     clsMainTx mainText;
+    SoundPanels soundPanels;
     elvSetupDialog registerSettings;
     frmElevEgenskaperDialog visibleBooks;
     FrmSchoolInstance teacherRegisterWindow;
 
     // Parts still to come, one object each.
-    notbuilt::SoundPanels soundPanels;
     notbuilt::DragLayouts dragLayouts;
     notbuilt::Panes panes;
     notbuilt::Results results;
@@ -63,6 +64,9 @@ struct Program {
     notbuilt::FeedbackDialog feedbackDialog;
     notbuilt::Intonation intonation;
     notbuilt::PictureWindow pictureWindow;
+    notbuilt::AnalysisLink kerrowin{"intonation display"};
+    notbuilt::AnalysisLink oxmere{"outside speech analysis"};
+    notbuilt::PanelDesigner panelDesigner;
 };
 
 void connect(Program& program);

@@ -4,6 +4,7 @@
 #include "core/ITexts.h"
 #include "core/clsGeneral.h"
 #include "platform/Twips.h"
+#include "sound/windows/PanelPictures.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -384,8 +385,10 @@ void UCControlPanel::mirror() {
         other->setIcon(GetPicture(QStringLiteral("Keys")));
         break;
     case ControlPanel::OtherPicture::Microphone:
+        // The sound panels' own microphone.
+        other->setIcon(QIcon(QPixmap::fromImage(panelpictures::picture(PanelPicture::Mic, 32))));
+        break;
     case ControlPanel::OtherPicture::Other:
-        // The sound panel's microphone picture is not there yet.
         other->setIcon(GetPicture(QStringLiteral("Other")));
         break;
     }

@@ -76,12 +76,6 @@ frmRecord::frmRecord() : labels_(std::make_unique<Labels>(*this)) {
     canvas_ = new PageCanvas(this);
     canvas_->resize(canvas_->sizePixels());
     panel_ = new UCControlPanel(this);
-    soundPanel_ = new QFrame(this);
-    soundPanel_->setObjectName(QStringLiteral("Ljudpanel_0"));
-    const recordlayout::Place sound = recordlayout::soundPanelPlace();
-    soundPanel_->setGeometry(twips::toPixels(sound.left), twips::toPixels(sound.top),
-                             twips::toPixels(sound.width), twips::toPixels(sound.height));
-    soundPanel_->hide();
     for (int c = 0; c < recordwindow::CtlCount; ++c)
         control(static_cast<Ctl>(c), 0);
 }
@@ -315,8 +309,18 @@ void frmRecord::InitFrmRecord() {
     panel_->translate();
 }
 
+void frmRecord::addSoundPanel(QWidget* panel) {
+    soundPanels_.emplace_back(panel);
+}
+
+QWidget* frmRecord::soundPanel(int index) const {
+    if (index < 0 || index >= static_cast<int>(soundPanels_.size())) return nullptr;
+    return soundPanels_[static_cast<size_t>(index)];
+}
+
 void frmRecord::HideSoundPanels() {
-    soundPanel_->hide();
+    for (const QPointer<QWidget>& panel : soundPanels_)
+        if (panel) panel->hide();
 }
 
 void frmRecord::setControlPanelVisible(bool visible) {

@@ -12,9 +12,9 @@
 // rtfBox2, Picture3, Picture4, cmdLink_0, cmdaux_0, SSPanel1,
 // ControlPanel1 (the control panel UCControlPanel), OptMChoice_0 and
 // lblMChoice_0 (inside SSPanel1), Flerval (the multiple-choice control,
-// UCFlerval), further array elements as they are loaded, the sound panel
-// Ljudpanel_0 and the drawing surface PageCanvas under them all. The sound
-// panel is a placeholder.
+// UCFlerval), further array elements as they are loaded, the sound panels
+// given by addSoundPanel (Ljudpanel_0 to _2) and the drawing surface
+// PageCanvas under them all.
 //
 // The answer box Text1 mirrors its model (Text1(), words/AnswerBoxModel.h).
 // The window previews the keys (the answer box's road, setAnswerBox()):
@@ -46,6 +46,7 @@
 #endif
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -76,7 +77,10 @@ public:
     PageCanvas& canvas() const { return *canvas_; }
     // The widget of a control element; nullptr when it is not loaded.
     QWidget* widget(recordwindow::Ctl ctl, int index = 0) const;
-    QWidget* soundPanel() const { return soundPanel_; }
+    // The sound panels, made on the window by their owner; HideSoundPanels
+    // hides them. soundPanel(i) is nullptr for a panel not given.
+    void addSoundPanel(QWidget* panel);
+    QWidget* soundPanel(int index = 0) const;
     UCControlPanel& controlPanel() const { return *panel_; }
     // The multiple-choice control (Flerval).
     UCFlerval& flerval() const { return *flerval_; }
@@ -169,7 +173,7 @@ private:
 
     PageCanvas* canvas_ = nullptr;
     UCControlPanel* panel_ = nullptr;
-    QWidget* soundPanel_ = nullptr;
+    std::vector<QPointer<QWidget>> soundPanels_;
     UCFlerval* flerval_ = nullptr;
     std::array<std::vector<Element>, recordwindow::CtlCount> elements_;
     std::unique_ptr<Labels> labels_;

@@ -161,8 +161,20 @@ TEST_F(DemoPageTest, ReadsBackAsWritten) {
     // Nothing else in the folder, and the next topic's exercise stays empty.
     EXPECT_EQ(QDir(exercise().Workdir()).entryList(QDir::Files, QDir::Name),
               (QStringList{"ButtA.mp3", "ButtB.mp3", "Buttons.tvx", "background.tvx", "data.tqx",
-                           "demoface.bmp", "demopage.bmp", "intro.mp3"}));
+                           "demoface.bmp", "demopage.bmp", "intro.mp3", "main.wav"}));
     EXPECT_TRUE(QDir(exercise().Xdir2().chopped(3) + "201").isEmpty());
+
+    // A pronunciation text of three lines, a line a second of its main sound.
+    EXPECT_EQ(h.Typ, 0);
+    EXPECT_EQ(h.UnderTyp, 1);
+    EXPECT_EQ(h.AntalRader, 3);
+    EXPECT_EQ(h.Source, 0);
+    EXPECT_FLOAT_EQ(h.StartTid[3], 2.0f);
+    QFile mainSound(exercise().Workdir() + "main.wav");
+    ASSERT_TRUE(mainSound.open(QIODevice::ReadOnly));
+    const auto layout = sound::readWaveLayout(mainSound);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->dataSize, 3u * sound::SampleRate * 2);
 }
 
 // The topic's gap text and dictation read back with their words and lines.

@@ -353,6 +353,7 @@ TEST_F(StartupTest, PronunciationLeavesAnotherFileInTheSecondPlayer) {
 
 TEST_F(StartupTest, GapTextStartsInDictationWithEverySoundPanelHidden) {
     header().UnderTyp = 3;
+    if (!window().soundPanel()) window().addSoundPanel(new QWidget(&window()));
     window().soundPanel()->show();
     EXPECT_TRUE(start(1));
     EXPECT_EQ(exercise().Mode(), 0);

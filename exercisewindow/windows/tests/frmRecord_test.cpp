@@ -92,7 +92,8 @@ TEST_F(RecordWindowTest, LoadsItsControlsByNameMaximisedAllHidden) {
         EXPECT_EQ(window().count(ctl), 1) << name;
     }
     EXPECT_EQ(recordwindow::objectName(Ctl::PlayB, 0), "PlayB_0");
-    EXPECT_NE(child("Ljudpanel_0"), nullptr);
+    // The sound panels are their owner's, given to the window.
+    EXPECT_EQ(child("Ljudpanel_0"), nullptr);
     EXPECT_NE(child<PageCanvas>("PageCanvas"), nullptr);
     EXPECT_EQ(window().WindowState(), recordwindow::WindowState::Maximized);
     EXPECT_EQ(window().ButtonTextBox(), Ctl::rtfBox2);
