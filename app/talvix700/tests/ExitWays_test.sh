@@ -125,8 +125,8 @@ for way in closebox libraryexit contentsback panel; do
       sleep 2
       if [ "$way" = panel ]; then
         # The panel's row at the bottom right of the 1280 x 1005 client
-        # area: the first exercise has other mode, next, contents, quit, ...
-        clickIn "$exercise" 1079 982 # next
+        # area: the first exercise has next, contents, quit, the mixer, ...
+        clickIn "$exercise" 979 982 # next
         waitFor 60 sh -c "xdotool search --onlyvisible --name 'Fill in the gaps' | grep -q ." ||
           fail "next did not open the second exercise"
         caption=$(xdotool getwindowname "$(window 'Fill in the gaps')")
