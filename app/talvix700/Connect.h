@@ -19,12 +19,12 @@
 #include "notbuilt/ExerciseWindow.h"
 #include "notbuilt/Intonation.h"
 #include "notbuilt/Panes.h"
-#include "notbuilt/PupilFolder.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/SoundPanels.h"
 #include "pupils/windows/FrmSchool.h"
 #include "pupils/windows/elvSetup.h"
 #include "pupils/windows/frmElevEgenskaper.h"
+#include "pupils/windows/frmStudent.h"
 #include "sound/SoundServiceLink.h"
 #include "words/clsMainTx.h"
 #include "words/frmRtfScale.h"
@@ -52,13 +52,13 @@ struct Program {
     elvSetupDialog registerSettings;
     frmElevEgenskaperDialog visibleBooks;
     FrmSchoolInstance teacherRegisterWindow;
+    frmStudentPage studentPage;
 
     // Parts still to come, one object each.
     notbuilt::SoundPanels soundPanels;
     notbuilt::DragLayouts dragLayouts;
     notbuilt::Panes panes;
     notbuilt::Results results;
-    notbuilt::PupilFolder pupilFolder;
     notbuilt::ExerciseWindow exerciseWindow;
     notbuilt::Intonation intonation;
 };
