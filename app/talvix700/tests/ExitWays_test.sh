@@ -111,7 +111,7 @@ for way in closebox libraryexit contentsback; do
   library=$(window 'Library with')
   sleep 1
   if [ "$way" = libraryexit ]; then
-    clickIn "$library" 144 50 # the exit button, after the results button
+    clickIn "$library" 368 50 # the exit button, after the results and the four portfolio buttons
   else
     clickIn "$library" 73 110 2 # the demo book
     waitFor 60 shown 'List of contents' || fail "the contents did not show"
@@ -122,7 +122,7 @@ for way in closebox libraryexit contentsback; do
       waitFor 30 shown 'Library with' || fail "back did not reach the library"
       library=$(window 'Library with')
       sleep 1
-      clickIn "$library" 144 50
+      clickIn "$library" 368 50
     else
       clickIn "$contents" 166 72 2 # the first exercise
       waitFor 60 shown '^TALVIX' || fail "the exercise did not show"
