@@ -31,9 +31,28 @@
 // A log-in sets the program's LoggedIn and shows the control panel's
 // statistics button.
 //
+// The pupil's saved work (PupilDataFiles.cpp): when an exercise closes,
+// SaveDataFiles copies the pupil's recordings of its lines and the texts
+// typed into it into the pupil folder under the exercise's save stem
+// (GetSaveFileName) and, in an internet register, queues them for the
+// statistics server:
+//   recording of line n   stem & "." & Hex(n)  (".m" & Hex(n) in an MP3
+//                         register; a line whose encoding fails is saved
+//                         as wave under stem & "." & Hex(n))
+//   typed texts           stem & ".X"
+//   on the server         Interpath & registration & "/" & section &
+//                         Hex(RegNr) & "." & Hex(n), and section & StatID
+//                         ("000000.000000") & ".X"
+// A copy is written beside its target and renamed over it, so a copy that
+// fails keeps the old file; a folder that cannot be made or a file that
+// cannot be copied is named in a message, and the other files are still
+// saved. AppendHistory adds one record to "Logging.Y" (PupilHistory.h).
+//
 // One instance, the::student().
 
 #include "core/ProgramParts.h"
+#include "exercise/needs/Pupil.h"
+#include "pupils/PupilParts.h"
 
 #include <QString>
 #include <cstdint>
@@ -43,8 +62,9 @@ class QObject;
 namespace talvix {
 
 struct RegisterListRecord;
+class StatExerciseRecord;
 
-class ClsStudent : public IStudent {
+class ClsStudent : public IStudent, public IPupilSession, public IPupilPortfolio {
 public:
     static constexpr int32_t AnonymousRegNr = 0x1000000;
 
@@ -56,7 +76,7 @@ public:
     void elevfil(const QString& file) { pupilFile_ = file; }
     QString Prefix() const { return prefix_; }
     void Prefix(const QString& prefix) { prefix_ = prefix; }
-    QString ElevReg() const { return registration_; }
+    QString ElevReg() const override { return registration_; }
     // Makes the pupil current: the names; with statistics kept, the pupil
     // folder made, fetched from the statistics server when the register
     // asks for it, and the portfolio made once.
@@ -70,13 +90,25 @@ public:
     void Anmälan();
     void PRegNr(int32_t regNr) { presetPupil_ = regNr; }
     int32_t PRegNr() const { return presetPupil_; }
-    QString Elevmapp() const { return pupilFolder_; }
+    QString Elevmapp() const override { return pupilFolder_; }
     // The start link's book: the text given goes into its section.
     void StartEx(const QString& text);
     QString InterMapp() const { return remoteFolder_; }
-    QString Workdir() const { return workFolder_; }
+    QString Workdir() const override { return workFolder_; }
     void Workdir(const QString& folder) { workFolder_ = folder; }
     bool HasPortfolio() const override { return Portfolio != nullptr; }
+
+    // The saved work (see above).
+    QString GetSaveFileName(int32_t regNr) const override;
+    bool Internet() const override;
+    QString Interpath() const override;
+    void SaveDataFiles() override;
+    // Appends record to the pupil's "Logging.Y" (the folder made when
+    // missing); an exercise event whose name was never filled in shows
+    // "Nil", the record written all the same.
+    void AppendHistory(const StatExerciseRecord& record);
+    // The portfolio component, handed the program's objects; PortfolioSet.
+    void CreatePortfolio() override;
 
 private:
     // The names ElevReg sets, without the folder, fetch or portfolio.

@@ -1,5 +1,6 @@
 #pragma once
 // What the pupil register and the log-in need of the parts above them: the
+// results grid window the pupil's own page works on, the
 // register administration window that chooses the register at start-up,
 // the control panel's statistics button, the pupil's portfolio (made
 // once a pupil is current), and the two dialogs the administration window
@@ -9,8 +10,11 @@
 #include "core/Wiring.h"
 
 #include <QString>
+#include <cstdint>
 
 namespace talvix {
+
+struct RegisterListRecord;
 
 // The register administration window, shown modally by clsPupils.SelectPup.
 // tag is the command line's PUPILSECT ("" when absent). When the window
@@ -57,6 +61,30 @@ public:
     virtual void ShowModal() = 0;
 };
 
+// The teacher's results grid window (FrmStatTotal) as the pupil's own page
+// works on it. Grid 0 is the results grid: columns 4 to Cols - 2 are
+// exercises, with the exercise's registration number as column data and
+// its name in row 1, and its Tag the registration number (as text) of an
+// exercise to preselect. Grid 1 is the answer grid: columns 2 to Cols - 1
+// are the exercise's items, with the item number as column data and the
+// item's heading in row 0.
+class IStudentResultsWindow {
+public:
+    virtual ~IStudentResultsWindow() = default;
+    virtual int Cols(int grid) const = 0;
+    virtual int32_t ColData(int grid, int col) const = 0;
+    virtual QString TextMatrix(int grid, int row, int col) const = 0;
+    virtual QString Tag(int grid) const = 0;
+    virtual void setGridVisible(int grid, bool visible) = 0;
+    // Loads the exercise of results-grid column col as the current exercise
+    // and shows the pupil's answers in the answer grid.
+    virtual void SetupExGrid(int col) = 0;
+    virtual void ReadAllScores() = 0;
+    // Plays the pupil's saved recording of line (from 0) of the current
+    // exercise; with Alt in shift it opens it in the analysis display.
+    virtual void PlaySingleSound(const RegisterListRecord& pupil, int line, int shift) = 0;
+};
+
 struct PupilParts {
     wiring::Needed<IRegisterAdministration> administration{
         "the register administration window (IRegisterAdministration)"};
@@ -67,6 +95,8 @@ struct PupilParts {
         "the register settings dialog (IRegisterSettingsDialog)"};
     wiring::Needed<IVisibleBooksDialog> visibleBooksDialog{
         "the dialog of the books pupils see (IVisibleBooksDialog)"};
+    wiring::Needed<IStudentResultsWindow> resultsWindow{
+        "the results grid window of the pupil's page (IStudentResultsWindow)"};
 };
 
 namespace the {

@@ -377,9 +377,12 @@ void connect(Program& program) {
     the::pupilParts().settingsDialog.connect(program.registerSettings);
     the::pupilParts().visibleBooksDialog.connect(program.visibleBooks);
     the::pupilParts().controlPanel.connect(panel);
-    the::pupilParts().portfolio.connect(program.pupilFolder);
+    the::pupilParts().portfolio.connect(the::student());
     the::libraryParts().portfolio = [] { return the::student().Portfolio; };
-    needs.pupil.connect(program.pupilFolder);
+    needs.pupil.connect(the::student());
+    the::pupilParts().resultsWindow.connect(program.results);
+    GSelectInstance::contents().studentPage = &program.studentPage;
+    GSelectInstance::pupils().studentPage = &program.studentPage;
 
     // The results.
     parts.scores.connect(program.results);

@@ -21,12 +21,12 @@
 #include "notbuilt/Intonation.h"
 #include "notbuilt/Panes.h"
 #include "notbuilt/PictureWindow.h"
-#include "notbuilt/PupilFolder.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/SoundPanelLinks.h"
 #include "pupils/windows/FrmSchool.h"
 #include "pupils/windows/elvSetup.h"
 #include "pupils/windows/frmElevEgenskaper.h"
+#include "pupils/windows/frmStudent.h"
 #include "sound/SoundServiceLink.h"
 #include "words/clsMainTx.h"
 #include "words/frmRtfScale.h"
@@ -55,12 +55,12 @@ struct Program {
     elvSetupDialog registerSettings;
     frmElevEgenskaperDialog visibleBooks;
     FrmSchoolInstance teacherRegisterWindow;
+    frmStudentPage studentPage;
 
     // Parts still to come, one object each.
     notbuilt::DragLayouts dragLayouts;
     notbuilt::Panes panes;
     notbuilt::Results results;
-    notbuilt::PupilFolder pupilFolder;
     notbuilt::FeedbackDialog feedbackDialog;
     notbuilt::Intonation intonation;
     notbuilt::PictureWindow pictureWindow;

@@ -183,6 +183,9 @@ public:
 
     // The window while the instance is loaded, else nullptr.
     GSelect* window() const { return window_.get(); }
+    // The pupil's page the window shows for a pupil (set before it loads;
+    // nullptr: the stand-in's message).
+    IStudentPage* studentPage = nullptr;
 
 private:
     GSelectInstance() = default;

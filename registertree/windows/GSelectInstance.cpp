@@ -32,6 +32,7 @@ GSelectInstance::~GSelectInstance() = default;
 void GSelectInstance::Load() {
     if (window_) return;
     window_ = std::make_unique<GSelect>();
+    window_->rules().itemInfo().studentPage = studentPage;
     window_->load();
 }
 

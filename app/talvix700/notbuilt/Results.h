@@ -5,20 +5,26 @@
 // and help values are kept for the running exercise only, and nothing is
 // saved (logged). For the type help every word of the text counts as one scored
 // item, typed (none clicked, none chosen), so that the help follows the
-// exercise's type.
+// exercise's type. The results grid window the pupil's page works on has
+// no exercise columns (so the page lists no exercise), and a saved
+// recording played from the page is only logged.
 
 #include "core/Logging.h"
 #include "core/ProgramParts.h"
 #include "exercise/needs/Results.h"
 #include "exercise/run/clsExercise.h"
 #include "exercisewindow/clsDisplayScores.h"
+#include "pupils/PupilParts.h"
 
 #include <algorithm>
 #include <array>
 
 namespace talvix::app::notbuilt {
 
-class Results : public IScores, public IExerciseResults, public IResultsWindow {
+class Results : public IScores,
+                public IExerciseResults,
+                public IResultsWindow,
+                public IStudentResultsWindow {
 public:
     explicit Results(clsExercise& exercise) : exercise_(exercise) {}
 
@@ -74,6 +80,20 @@ public:
                          .arg(items)
                          .arg(clicks)
                          .arg(choices));
+    }
+
+    // The results grid window of the pupil's page.
+    int Cols(int) const override { return 0; }
+    int32_t ColData(int, int) const override { return 0; }
+    QString TextMatrix(int, int, int) const override { return {}; }
+    QString Tag(int) const override { return {}; }
+    void setGridVisible(int, bool) override {}
+    void SetupExGrid(int) override {}
+    void ReadAllScores() override {}
+    void PlaySingleSound(const RegisterListRecord&, int line, int) override {
+        logging::log(QStringLiteral("Pupil's recording of line %1 (results not built yet): not "
+                                    "played")
+                         .arg(line));
     }
 
 private:

@@ -106,7 +106,7 @@ for way in closebox libraryexit contentsback panel; do
   library=$(window 'Library with')
   sleep 1
   if [ "$way" = libraryexit ]; then
-    clickIn "$library" 144 50 # the exit button, after the results button
+    clickIn "$library" 368 50 # the exit button, after the results and the four portfolio buttons
   else
     clickIn "$library" 73 110 2 # the demo book
     waitFor 60 shown 'List of contents' || fail "the contents did not show"
@@ -117,7 +117,7 @@ for way in closebox libraryexit contentsback panel; do
       waitFor 30 shown 'Library with' || fail "back did not reach the library"
       library=$(window 'Library with')
       sleep 1
-      clickIn "$library" 144 50
+      clickIn "$library" 368 50
     else
       clickIn "$contents" 166 72 2 # the first exercise
       waitFor 60 shown '^TALVIX' || fail "the exercise did not show"
@@ -139,7 +139,7 @@ for way in closebox libraryexit contentsback panel; do
         clickIn "$(window '^Talvix$')" 127 42 # Yes
         waitFor 30 shown 'Library with' || fail "leaving the book did not reach the library"
         sleep 1
-        clickIn "$(window 'Library with')" 144 50
+        clickIn "$(window 'Library with')" 368 50
       else
         # The window manager's close box, at the right end of the frame's
         # title bar (the frame's extents are left, right, top, bottom).

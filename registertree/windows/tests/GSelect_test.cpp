@@ -358,6 +358,19 @@ TEST_F(WindowTest, EscLeavesWithoutAChoice) {
     EXPECT_TRUE(GSelectInstance::contents().Cancelled());
 }
 
+TEST_F(WindowTest, TheInstancesWindowGetsThePupilsPageItWasGiven) {
+    struct Page : IStudentPage {
+        void Show() override {}
+    } page;
+    useContents(smallBook());
+    GSelectInstance& contents = GSelectInstance::contents();
+    contents.studentPage = &page;
+    contents.Load();
+    EXPECT_EQ(contents.window()->rules().itemInfo().studentPage, &page);
+    contents.Unload();
+    contents.studentPage = nullptr;
+}
+
 TEST_F(WindowTest, TheInstancesLoadOnceAndBuildAnewAfterUnload) {
     book.noExpansion = 4;
     useContents(smallBook());
