@@ -170,6 +170,13 @@ void clsBook::ReadPaths() {
         folders_[id] = readFolder(static_cast<FolderId>(id));
     readWordList();
     updateBookRegister();
+    // The pupil's recordings and typed answers of an exercise are made in a
+    // folder of their own beside the exercise's work folder, which every
+    // preparation empties.
+    const QString work = Xprefix1();
+    if (the::parts().student.connected())
+        the::parts().student->setWorkdir(
+            work.isEmpty() ? QString() : paths::asFolder(work) + QStringLiteral("elevtemp/"));
 }
 
 void clsBook::readWordList() {

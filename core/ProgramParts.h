@@ -97,6 +97,9 @@ public:
     virtual bool HasPortfolio() const = 0;
     // The open pupil file; "" when none is open (elevfil).
     virtual QString elevfil() const = 0;
+    // The pupil's work folder for the book's exercises (ClsStudent.Workdir),
+    // which the book gives when it reads its folders.
+    virtual void setWorkdir(const QString& folder) { (void)folder; }
 };
 
 // The result counters and statistics (clsScores).

@@ -103,6 +103,14 @@ RegisterListRecord record(int32_t regNr, const QString& name, int children) {
     return r;
 }
 
+// The pupil's work is kept only inside the exercise's period: the demo's
+// runs from 2025 to the end of 2099.
+void keepWorkAllYears(RegisterListRecord& r) {
+    r.StartDate = static_cast<float>(vb::toDateSerial(QDateTime(QDate(2025, 1, 1), QTime(0, 0))));
+    r.Finishdate =
+        static_cast<float>(vb::toDateSerial(QDateTime(QDate(2099, 12, 31), QTime(0, 0))));
+}
+
 Item book(const BookPlan& plan) {
     const QStringList& chapters = plan.chapters;
     const QStringList& topics = plan.topics;
@@ -202,6 +210,9 @@ bool writeBook(const QString& home, const BookPlan& plan) {
         RegisterListRecord& first = root.children[0].children[0].children[0].record;
         const DemoPage page = demoPage(plan.exercises[0], first.StatID);
         first.setMarkingWord(page.header.Kontroll);
+        // The pupil's recordings of its lines are kept in the pupil's folder.
+        first.setSwitch(RegisterListRecord::Switch::SaveSound, true);
+        keepWorkAllYears(first);
         if (!writeDemoPage(ex + vb::Hex(first.RegNr) + QLatin1Char('/'), page)) return false;
         // The topic's gap text and dictation have their words.
         const TextKind kinds[] = {TextKind::GapText, TextKind::Dictation};
@@ -210,6 +221,11 @@ bool writeBook(const QString& home, const BookPlan& plan) {
                 root.children[0].children[0].children[static_cast<size_t>(k)].record;
             const DemoPage text = demoText(plan.exercises[k], r.StatID, kinds[k - 1]);
             r.setMarkingWord(text.header.Kontroll);
+            // The dictation keeps what the pupil types.
+            if (kinds[k - 1] == TextKind::Dictation) {
+                r.setSwitch(RegisterListRecord::Switch::SaveText, true);
+                keepWorkAllYears(r);
+            }
             if (!writeDemoPage(ex + vb::Hex(r.RegNr) + QLatin1Char('/'), text)) return false;
         }
     }

@@ -123,6 +123,13 @@ for way in closebox libraryexit contentsback panel; do
       waitFor 60 shown '^TALVIX' || fail "the exercise did not show"
       exercise=$(window '^TALVIX')
       sleep 2
+      # The first exercise keeps the pupil's recordings, so it is a
+      # pronunciation test, which a message says first.
+      waitFor 10 shown '^Talvix$' || fail "the pronunciation test was not announced"
+      xdotool windowactivate --sync "$(window '^Talvix$')" >/dev/null 2>&1
+      xdotool key Return
+      waitFor 10 sh -c "! xdotool search --onlyvisible --name '^Talvix\$' | grep -q ." ||
+        fail "the pronunciation test's message did not close"
       if [ "$way" = panel ]; then
         # The panel's row at the bottom right of the 1280 x 1005 client
         # area: the first exercise has next, contents, quit, the mixer, ...
