@@ -164,7 +164,7 @@ void frmRecord::wire(Ctl ctl, int index, QWidget* widget) {
         else
             connect(button, &QPushButton::clicked, this,
                     [this, ctl, index] { clicked(ctl, index); });
-    } else if (ctl == Ctl::KnappPict) {
+    } else if (ctl == Ctl::KnappPict || ctl == Ctl::lblMChoice) {
         widget->installEventFilter(this);
     }
 }
@@ -646,6 +646,13 @@ bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
         for (size_t i = 0; i < pictures.size(); ++i)
             if (pictures[i].control->widget() == watched) {
                 clicked(Ctl::KnappPict, static_cast<int>(i));
+                return true;
+            }
+        // A choice's text answers as its option does.
+        const auto& texts = elements_[static_cast<size_t>(Ctl::lblMChoice)];
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (texts[i].control->widget() == watched) {
+                if (answerBox_) answerBox_->OptMChoice_Click(static_cast<int>(i));
                 return true;
             }
     }
