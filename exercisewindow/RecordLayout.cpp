@@ -34,6 +34,11 @@ constexpr std::array<Place, recordwindow::CtlCount> Designed{{
     {0, 0, 255, 255},         // OptMChoice (in SSPanel1)
     {240, 15, 255, 255},      // lblMChoice (in SSPanel1, sizing itself)
     {0, 0, 10455, 4200},      // Flerval
+    {0, 0, 1200, 1200},       // Image1
+    {0, 0, 1500, 375},        // lblHidden
+    {120, 120, 480, 480},     // Recording
+    {660, 225, 1500, 255},    // lblRecording
+    {600, 600, 10800, 6000},  // BrowsPicture
 }};
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "core/DisplayBus.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
+#include "core/Logging.h"
 #include "core/ProgramParts.h"
 #include "core/StartupTexts.h"
 #include "core/clsDLLObject.h"
+#include "core/clsGeneral.h"
 #include "core/clsNet.h"
 #include "core/displayproxy/MessageDisplayProxy.h"
 #include "core/windows/Main20.h"
@@ -178,6 +180,46 @@ private:
     UCControlPanel& panel_;
 };
 
+// What the exercise window's function and arrow keys reach: the answer
+// box, the main text, the sound service and the exit routine. The word
+// list and the browser pane are still to come: F1 only logs, Home finds
+// the browser off.
+class RecordKeyWorld : public IRecordKeyWorld {
+public:
+    RecordKeyWorld(frmRecord& window, clsMainTx& text) : window_(window), text_(text) {}
+    bool boxVisible() const override { return window_.Text1().Visible(); }
+    Kind kind() const override {
+        const ExerciseState& state = the::exercise().state();
+        if (state.IsDiktut()) return state.SubLuck() ? Kind::GapText : Kind::Text;
+        return state.IsBild() ? Kind::Picture : Kind::Other;
+    }
+    bool keepsOrder() const override { return the::exerciseModel().Rättning().Ordning(); }
+    int16_t EdOrdNr() const override { return the::answerValues().EdOrdNr; }
+    int16_t OpenGap() const override { return the::answerValues().OpenBoxWord; }
+    int16_t lineCount() const override { return text_.AntalStrofer(); }
+    int16_t FirstOrd(int line) const override {
+        return text_.Line().FirstOrd(line).value_or(static_cast<int16_t>(text_.AntalOrd() + 1));
+    }
+    QString labelTag(int index) const override {
+        if (index < 0 || index >= window_.count(recordwindow::Ctl::Label1)) return {};
+        return window_.control(recordwindow::Ctl::Label1, index).Tag();
+    }
+    bool answered(int w) const override { return !text_.isStart(w); }
+    QString boxText() const override { return window_.Text1().Text(); }
+    void PlayLine(int line) override { the::sound().PlayLine(line); }
+    void PlayPreWord(int n) override { the::sound().PlayPreWord(n); }
+    void showWordList(const QString&) override {
+        logging::log(QStringLiteral("word list: not built yet"));
+    }
+    bool browserOn() const override { return false; }
+    void navigateHome() override {}
+    void exitProgram() override { the::general().ExitTalvix(); }
+
+private:
+    frmRecord& window_;
+    clsMainTx& text_;
+};
+
 // The multiple-choice exercise as the main text, the exercise and the book
 // hold it.
 class ChoiceExercise : public IChoiceExercise {
@@ -266,6 +308,7 @@ struct Program::Own {
     std::unique_ptr<WindowParts> windowParts;
     std::unique_ptr<PanelCharacters> panelCharacters;
     std::unique_ptr<ChoiceExercise> choiceExercise;
+    std::unique_ptr<RecordKeyWorld> keyWorld;
     ChoiceSounds choiceSounds;
 };
 
@@ -368,6 +411,9 @@ void connect(Program& program) {
         program.mainText.answerBox().Form_KeyPress(key);
     };
     answer.sounds.connect(program.own->answerSounds);
+    // The window's function and arrow keys.
+    program.own->keyWorld = std::make_unique<RecordKeyWorld>(record, program.mainText);
+    record.setKeyWorld(program.own->keyWorld.get());
 
     // The pupil register, the log-in and the pupil's session.
     parts.pupils.connect(the::pupils());

@@ -17,11 +17,12 @@ struct CtlName {
 };
 
 constexpr std::array<CtlName, CtlCount> Names{{
-    {"Label1", true},     {"Text1", false},     {"cmdIntro", false}, {"cmdGoOn", false},
-    {"lblIntro", false},  {"lblCopy", false},   {"PlayB", true},     {"KnappPict", true},
-    {"RtfBox1", false},   {"rtfBox2", false},   {"Picture3", false}, {"Picture4", false},
-    {"cmdLink", true},    {"cmdaux", true},     {"SSPanel1", false}, {"ControlPanel1", false},
-    {"OptMChoice", true}, {"lblMChoice", true}, {"Flerval", false},
+    {"Label1", true},     {"Text1", false},     {"cmdIntro", false},     {"cmdGoOn", false},
+    {"lblIntro", false},  {"lblCopy", false},   {"PlayB", true},         {"KnappPict", true},
+    {"RtfBox1", false},   {"rtfBox2", false},   {"Picture3", false},     {"Picture4", false},
+    {"cmdLink", true},    {"cmdaux", true},     {"SSPanel1", false},     {"ControlPanel1", false},
+    {"OptMChoice", true}, {"lblMChoice", true}, {"Flerval", false},      {"Image1", true},
+    {"lblHidden", false}, {"Recording", false}, {"lblRecording", false}, {"BrowsPicture", true},
 }};
 
 } // namespace

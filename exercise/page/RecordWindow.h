@@ -55,8 +55,13 @@ enum class Ctl {
     OptMChoice,    // the choice panel's option buttons (in SSPanel1); element 0's Tag: the count
     lblMChoice,    // the choice panel's option texts, right of each option
     Flerval,       // the multiple-choice control (its place and visibility)
+    Image1,        // background pictures of the page
+    lblHidden,     // never shown: measures text in the answer box's font
+    Recording,     // the recording indicator, shown while the pupil records
+    lblRecording,  // its caption
+    BrowsPicture,  // pane frames: element 0 the browser pane's, 1 the media player's
 };
-constexpr int CtlCount = static_cast<int>(Ctl::Flerval) + 1;
+constexpr int CtlCount = static_cast<int>(Ctl::BrowsPicture) + 1;
 
 // The name of a control ("Label1") and the object name of one of its
 // elements: "Label1_3" for an array, the name alone otherwise.

@@ -1,9 +1,11 @@
 #include "exercisewindow/windows/frmRecord.h"
 
 #include "core/Globals.h"
+#include "core/Hourglass.h"
 #include "core/ITexts.h"
 #include "core/clsBasicData.h"
 #include "core/clsGeneral.h"
+#include "exercise/run/ExerciseSeams.h"
 #include "exercisewindow/RecordLayout.h"
 #include "exercisewindow/windows/MirroredAnswerBox.h"
 #include "exercisewindow/windows/MirroredLabel.h"
@@ -12,6 +14,7 @@
 #include "exercisewindow/windows/UCControlPanel.h"
 #include "exercisewindow/windows/UCFlerval.h"
 #include "platform/CodePage.h"
+#include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "words/AnswerBox.h"
 #include "words/clsMainTx.h"
@@ -32,10 +35,25 @@ namespace twips = platform::twips;
 
 namespace {
 
-constexpr int TextGoOn = 2700; // "Go on"
+constexpr int TextFrom = 2641;       // "from", in the window's caption
+constexpr int TextGoOn = 2644;       // "Go on"
+constexpr int TextIntroTip = 2625;   // "Play sound. Shift-click to stop."
+constexpr int TextLinkTip = 2626;    // the link buttons' tooltip
+constexpr int TextGoOnTip = 2623;    // "Click to go on."
+constexpr int TextPanelTip = 2670;   // "Use the right mouse button to move the controls."
+constexpr int TextBoxTip = 2676;     // "Write the word you think is correct in the box. ..."
+constexpr int TextBoxGoOnTip = 2675; // "<Enter> or <space> to go on to the next word"
+constexpr double PageLabelPoints = 8.25;
+constexpr int TextLinkClosed = 4800; // "This link is not open!"
+constexpr int StopButton = 1;        // the control panel's stop button
 const QString StartTag = QStringLiteral("START");
 const QString WordSoundTag = QStringLiteral("blu"); // a word-sound button's Tag begins so
-const QString WindowCaption = QStringLiteral("Talvix");
+const QString CaptionBefore = QStringLiteral("Talvix ");
+const QString CaptionAfter = QStringLiteral(" Brackwell ");
+
+int scaled(int twips, float factor) {
+    return static_cast<int>(std::lround(twips * factor));
+}
 
 bool isButton(Ctl ctl) {
     return ctl == Ctl::cmdIntro || ctl == Ctl::cmdGoOn || ctl == Ctl::PlayB ||
@@ -76,6 +94,8 @@ frmRecord::frmRecord() : labels_(std::make_unique<Labels>(*this)) {
     canvas_ = new PageCanvas(this);
     canvas_->resize(canvas_->sizePixels());
     panel_ = new UCControlPanel(this);
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     for (int c = 0; c < recordwindow::CtlCount; ++c)
         control(static_cast<Ctl>(c), 0);
 }
@@ -114,6 +134,8 @@ QWidget* frmRecord::makeWidget(Ctl ctl, int index) {
             box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             box->installEventFilter(this);
+            box->viewport()->installEventFilter(this);
+            box->viewport()->setMouseTracking(true);
         }
         widget = box;
     } else {
@@ -142,7 +164,7 @@ void frmRecord::wire(Ctl ctl, int index, QWidget* widget) {
         else
             connect(button, &QPushButton::clicked, this,
                     [this, ctl, index] { clicked(ctl, index); });
-    } else if (ctl == Ctl::KnappPict) {
+    } else if (ctl == Ctl::KnappPict || ctl == Ctl::lblMChoice) {
         widget->installEventFilter(this);
     }
 }
@@ -282,6 +304,8 @@ void frmRecord::Reset() {
                              recordlayout::ResetPictureAt, recordlayout::White, screen.wspix / 2,
                              screen.hspix / 2, true, false, width, height);
     Refresh();
+    control(Ctl::BrowsPicture, 0).setVisible(false);
+    control(Ctl::BrowsPicture, 1).setVisible(false);
 }
 
 int frmRecord::avsluta() const {
@@ -304,9 +328,138 @@ void frmRecord::Hide() {
 }
 
 void frmRecord::InitFrmRecord() {
-    setWindowTitle(WindowCaption);
-    control(Ctl::cmdGoOn).setCaption(the::texts().tx(TextGoOn));
-    panel_->translate();
+    hourglass::Scope busy;
+    const clsBasicData& screen = the::basicData();
+    ITexts& texts = the::texts();
+    // The sizes are scaled once: a language change gives new words only.
+    const bool scale = !scaled_;
+    scaled_ = true;
+    IRecordControl& copy = control(Ctl::lblCopy);
+    if (scale) {
+        copy.setTop(scaled(copy.Top(), screen.hs));
+        recordwindow::ControlFont font = copy.Font();
+        font.size = PageLabelPoints * screen.hs;
+        copy.setFont(font);
+    }
+    copy.setLeft(Width() - copy.Width());
+    control(Ctl::KnappPict, 0).setVisible(false);
+    IRecordControl& intro = control(Ctl::cmdIntro);
+    IRecordControl& goOn = control(Ctl::cmdGoOn);
+    if (scale) {
+        intro.setWidth(scaled(intro.Width(), screen.ws));
+        intro.setHeight(scaled(intro.Height(), screen.hs));
+        goOn.setHeight(scaled(goOn.Height(), screen.hs));
+    }
+    setWindowTitle(CaptionBefore + texts.tx(TextFrom) + CaptionAfter);
+    goOn.setCaption(texts.tx(TextGoOn));
+    if (scale)
+        panel_->Init();
+    else
+        panel_->translate();
+    for (int i = 0; i < 2 && scale; ++i) {
+        IRecordControl& link = control(Ctl::cmdLink, i);
+        link.Move(link.Left(), link.Top(), scaled(link.Width(), screen.ws),
+                  scaled(link.Height(), screen.hs));
+    }
+    IRecordControl& picture3 = control(Ctl::Picture3);
+    picture3.setTop(scaled(2, screen.TwipsPerPixelY));
+    picture3.setLeft(scaled(2, screen.TwipsPerPixelX));
+    control(Ctl::BrowsPicture, 1).setVisible(false);
+    control(Ctl::BrowsPicture, 0).setVisible(false);
+    intro.setToolTip(texts.tx(TextIntroTip));
+    control(Ctl::cmdLink, 0).setToolTip(texts.tx(TextLinkTip));
+    control(Ctl::cmdLink, 1).setToolTip(texts.tx(TextLinkTip));
+    goOn.setToolTip(texts.tx(TextGoOnTip));
+    panel_->setToolTip(texts.tx(TextPanelTip));
+    buttonTextBox_ = Ctl::rtfBox2;
+    dragIndex_ = -1;
+}
+
+QString frmRecord::answerBoxTip(const QString& text) {
+    ITexts& texts = the::texts();
+    QString tip = texts.tx(TextBoxTip);
+    if (!text.trimmed().isEmpty()) tip += texts.tx(TextBoxGoOnTip);
+    return tip;
+}
+
+int16_t frmRecord::EdOrdNr() const {
+    return the::answerValues().EdOrdNr;
+}
+
+void frmRecord::setEdOrdNr(int16_t word) {
+    the::answerValues().EdOrdNr = word;
+}
+
+bool frmRecord::FörsökAvsluta() {
+    return the::exerciseSeams().exerciseLeaving().FörsökAvsluta();
+}
+
+void frmRecord::Timer1_Timer() {
+    const bool player = mPlayerCtl_ != nullptr;
+    const paneevents::Tick tick = paneevents::timerTick(player ? timer1Tag_ : QString(),
+                                                        player ? mPlayerCtl_->currentPosition() : 0,
+                                                        player ? mPlayerCtl_->StopPosition() : 0);
+    if (tick.stopPlayer) mPlayerCtl_->Stop();
+    if (tick.disable) timer1_.stop();
+}
+
+void frmRecord::BrowsTalv_ObjectEvent(const QString& name, QVariantMap& parameters) {
+    if (!browsTalv_) return;
+    if (paneevents::browserEvent(*browsTalv_, name, parameters))
+        platform::UserDialogs::current().msgBox(
+            platform::Prompt(the::texts().tx(TextLinkClosed), TextLinkClosed), platform::mb::OKOnly,
+            QString());
+}
+
+void frmRecord::MPlayerCtl_ObjectEvent(const QString& name, const QVariantList& parameters) {
+    if (paneevents::playerStopped(name, parameters)) panel_->ButtVisible(StopButton, false);
+}
+
+void frmRecord::setKeyWorld(IRecordKeyWorld* world) {
+    keys_ = world ? std::make_unique<RecordKeys>(*world) : nullptr;
+}
+
+int16_t frmRecord::windowKeyCode(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_F5:
+        return RecordKeys::KeyF5;
+    case Qt::Key_F4:
+        return RecordKeys::KeyF4;
+    case Qt::Key_Down:
+        return RecordKeys::KeyDown;
+    case Qt::Key_Up:
+        return RecordKeys::KeyUp;
+    case Qt::Key_F1:
+        return RecordKeys::KeyF1;
+    case Qt::Key_Home:
+        return RecordKeys::KeyHome;
+    default:
+        return 0;
+    }
+}
+
+int16_t frmRecord::windowShift(Qt::KeyboardModifiers modifiers) {
+    int16_t shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= RecordKeys::ShiftMask;
+    if (modifiers & Qt::ControlModifier) shift |= RecordKeys::CtrlMask;
+    if (modifiers & Qt::AltModifier) shift |= RecordKeys::AltMask;
+    return shift;
+}
+
+bool frmRecord::mappedKey(QKeyEvent* event, bool inAnswerBox) {
+    if (!keys_) return false;
+    if (event->text() == QStringLiteral("*")) {
+        int16_t ascii = RecordKeys::Star;
+        return keys_->Form_KeyPress(ascii);
+    }
+    int16_t code = windowKeyCode(*event);
+    if (code == 0) return false;
+    int16_t shift = windowShift(event->modifiers());
+    const int16_t pressed = code;
+    keys_->Form_KeyDown(code, shift);
+    // The answer box keeps its own use of the other keys; Down is the
+    // window's alone.
+    return pressed == RecordKeys::KeyDown || !inAnswerBox;
 }
 
 void frmRecord::addSoundPanel(QWidget* panel) {
@@ -462,13 +615,32 @@ bool frmRecord::answerKey(QKeyEvent* event) {
 }
 
 void frmRecord::keyPressEvent(QKeyEvent* event) {
+    // A key the answer box left comes on to the window: its filter has
+    // seen it already.
+    const bool fromBox = event == boxKey_;
+    boxKey_ = nullptr;
+    if (fromBox) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (mappedKey(event, false)) return;
     if (answerKey(event)) return;
     QWidget::keyPressEvent(event);
 }
 
 bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == widget(Ctl::Text1))
-        return answerKey(static_cast<QKeyEvent*>(event));
+    auto* text1 = static_cast<QTextEdit*>(widget(Ctl::Text1));
+    if (event->type() == QEvent::KeyPress && watched == text1) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        boxKey_ = key;
+        return mappedKey(key, true) || answerKey(key);
+    }
+    if (event->type() == QEvent::KeyRelease && watched == text1) {
+        boxKey_ = nullptr;
+        return false;
+    }
+    if (event->type() == QEvent::MouseMove && text1 && watched == text1->viewport())
+        text1->setToolTip(answerBoxTip(text1_.Text()));
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto& pictures = elements_[static_cast<size_t>(Ctl::KnappPict)];
         for (size_t i = 0; i < pictures.size(); ++i)
@@ -476,14 +648,21 @@ bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
                 clicked(Ctl::KnappPict, static_cast<int>(i));
                 return true;
             }
+        // A choice's text answers as its option does.
+        const auto& texts = elements_[static_cast<size_t>(Ctl::lblMChoice)];
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (texts[i].control->widget() == watched) {
+                if (answerBox_) answerBox_->OptMChoice_Click(static_cast<int>(i));
+                return true;
+            }
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void frmRecord::closeEvent(QCloseEvent* event) {
-    // The window stays; leaving it is leaving the program.
+    // The window stays: the control panel asks whether to quit.
     event->ignore();
-    the::general().ExitTalvix();
+    panel_->ExitReq();
 }
 
 void frmRecord::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -31,8 +31,12 @@
 // events object. A double click in the normal state maximises the window;
 // a resize in the normal state moves the control panel
 // (recordlayout::controlPanelOnResize); a press on the page goes to the
-// multiple-choice control's hotspot question; the close box leaves the program
-// through the exit routine.
+// multiple-choice control's hotspot question; the close box asks the control
+// panel to quit (ExitReq) and the window stays. Every key-down reaches the
+// key map (RecordKeys, setKeyWorld()) before the answer box does; the
+// answer box's tooltip follows its text; Timer1 stops the media-player
+// pane at its stop position, and the panes' controls' events come to
+// BrowsTalv_ObjectEvent and MPlayerCtl_ObjectEvent.
 
 // moc reads no further than it must: the program's names are not all ASCII.
 #ifndef Q_MOC_RUN
@@ -40,6 +44,8 @@
 #include "core/windows/SingleForm.h"
 #include "exercise/needs/Window.h"
 #include "exercise/page/RecordWindow.h"
+#include "exercisewindow/PaneEvents.h"
+#include "exercisewindow/RecordKeys.h"
 #include "words/AnswerBoxModel.h"
 #include "words/AnswerBoxNeeds.h"
 #include "words/WordsNeeds.h"
@@ -47,6 +53,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -99,6 +106,49 @@ public:
     static int keyCode(const QKeyEvent& event, int charset);
     bool NoLabelToolTip() const override { return noLabelToolTip_; }
     void setNoLabelToolTip(bool on) override { noLabelToolTip_ = on; }
+
+    // The drag and answer-box state the other parts share.
+    int16_t dragposX() const { return dragposX_; }
+    void setDragposX(int16_t value) { dragposX_ = value; }
+    int16_t dragposY() const { return dragposY_; }
+    void setDragposY(int16_t value) { dragposY_ = value; }
+    // Word number - 1 of the word label being dragged; -1 none.
+    int16_t DragIndex() const { return dragIndex_; }
+    void setDragIndex(int16_t value) { dragIndex_ = value; }
+    // Picture layout mode.
+    bool Hotspot() const { return hotspot_; }
+    void setHotspot(bool on) { hotspot_ = on; }
+    // The word the answer box serves (from 1).
+    int16_t EdOrdNr() const;
+    void setEdOrdNr(int16_t word);
+    // The page buttons' text window (RtfBox1 or rtfBox2).
+    recordwindow::Ctl RichTextBox1() const { return buttonTextBox_; }
+    void setRichTextBox1(recordwindow::Ctl box) { setButtonTextBox(box); }
+
+    // What the function and arrow keys reach; nullptr: they do nothing.
+    void setKeyWorld(IRecordKeyWorld* world);
+    // The window's code for a key going down (RecordKeys::Code, 0 for a key
+    // the key map has no row for) and its Shift mask.
+    static int16_t windowKeyCode(const QKeyEvent& event);
+    static int16_t windowShift(Qt::KeyboardModifiers modifiers);
+    // The answer box's tooltip for its text: how to answer, and how to go
+    // on once something is typed.
+    static QString answerBoxTip(const QString& text);
+    // Tries to close the current exercise; true when it closed.
+    bool FörsökAvsluta();
+
+    // The timer that stops the media-player pane at the end of a line: the
+    // sound service gives it its Tag ("MediaPlayer") and starts it.
+    QTimer& Timer1() { return timer1_; }
+    QString Timer1Tag() const { return timer1Tag_; }
+    void setTimer1Tag(const QString& tag) { timer1Tag_ = tag; }
+    // The panes' run-time controls (BrowsTalv, MPlayerCtl) as their events
+    // need them; nullptr while a pane is not there.
+    void setBrowsTalv(IBrowserRules* browser) { browsTalv_ = browser; }
+    void setMPlayerCtl(IMediaPlayerStop* player) { mPlayerCtl_ = player; }
+    // The controls' events, by name with their parameters.
+    void BrowsTalv_ObjectEvent(const QString& name, QVariantMap& parameters);
+    void MPlayerCtl_ObjectEvent(const QString& name, const QVariantList& parameters);
 
     // IRecordWindow
     QString Caption() const override;
@@ -170,6 +220,8 @@ private:
     IRecordControl& buttonControl(Button button);
     // A key for the answer box's road; true when it took the key.
     bool answerKey(QKeyEvent* event);
+    // A key for the key map; true when it took the key.
+    bool mappedKey(QKeyEvent* event, bool inAnswerBox);
 
     PageCanvas* canvas_ = nullptr;
     UCControlPanel* panel_ = nullptr;
@@ -184,6 +236,20 @@ private:
     IMainText* maintext_ = nullptr;
     bool noLabelToolTip_ = false;
     AnswerBox* answerBox_ = nullptr;
+    int16_t dragposX_ = 0;
+    int16_t dragposY_ = 0;
+    int16_t dragIndex_ = -1;
+    bool hotspot_ = false;
+    bool scaled_ = false;
+    std::unique_ptr<RecordKeys> keys_;
+    QTimer timer1_;
+    // The key press the answer box has (until its release): the window
+    // does not map it again when the box leaves it.
+    const QKeyEvent* boxKey_ = nullptr;
+    QString timer1Tag_;
+    IBrowserRules* browsTalv_ = nullptr;
+    IMediaPlayerStop* mPlayerCtl_ = nullptr;
+    void Timer1_Timer();
     AnswerBoxModel text1_;
     std::unique_ptr<MirroredAnswerBox> text1Mirror_;
 };

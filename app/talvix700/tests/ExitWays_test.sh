@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program on its own X server with a window manager, as a
 # pupil would (logged in from the demo's pupil register), through the four
-# ways out: the exercise window's close box,
+# ways out: the exercise window's close box (which asks the control panel
+# to leave the book, then the library's exit button ends the program),
 # the library's exit button, the contents window's back arrow followed by
 # the library's exit button, and the control panel: its next button (the
 # caption keeps the book's title) and its quit button, which leaves the book
@@ -156,6 +157,12 @@ for way in closebox libraryexit contentsback panel; do
         width=$(sed -n 's/.*Width: *//p' <<<"$geometry")
         IFS=', ' read -r _ right top _ < <(xprop -id "$exercise" _NET_FRAME_EXTENTS | sed 's/.*= *//')
         xdotool mousemove $((x + width + right - 10)) $((y - top / 2)) click 1
+        # The window stays: the control panel asks to leave the book.
+        waitFor 30 shown '^Talvix$' || fail "the close box did not ask to leave the book"
+        clickIn "$(window '^Talvix$')" 127 42 # Yes
+        waitFor 30 shown 'Library with' || fail "leaving the book did not reach the library"
+        sleep 1
+        clickIn "$(window 'Library with')" 144 50
       fi
     fi
   fi

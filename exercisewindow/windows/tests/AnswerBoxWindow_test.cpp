@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,21 @@ TEST_F(AnswerBoxWindow, KeysTypedIntoAGapReachItsLabel) {
     EXPECT_EQ(d().items.status[2], IExerciseResults::Klar);
     EXPECT_EQ(the::answerValues().EdOrdNr, 4); // the next gap
     EXPECT_FALSE(box()->isHidden());
+}
+
+TEST_F(AnswerBoxWindow, AClickOnAChoicesTextAnswersAsItsOption) {
+    setText("[]one\\two x");
+    d().text->setPrintmode(1);
+    d().text->PrintText();
+    the::answerValues().EdOrdNr = d().text->answerBox().openTextRuta(0);
+    ASSERT_TRUE(window().control(Ctl::SSPanel1).Visible());
+    const int right = window().control(Ctl::lblMChoice, 0).Caption() == "one" ? 0 : 1;
+    QWidget* text = window().widget(Ctl::lblMChoice, right);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(text, &release);
+    EXPECT_EQ(window().control(Ctl::Label1, 0).Caption(), "one");
+    EXPECT_FALSE(window().control(Ctl::SSPanel1).Visible());
 }
 
 } // namespace

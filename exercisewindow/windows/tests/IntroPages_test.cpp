@@ -301,11 +301,12 @@ TEST_P(ClosingSoundAlone, SitsBesideTheControlPanelAndWaitsForTheSound) {
     EXPECT_EQ(ctl(Ctl::cmdGoOn).Top(), row.soundTop);
 }
 
-// The sound button is 1215 x 375 twips; the gap 50 twips x FactorX 2.
+// The sound button is 1215 x 375 twips, scaled at load by FactorX 2 and
+// FactorY 1.5 to 2430 x 563; the gap 50 twips x FactorX 2.
 INSTANTIATE_TEST_SUITE_P(
     Panels, ClosingSoundAlone,
-    ::testing::Values(PanelRow{"wide", {6000, 7000, 5280, 1200}, 7200, 7000 - 375 - 100},
-                      PanelRow{"tall", {10000, 3000, 1200, 4000}, 10000 - 1215 - 100, 3000}),
+    ::testing::Values(PanelRow{"wide", {6000, 7000, 5280, 1200}, 7200, 7000 - 563 - 100},
+                      PanelRow{"tall", {10000, 3000, 1200, 4000}, 10000 - 2430 - 100, 3000}),
     test::RowName());
 
 TEST_F(IntroPages, AClosingTextTakesTheOldPlaceAndColour) {

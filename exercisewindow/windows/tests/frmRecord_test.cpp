@@ -9,13 +9,18 @@
 #include "books/TitleScreen.h"
 #include "books/tests/BookFixture.h"
 #include "core/clsBasicData.h"
+#include "core/clsDLLObject.h"
+#include "exercise/run/ExerciseSeams.h"
 #include "exercisewindow/RecordLayout.h"
 #include "exercisewindow/windows/PageCanvas.h"
+#include "exercisewindow/windows/UCControlPanel.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -89,7 +94,9 @@ TEST_F(RecordWindowTest, LoadsItsControlsByNameMaximisedAllHidden) {
         EXPECT_EQ(widget, window().widget(ctl)) << name;
         // The control panel too, until an exercise shows it.
         EXPECT_FALSE(window().control(ctl).Visible()) << name;
-        EXPECT_EQ(window().count(ctl), 1) << name;
+        // Both pane frames and both link buttons are there from the start.
+        const bool pair = ctl == Ctl::BrowsPicture || ctl == Ctl::cmdLink;
+        EXPECT_EQ(window().count(ctl), pair ? 2 : 1) << name;
     }
     EXPECT_EQ(recordwindow::objectName(Ctl::PlayB, 0), "PlayB_0");
     // The sound panels are their owner's, given to the window.
@@ -97,7 +104,7 @@ TEST_F(RecordWindowTest, LoadsItsControlsByNameMaximisedAllHidden) {
     EXPECT_NE(child<PageCanvas>("PageCanvas"), nullptr);
     EXPECT_EQ(window().WindowState(), recordwindow::WindowState::Maximized);
     EXPECT_EQ(window().ButtonTextBox(), Ctl::rtfBox2);
-    EXPECT_EQ(button(Ctl::cmdGoOn)->text(), the::texts().tx(2700));
+    EXPECT_EQ(button(Ctl::cmdGoOn)->text(), the::texts().tx(2644));
     // The same window is the program's exercise window and the model's.
     IExerciseWindow& program = window();
     program.setAvsluta(1);
@@ -217,6 +224,13 @@ TEST_F(RecordWindowTest, ResetShowsTheEmptyPage) {
     window().Reset();
     EXPECT_EQ(pixel(0, 0), QColor(0x7F, 0x9F, 0xFF));
     EXPECT_EQ(window().canvas().BackColor(), recordlayout::ResetColour);
+    // The pane frames are hidden again.
+    window()(Ctl::BrowsPicture, 0).setVisible(true);
+    window()(Ctl::BrowsPicture, 1).setVisible(true);
+    window().Reset();
+    EXPECT_FALSE(window()(Ctl::BrowsPicture, 0).Visible());
+    EXPECT_FALSE(window()(Ctl::BrowsPicture, 1).Visible());
+    window().canvas().picture().save(home.path() + QStringLiteral("reset.png"));
 }
 
 TEST_F(RecordWindowTest, PicturesLandOnThePageSurface) {
@@ -379,6 +393,170 @@ TEST_F(RecordWindowTest, TheControlPanelFollowsAResizeOnlyInTheNormalState) {
         {panel.Left(), panel.Top(), panel.Width(), panel.Height()});
     EXPECT_EQ(panel.Left(), expected->left);
     EXPECT_EQ(panel.Top(), expected->top);
+}
+
+struct LanguageRow {
+    const char* language;
+    const char* from;
+    const char* goOn;
+};
+
+TEST_F(RecordWindowTest, CaptionsAndTooltipsFollowTheLanguageSizesScaleOnce) {
+    IRecordControl& intro = window()(Ctl::cmdIntro);
+    const int introWidth = intro.Width();
+    const int copyTop = window()(Ctl::lblCopy).Top();
+    clsDLLObject loader;
+    std::unique_ptr<QObject> library =
+        loader.createUnregistered(loader.rowOf("talvhelp700.clsanvis"));
+    auto* real = qobject_cast<ITexts*>(library.get());
+    ASSERT_NE(real, nullptr);
+    the::setTexts(real);
+    for (const LanguageRow& row :
+         {LanguageRow{"Svenska", "från", "Gå vidare"}, LanguageRow{"Deutsch", "von", "Weiter"},
+          LanguageRow{"Norsk", "fra", "Gå videre"}, LanguageRow{"English", "from", "Go on"}}) {
+        ASSERT_TRUE(real->LoadLanguage(QString::fromUtf8(row.language))) << row.language;
+        window().InitFrmRecord();
+        EXPECT_EQ(window().Caption(), QStringLiteral("Talvix ") + QString::fromUtf8(row.from) +
+                                          QStringLiteral(" Brackwell "));
+        EXPECT_EQ(button(Ctl::cmdGoOn)->text(), QString::fromUtf8(row.goOn));
+        EXPECT_EQ(intro.ToolTip(), the::texts().tx(2625));
+        EXPECT_EQ(window()(Ctl::cmdLink, 0).ToolTip(), the::texts().tx(2626));
+        EXPECT_EQ(window()(Ctl::cmdLink, 1).ToolTip(), the::texts().tx(2626));
+        EXPECT_EQ(window()(Ctl::cmdGoOn).ToolTip(), the::texts().tx(2623));
+        EXPECT_EQ(window().controlPanel().toolTip(), the::texts().tx(2670));
+        // A language change gives new words, not sizes scaled again.
+        EXPECT_EQ(intro.Width(), introWidth);
+        EXPECT_EQ(window()(Ctl::lblCopy).Top(), copyTop);
+    }
+    EXPECT_EQ(window().DragIndex(), -1);
+    EXPECT_EQ(window().RichTextBox1(), Ctl::rtfBox2);
+    the::setTexts(&texts);
+}
+
+TEST_F(RecordWindowTest, TheAnswerBoxTipAddsHowToGoOnOnceSomethingIsTyped) {
+    const QString write = the::texts().tx(2676);
+    EXPECT_EQ(frmRecord::answerBoxTip(QString()), write);
+    EXPECT_EQ(frmRecord::answerBoxTip(QStringLiteral("  ")), write);
+    EXPECT_EQ(frmRecord::answerBoxTip(QStringLiteral(" a")), write + the::texts().tx(2675));
+}
+
+TEST_F(RecordWindowTest, TheCloseBoxAsksThePanelAndTheWindowStays) {
+    // The pupil stays on the exercise: the panel's quit shows it again.
+    ExerciseSeams& seams = the::exerciseSeams();
+    const auto avsluta = seams.avsluta;
+    int asked = 0;
+    seams.avsluta = [&asked](bool& Stay) {
+        ++asked;
+        Stay = true;
+    };
+    window().Show();
+    window().setControlPanelVisible(false);
+    QCloseEvent close;
+    QApplication::sendEvent(&window(), &close);
+    seams.avsluta = avsluta;
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window()(Ctl::ControlPanel1).Visible());
+}
+
+TEST_F(RecordWindowTest, DoubleClickMaximisesOnlyInTheNormalState) {
+    window().setWindowState(recordwindow::WindowState::Normal);
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window(), &click);
+    EXPECT_EQ(window().WindowState(), recordwindow::WindowState::Maximized);
+    window().setWindowState(recordwindow::WindowState::Minimized);
+    QApplication::sendEvent(&window(), &click);
+    EXPECT_EQ(window().WindowState(), recordwindow::WindowState::Minimized);
+}
+
+// The keys as the key map receives them: the window's codes.
+struct KeyCalls : IRecordKeyWorld {
+    bool boxVisible() const override { return true; }
+    Kind kind() const override { return Kind::Text; }
+    bool keepsOrder() const override { return false; }
+    int16_t EdOrdNr() const override { return 1; }
+    int16_t OpenGap() const override { return 1; }
+    int16_t lineCount() const override { return 1; }
+    int16_t FirstOrd(int) const override { return 2; }
+    QString labelTag(int) const override { return QStringLiteral("S"); }
+    bool answered(int) const override { return true; }
+    QString boxText() const override { return {}; }
+    void PlayLine(int line) override { log << QStringLiteral("line %1").arg(line); }
+    void PlayPreWord(int n) override { log << QStringLiteral("pre %1").arg(n); }
+    void showWordList(const QString&) override { log << QStringLiteral("list"); }
+    bool browserOn() const override { return true; }
+    void navigateHome() override { log << QStringLiteral("home"); }
+    void exitProgram() override { log << QStringLiteral("exit"); }
+    QStringList log;
+};
+
+TEST_F(RecordWindowTest, KeysReachTheKeyMapOncePerPressBeforeTheAnswerBox) {
+    KeyCalls keys;
+    window().setKeyWorld(&keys);
+    QWidget* box = window().widget(Ctl::Text1);
+    const auto press = [&](QWidget* to, int key, Qt::KeyboardModifiers modifiers,
+                           const QString& text = {}) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(to, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(to, &up);
+        return down.isAccepted();
+    };
+    press(box, Qt::Key_Down, Qt::NoModifier);
+    press(&window(), Qt::Key_Up, Qt::NoModifier);
+    press(box, Qt::Key_F1, Qt::NoModifier);
+    press(box, Qt::Key_Home, Qt::NoModifier);
+    press(box, Qt::Key_F5, Qt::AltModifier);
+    press(box, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    press(&window(), Qt::Key_F4, Qt::AltModifier);
+    window().setKeyWorld(nullptr);
+    EXPECT_EQ(keys.log, QStringList({QStringLiteral("line 0"), QStringLiteral("pre 0"),
+                                     QStringLiteral("list"), QStringLiteral("home"),
+                                     QStringLiteral("line 0"), QStringLiteral("exit")}));
+    EXPECT_EQ(window().Text1().Text(), QString()) << "the star is not typed";
+}
+
+TEST_F(RecordWindowTest, TheWindowsCodesForKeysAndShift) {
+    EXPECT_EQ(frmRecord::windowShift(Qt::ShiftModifier | Qt::AltModifier), 5);
+    EXPECT_EQ(frmRecord::windowShift(Qt::ControlModifier), 2);
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    EXPECT_EQ(frmRecord::windowKeyCode(a), 0);
+    QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(frmRecord::windowKeyCode(f4), 115);
+}
+
+struct Player : IMediaPlayerStop {
+    double position = 0;
+    int stops = 0;
+    double currentPosition() const override { return position; }
+    double StopPosition() const override { return 2.5; }
+    void Stop() override { ++stops; }
+};
+
+TEST_F(RecordWindowTest, TheMediaTimerStopsThePlayerAtItsStopPosition) {
+    Player player;
+    window().setMPlayerCtl(&player);
+    QTimer& timer = window().Timer1();
+    window().setTimer1Tag(paneevents::MediaPlayerTag);
+    timer.start(20);
+    player.position = 1;
+    QElapsedTimer ticking;
+    ticking.start();
+    while (ticking.elapsed() < 200) // a few ticks before the stop position
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(player.stops, 0);
+    player.position = 3;
+    EXPECT_TRUE(runEventsUntil([&] { return !timer.isActive(); }));
+    EXPECT_EQ(player.stops, 1);
+    // Another Tag: the timer stops itself at once, the player plays on.
+    window().setTimer1Tag(QStringLiteral("Other"));
+    timer.start(20);
+    EXPECT_TRUE(runEventsUntil([&] { return !timer.isActive(); }));
+    EXPECT_EQ(player.stops, 1);
+    window().setMPlayerCtl(nullptr);
 }
 
 } // namespace
