@@ -131,6 +131,7 @@ for way in closebox libraryexit contentsback panel; do
       xdotool key Return
       waitFor 10 sh -c "! xdotool search --onlyvisible --name '^Talvix\$' | grep -q ." ||
         fail "the pronunciation test's message did not close"
+      sleep 2 # the start goes on to the exercise's wait
       if [ "$way" = panel ]; then
         # The panel's row at the bottom right of the 1280 x 1005 client
         # area: the first exercise has next, contents, quit, the mixer, ...
@@ -162,7 +163,7 @@ for way in closebox libraryexit contentsback panel; do
         clickIn "$(window '^Talvix$')" 127 42 # Yes
         waitFor 30 shown 'Library with' || fail "leaving the book did not reach the library"
         sleep 1
-        clickIn "$(window 'Library with')" 144 50
+        clickIn "$(window 'Library with')" 368 50
       fi
     fi
   fi
