@@ -48,10 +48,30 @@ ControlPanel::ControlPanel(IPanelWorld& world) : world_(world) {
     ReadProperties();
 }
 
-void ControlPanel::ReadProperties() {
+void ControlPanel::ReadProperties(const QVariantMap& bag) {
+    foreColor_ = bag.value(QStringLiteral("ForeColor"), 0).toInt();
+    enabled_ = bag.value(QStringLiteral("Enabled"), false).toBool();
+    backStyle_ = static_cast<int16_t>(bag.value(QStringLiteral("BackStyle"), 0).toInt());
+    borderStyle_ = static_cast<int16_t>(bag.value(QStringLiteral("BorderStyle"), 0).toInt());
+    backColor_ = bag.value(QStringLiteral("BackColor"), DefaultBackColor).toInt();
     const clsBasicData& screen = the::basicData();
     panel_ = panellayout::designed(screen.ws, screen.hs);
     bookBits_ = panelword::NothingSet;
+}
+
+void ControlPanel::InitProperties() {
+    foreColor_ = 0;
+    enabled_ = false;
+    backStyle_ = 0;
+    borderStyle_ = 0;
+}
+
+QVariantMap ControlPanel::WriteProperties() const {
+    return {{QStringLiteral("ForeColor"), foreColor_},
+            {QStringLiteral("Enabled"), enabled_},
+            {QStringLiteral("BackStyle"), backStyle_},
+            {QStringLiteral("BorderStyle"), borderStyle_},
+            {QStringLiteral("BackColor"), backColor_}};
 }
 
 void ControlPanel::Init() {

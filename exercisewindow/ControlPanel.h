@@ -18,6 +18,7 @@
 #include "exercisewindow/ScorePie.h"
 
 #include <QString>
+#include <QVariantMap>
 #include <cstdint>
 #include <utility>
 
@@ -39,8 +40,26 @@ public:
 
     explicit ControlPanel(IPanelWorld& world);
 
-    // Loading: the design sizes scaled to the screen, BookBits -1.
-    void ReadProperties();
+    // Loading: the look properties from the property bag (defaults for
+    // those it lacks), the design sizes scaled to the screen, BookBits -1.
+    void ReadProperties(const QVariantMap& bag = {});
+    // The four stored look properties to 0 (False).
+    void InitProperties();
+    // The five look properties, under their bag names.
+    QVariantMap WriteProperties() const;
+    static constexpr int32_t DefaultBackColor = static_cast<int32_t>(0x8000000F);
+    // The look properties: only BackColor acts (the panel's background);
+    // the other four are kept and saved.
+    int32_t BackColor() const { return backColor_; }
+    void setBackColor(int32_t colour) { backColor_ = colour; }
+    int32_t Forecolor() const { return foreColor_; }
+    void setForecolor(int32_t colour) { foreColor_ = colour; }
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool on) { enabled_ = on; }
+    int16_t backstyle() const { return backStyle_; }
+    void setBackstyle(int16_t style) { backStyle_ = style; }
+    int16_t borderstyle() const { return borderStyle_; }
+    void setBorderstyle(int16_t style) { borderStyle_ = style; }
     // Once per run: the panel's top, hidden; avsluta 1; the tooltips.
     void Init();
 
@@ -89,7 +108,6 @@ public:
     bool historyIcon() const { return historyIcon_; }
     bool quitPictureMade() const { return quitPictureMade_; }
     OtherPicture otherPicture() const { return otherPicture_; }
-    int32_t backColor() const { return backColor_; }
     QString checkTip() const { return checkTip_; }
     QString pointsTip() const { return pointsTip_; }
     QString linkTip() const;
@@ -161,7 +179,11 @@ private:
     bool quitPictureMade_ = false;
     bool otherFocus_ = false;
     OtherPicture otherPicture_ = OtherPicture::Other;
-    int32_t backColor_ = 0;
+    int32_t backColor_ = DefaultBackColor;
+    int32_t foreColor_ = 0;
+    bool enabled_ = false;
+    int16_t backStyle_ = 0;
+    int16_t borderStyle_ = 0;
     QString checkTip_;
     QString pointsTip_;
     QString quitTip_;

@@ -165,6 +165,37 @@ struct Fixture {
     }
 };
 
+TEST(LookProperties, DefaultsRoundTripAndInitProperties) {
+    Fixture f;
+    // An empty bag gives the defaults: the button-face colour and zeros.
+    EXPECT_EQ(f.panel.BackColor(), ControlPanel::DefaultBackColor);
+    EXPECT_EQ(f.panel.WriteProperties(),
+              QVariantMap({{"ForeColor", 0},
+                           {"Enabled", false},
+                           {"BackStyle", 0},
+                           {"BorderStyle", 0},
+                           {"BackColor", ControlPanel::DefaultBackColor}}));
+    const QVariantMap stored{{"ForeColor", 0xFF},
+                             {"Enabled", true},
+                             {"BackStyle", 1},
+                             {"BorderStyle", 1},
+                             {"BackColor", 0x00C0FFEE}};
+    f.panel.ReadProperties(stored);
+    EXPECT_EQ(f.panel.WriteProperties(), stored);
+    EXPECT_EQ(f.panel.BackColor(), 0x00C0FFEE);
+    // InitProperties clears the four stored ones; the colour stays.
+    f.panel.InitProperties();
+    EXPECT_EQ(f.panel.Forecolor(), 0);
+    EXPECT_FALSE(f.panel.Enabled());
+    EXPECT_EQ(f.panel.backstyle(), 0);
+    EXPECT_EQ(f.panel.borderstyle(), 0);
+    EXPECT_EQ(f.panel.BackColor(), 0x00C0FFEE);
+    // The layout gives the panel the page's colour.
+    f.world.facts.backColor = 0x123456;
+    f.panel.Makepanel(false);
+    EXPECT_EQ(f.panel.BackColor(), 0x123456);
+}
+
 TEST(Makepanel, RowOfTheShownControls) {
     Fixture f;
     f.panel.Makepanel(false);

@@ -376,7 +376,7 @@ void UCControlPanel::mirror() {
     }
     resize(twips::toPixels(p.width), twips::toPixels(p.height));
     QPalette back = palette();
-    back.setColor(QPalette::Window, colour(rules_.backColor()));
+    back.setColor(QPalette::Window, colour(rules_.BackColor()));
     setPalette(back);
 
     auto* other = static_cast<QPushButton*>(items_[static_cast<size_t>(Item::cmdOther)]);
