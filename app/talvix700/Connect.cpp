@@ -9,6 +9,7 @@
 #include "core/DisplayBus.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
+#include "core/Logging.h"
 #include "core/ProgramParts.h"
 #include "core/StartupTexts.h"
 #include "core/clsDLLObject.h"
@@ -41,6 +42,7 @@
 #include "words/AnswerBox.h"
 #include "words/WordsNeeds.h"
 #include "words/clsWords.h"
+#include "words/windows/frmReaction.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -148,6 +150,30 @@ public:
     void PlayLine(int line) override { the::sound().PlayLine(line); }
     bool IsPlaying2() override { return the::sound().IsPlaying2(); }
     bool PlaySpecial(int k) override { return the::sound().PlaySpecial(k); }
+};
+
+// The feedback dialog after a wrong typed answer, made the first time it
+// is needed and kept: what it plays is the sound service's; the book's word
+// list is still to come, so its button shows nothing.
+class FeedbackDialog : public IFeedbackDialog, public IFeedbackParts {
+public:
+    explicit FeedbackDialog(clsMainTx& text) : text_(text) {}
+    void ShowModal(Reaction& reaction, int left, int top, int32_t backColor) override {
+        if (!form_) form_ = std::make_unique<frmReaction>(text_, *this);
+        form_->ShowModal(reaction, left, top, backColor);
+    }
+
+    void StartPlaying(const QString& file) override { the::sound().StartPlaying(file); }
+    void SetVolume() override { the::sound().SetVolume(0); }
+    void PlayMain(int line, int) override { the::sound().PlayMain(line); }
+    void PlayPreWord(int n) override { the::sound().PlayPreWord(n); }
+    void showWordList(const QString& key) override {
+        logging::log(QStringLiteral("word list (not built yet): \"%1\"").arg(key));
+    }
+
+private:
+    clsMainTx& text_;
+    std::unique_ptr<frmReaction> form_;
 };
 
 // The exercise window's parts: the control panel's set-up, the
@@ -267,6 +293,7 @@ struct Program::Own {
     std::unique_ptr<PanelCharacters> panelCharacters;
     std::unique_ptr<ChoiceExercise> choiceExercise;
     ChoiceSounds choiceSounds;
+    std::unique_ptr<FeedbackDialog> feedbackDialog;
 };
 
 Program::Program()
@@ -360,7 +387,8 @@ void connect(Program& program) {
     // panel's extra characters and the sounds.
     AnswerBoxNeeds& answer = the::answerBoxNeeds();
     answer.box.connect(record);
-    answer.feedback.connect(program.feedbackDialog);
+    program.own->feedbackDialog = std::make_unique<FeedbackDialog>(program.mainText);
+    answer.feedback.connect(*program.own->feedbackDialog);
     program.own->panelCharacters = std::make_unique<PanelCharacters>(panel);
     answer.extraCharacters.connect(*program.own->panelCharacters);
     // An extra-character button types its character into the answer box.
