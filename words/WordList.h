@@ -28,6 +28,15 @@
 
 namespace talvix {
 
+// The word-list window as leaving an exercise sees it.
+class IWordListWindow {
+public:
+    virtual ~IWordListWindow() = default;
+    virtual bool isOpen() const = 0;
+    virtual void OnTop(bool on) = 0;
+    virtual void Hide() = 0;
+};
+
 class WordList {
 public:
     static constexpr int WordColumn = 30;

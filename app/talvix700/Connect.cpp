@@ -42,6 +42,7 @@
 #include "words/AnswerBox.h"
 #include "words/WordsNeeds.h"
 #include "words/clsWords.h"
+#include "words/windows/WList.h"
 #include "words/windows/frmReaction.h"
 
 #include <QFileInfo>
@@ -153,11 +154,11 @@ public:
 };
 
 // The feedback dialog after a wrong typed answer, made the first time it
-// is needed and kept: what it plays is the sound service's; the book's word
-// list is still to come, so its button shows nothing.
+// is needed and kept: what it plays is the sound service's, its word-list
+// button shows the book's list in the word-list window.
 class FeedbackDialog : public IFeedbackDialog, public IFeedbackParts {
 public:
-    explicit FeedbackDialog(clsMainTx& text) : text_(text) {}
+    FeedbackDialog(clsMainTx& text, WList& wordList) : text_(text), wordList_(wordList) {}
     void ShowModal(Reaction& reaction, int left, int top, int32_t backColor) override {
         if (!form_) form_ = std::make_unique<frmReaction>(text_, *this);
         form_->ShowModal(reaction, left, top, backColor);
@@ -167,12 +168,11 @@ public:
     void SetVolume() override { the::sound().SetVolume(0); }
     void PlayMain(int line, int) override { the::sound().PlayMain(line); }
     void PlayPreWord(int n) override { the::sound().PlayPreWord(n); }
-    void showWordList(const QString& key) override {
-        logging::log(QStringLiteral("word list (not built yet): \"%1\"").arg(key));
-    }
+    void showWordList(const QString& key) override { wordList_.showBookListAt(key); }
 
 private:
     clsMainTx& text_;
+    WList& wordList_;
     std::unique_ptr<frmReaction> form_;
 };
 
@@ -293,6 +293,7 @@ struct Program::Own {
     std::unique_ptr<PanelCharacters> panelCharacters;
     std::unique_ptr<ChoiceExercise> choiceExercise;
     ChoiceSounds choiceSounds;
+    std::unique_ptr<WList> wordList;
     std::unique_ptr<FeedbackDialog> feedbackDialog;
 };
 
@@ -387,7 +388,11 @@ void connect(Program& program) {
     // panel's extra characters and the sounds.
     AnswerBoxNeeds& answer = the::answerBoxNeeds();
     answer.box.connect(record);
-    program.own->feedbackDialog = std::make_unique<FeedbackDialog>(program.mainText);
+    // The book's word list, which leaving an exercise closes.
+    program.own->wordList = std::make_unique<WList>();
+    program.mainText.setWordListWindow(program.own->wordList.get());
+    program.own->feedbackDialog =
+        std::make_unique<FeedbackDialog>(program.mainText, *program.own->wordList);
     answer.feedback.connect(*program.own->feedbackDialog);
     program.own->panelCharacters = std::make_unique<PanelCharacters>(panel);
     answer.extraCharacters.connect(*program.own->panelCharacters);
