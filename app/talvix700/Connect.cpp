@@ -294,6 +294,7 @@ struct Program::Own {
     std::unique_ptr<ChoiceExercise> choiceExercise;
     ChoiceSounds choiceSounds;
     std::unique_ptr<WList> wordList;
+    std::unique_ptr<WList> portfolioWordList;
     std::unique_ptr<FeedbackDialog> feedbackDialog;
 };
 
@@ -412,6 +413,13 @@ void connect(Program& program) {
     the::pupilParts().controlPanel.connect(panel);
     the::pupilParts().portfolio.connect(program.pupilFolder);
     the::libraryParts().portfolio = [] { return the::student().Portfolio; };
+    // The portfolio gets a word-list window of its own (kept for the run),
+    // for whatever list file it names.
+    the::libraryParts().newWordList = [&program]() -> QObject* {
+        if (!program.own->portfolioWordList)
+            program.own->portfolioWordList = std::make_unique<WList>();
+        return program.own->portfolioWordList.get();
+    };
     needs.pupil.connect(program.pupilFolder);
 
     // The results.
