@@ -213,9 +213,16 @@ int16_t clsGeneral::GetCode(int textNumber) const {
 void clsGeneral::ExecCmd(const QString& commandLine, bool doEvents) const {
     QStringList args = QProcess::splitCommand(commandLine);
     if (args.isEmpty()) return;
+    const QString program = args.takeFirst();
+    ExecCmd(program, args, doEvents);
+}
+
+void clsGeneral::ExecCmd(const QString& program, const QStringList& arguments,
+                         bool doEvents) const {
+    if (program.isEmpty()) return;
     QProcess process;
-    process.setProgram(args.takeFirst());
-    process.setArguments(args);
+    process.setProgram(program);
+    process.setArguments(arguments);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start();

@@ -90,6 +90,9 @@ public:
     // window events run meanwhile when doEvents. A command that cannot start
     // returns at once.
     void ExecCmd(const QString& commandLine, bool doEvents = true) const;
+    // The same with the program and its arguments apart: each argument goes
+    // to the program as it stands, blanks, quotes and all.
+    void ExecCmd(const QString& program, const QStringList& arguments, bool doEvents = true) const;
 
     // text with every "&" doubled, so that a label shows it as written.
     QString doubleAmpersands(const QString& text) const;

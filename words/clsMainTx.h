@@ -19,6 +19,7 @@
 #include "exercise/file/ExerciseHeaderRecord.h"
 #include "exercise/needs/MainText.h"
 #include "exercise/page/clsLine.h"
+#include "words/WordList.h"
 #include "words/WordsNeeds.h"
 
 #include <QString>
@@ -172,9 +173,16 @@ public:
     // The answer box's road over this text, made on first use (both in
     // AnswerBox.cpp).
     AnswerBox& answerBox();
-    bool wordListOpen() const override { return false; }
-    void wordListOnTop(bool) override {}
-    void hideWordList() override {}
+    // The book's word-list window, when the program has one (else none is
+    // open).
+    void setWordListWindow(IWordListWindow* window) { wordList_ = window; }
+    bool wordListOpen() const override { return wordList_ != nullptr && wordList_->isOpen(); }
+    void wordListOnTop(bool on) override {
+        if (wordList_ != nullptr) wordList_->OnTop(on);
+    }
+    void hideWordList() override {
+        if (wordList_ != nullptr) wordList_->Hide();
+    }
 
     // ---- for the layouts --------------------------------------------------------------
     // Label1(w - 1) of word w, loaded when it is not there.
@@ -214,6 +222,7 @@ private:
     int16_t fylldBack_ = 0, fylldBorder_ = 0, tomBack_ = 0, tomBorder_ = 0;
     int16_t radPosDiff_ = 0, labelHeight_ = 0;
     int16_t lastWordIndex_ = 0;
+    IWordListWindow* wordList_ = nullptr;
 };
 
 } // namespace talvix

@@ -43,6 +43,8 @@
 #include "words/AnswerBox.h"
 #include "words/WordsNeeds.h"
 #include "words/clsWords.h"
+#include "words/windows/WList.h"
+#include "words/windows/frmReaction.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -150,6 +152,29 @@ public:
     void PlayLine(int line) override { the::sound().PlayLine(line); }
     bool IsPlaying2() override { return the::sound().IsPlaying2(); }
     bool PlaySpecial(int k) override { return the::sound().PlaySpecial(k); }
+};
+
+// The feedback dialog after a wrong typed answer, made the first time it
+// is needed and kept: what it plays is the sound service's, its word-list
+// button shows the book's list in the word-list window.
+class FeedbackDialog : public IFeedbackDialog, public IFeedbackParts {
+public:
+    FeedbackDialog(clsMainTx& text, WList& wordList) : text_(text), wordList_(wordList) {}
+    void ShowModal(Reaction& reaction, int left, int top, int32_t backColor) override {
+        if (!form_) form_ = std::make_unique<frmReaction>(text_, *this);
+        form_->ShowModal(reaction, left, top, backColor);
+    }
+
+    void StartPlaying(const QString& file) override { the::sound().StartPlaying(file); }
+    void SetVolume() override { the::sound().SetVolume(0); }
+    void PlayMain(int line, int) override { the::sound().PlayMain(line); }
+    void PlayPreWord(int n) override { the::sound().PlayPreWord(n); }
+    void showWordList(const QString& key) override { wordList_.showBookListAt(key); }
+
+private:
+    clsMainTx& text_;
+    WList& wordList_;
+    std::unique_ptr<frmReaction> form_;
 };
 
 // The exercise window's parts: the control panel's set-up, the
@@ -310,6 +335,9 @@ struct Program::Own {
     std::unique_ptr<ChoiceExercise> choiceExercise;
     std::unique_ptr<RecordKeyWorld> keyWorld;
     ChoiceSounds choiceSounds;
+    std::unique_ptr<WList> wordList;
+    std::unique_ptr<WList> portfolioWordList;
+    std::unique_ptr<FeedbackDialog> feedbackDialog;
 };
 
 Program::Program()
@@ -403,7 +431,12 @@ void connect(Program& program) {
     // panel's extra characters and the sounds.
     AnswerBoxNeeds& answer = the::answerBoxNeeds();
     answer.box.connect(record);
-    answer.feedback.connect(program.feedbackDialog);
+    // The book's word list, which leaving an exercise closes.
+    program.own->wordList = std::make_unique<WList>();
+    program.mainText.setWordListWindow(program.own->wordList.get());
+    program.own->feedbackDialog =
+        std::make_unique<FeedbackDialog>(program.mainText, *program.own->wordList);
+    answer.feedback.connect(*program.own->feedbackDialog);
     program.own->panelCharacters = std::make_unique<PanelCharacters>(panel);
     answer.extraCharacters.connect(*program.own->panelCharacters);
     // An extra-character button types its character into the answer box.
@@ -425,6 +458,13 @@ void connect(Program& program) {
     the::pupilParts().controlPanel.connect(panel);
     the::pupilParts().portfolio.connect(the::student());
     the::libraryParts().portfolio = [] { return the::student().Portfolio; };
+    // The portfolio gets a word-list window of its own (kept for the run),
+    // for whatever list file it names.
+    the::libraryParts().newWordList = [&program]() -> QObject* {
+        if (!program.own->portfolioWordList)
+            program.own->portfolioWordList = std::make_unique<WList>();
+        return program.own->portfolioWordList.get();
+    };
     needs.pupil.connect(the::student());
     the::pupilParts().resultsWindow.connect(program.results);
     GSelectInstance::contents().studentPage = &program.studentPage;

@@ -17,7 +17,6 @@
 #include "exercise/windows/QtDocumentPrinter.h"
 #include "exercise/windows/TextPageTools.h"
 #include "notbuilt/DragLayouts.h"
-#include "notbuilt/FeedbackDialog.h"
 #include "notbuilt/Intonation.h"
 #include "notbuilt/Panes.h"
 #include "notbuilt/PictureWindow.h"
@@ -61,7 +60,6 @@ struct Program {
     notbuilt::DragLayouts dragLayouts;
     notbuilt::Panes panes;
     notbuilt::Results results;
-    notbuilt::FeedbackDialog feedbackDialog;
     notbuilt::Intonation intonation;
     notbuilt::PictureWindow pictureWindow;
     notbuilt::AnalysisLink kerrowin{"intonation display"};
