@@ -67,7 +67,7 @@ bool ScriptedDialogs::showedText(int number) const {
 
 std::optional<ScriptedDialogs::Answer> ScriptedDialogs::next() {
     if (answers_.empty()) return std::nullopt;
-    Answer a = answers_.front();
+    std::optional<Answer> a(std::move(answers_.front()));
     answers_.pop_front();
     return a;
 }
