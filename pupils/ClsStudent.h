@@ -95,7 +95,6 @@ public:
     void StartEx(const QString& text);
     QString InterMapp() const { return remoteFolder_; }
     QString Workdir() const override { return workFolder_; }
-    void Workdir(const QString& folder) { workFolder_ = folder; }
     void setWorkdir(const QString& folder) override { workFolder_ = folder; }
     bool HasPortfolio() const override { return Portfolio != nullptr; }
 

@@ -2,10 +2,9 @@
 
 #include "core/Globals.h"
 #include "platform/CodePage.h"
+#include "platform/FileOps.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <limits>
 
 namespace talvix {
@@ -74,9 +73,9 @@ QString WordList::listLine(const QString& word, const QString& translation) {
 }
 
 WordList::Read WordList::read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Read::CannotOpen;
-    QString text = ansi().decode(file.readAll());
+    QByteArray bytes;
+    if (!platform::readWholeFile(path, bytes)) return Read::CannotOpen;
+    QString text = ansi().decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QStringList rows = text.split(u'\n');
     if (text.endsWith(u'\n')) rows.removeLast();
@@ -223,10 +222,8 @@ bool WordList::SaveFile(const QString& path) const {
         QStringLiteral("%1,%2,0,%3").arg(EntryCount()).arg(InfoLineCount()).arg(language_);
     if (!options_.isEmpty()) header += u',' + options_;
     out << header << info_ << lines_;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(ansi().encode(out.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    return file.commit();
+    return platform::writeWholeFile(
+        path, ansi().encode(out.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 } // namespace talvix

@@ -144,14 +144,20 @@ private:
     SoundPanels& panels_;
 };
 
-// The sounds of the answer box: the sound service's.
-class AnswerSounds : public IAnswerSounds {
+// The word and line sounds of the answer box and the multiple-choice
+// control: the sound service's.
+class WordSounds : public IAnswerSounds, public IChoiceSounds {
 public:
     int16_t Version() const override { return the::sound().Version(); }
+    QString PostWord(int n) const override { return the::sound().PostWord(n); }
+    QString PreWord(int n) const override { return the::sound().PreWord(n); }
+    bool Exists(const QString& file) const override { return QFileInfo::exists(file); }
     bool PlayPostWord(int n) override { return the::sound().PlayPostWord(n); }
+    bool PlayPreWord(int n) override { return the::sound().PlayPreWord(n); }
     void PlayLine(int line) override { the::sound().PlayLine(line); }
     bool IsPlaying2() override { return the::sound().IsPlaying2(); }
     bool PlaySpecial(int k) override { return the::sound().PlaySpecial(k); }
+    void Stopp(int which) override { the::sound().Stopp(which); }
 };
 
 // The feedback dialog after a wrong typed answer, made the first time it
@@ -280,18 +286,6 @@ private:
     clsMainTx& text_;
 };
 
-// The word sounds of the sound service.
-class ChoiceSounds : public IChoiceSounds {
-public:
-    QString PostWord(int n) const override { return the::sound().PostWord(n); }
-    QString PreWord(int n) const override { return the::sound().PreWord(n); }
-    bool Exists(const QString& file) const override { return QFileInfo::exists(file); }
-    bool PlayPostWord(int n) override { return the::sound().PlayPostWord(n); }
-    bool PlayPreWord(int n) override { return the::sound().PlayPreWord(n); }
-    bool IsPlaying2() override { return the::sound().IsPlaying2(); }
-    void Stopp(int which) override { the::sound().Stopp(which); }
-};
-
 // The MP3 control, made by the component loader.
 std::unique_ptr<IMp3Control> makeMp3Control() {
     QObject* control = the::componentLoader().create(QStringLiteral("BWMP3OCX300b.BWMP3"));
@@ -329,12 +323,11 @@ struct Program::Own {
     DesignerBook designerBook;
     SoundExercise soundExercise;
     std::unique_ptr<SoundWindow> soundWindow;
-    AnswerSounds answerSounds;
+    WordSounds wordSounds;
     std::unique_ptr<WindowParts> windowParts;
     std::unique_ptr<PanelCharacters> panelCharacters;
     std::unique_ptr<ChoiceExercise> choiceExercise;
     std::unique_ptr<RecordKeyWorld> keyWorld;
-    ChoiceSounds choiceSounds;
     std::unique_ptr<WList> wordList;
     std::unique_ptr<WList> portfolioWordList;
     std::unique_ptr<FeedbackDialog> feedbackDialog;
@@ -422,7 +415,7 @@ void connect(Program& program) {
     the::wordsNeeds().choice.connect(record.flerval().choiceControl());
     program.own->choiceExercise = std::make_unique<ChoiceExercise>(program.mainText);
     the::choiceNeeds().exercise.connect(*program.own->choiceExercise);
-    the::choiceNeeds().sounds.connect(program.own->choiceSounds);
+    the::choiceNeeds().sounds.connect(program.own->wordSounds);
     the::choiceNeeds().picture.connect(program.pictureWindow);
     the::wordsNeeds().layouts.connect(program.dragLayouts);
     needs.scaledText.connect(program.rtfScale);
@@ -443,7 +436,7 @@ void connect(Program& program) {
     panel.programWorld()->formKeyPress = [&program](int key) {
         program.mainText.answerBox().Form_KeyPress(key);
     };
-    answer.sounds.connect(program.own->answerSounds);
+    answer.sounds.connect(program.own->wordSounds);
     // The window's function and arrow keys.
     program.own->keyWorld = std::make_unique<RecordKeyWorld>(record, program.mainText);
     record.setKeyWorld(program.own->keyWorld.get());

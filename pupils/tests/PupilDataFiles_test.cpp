@@ -79,7 +79,7 @@ protected:
         useRegister(keys);
         QDir().mkpath(pupils().Prefix());
         student().ElevReg("10101");
-        student().Workdir(dir.path() + "work/");
+        student().setWorkdir(dir.path() + "work/");
         QDir().mkpath(dir.path() + "work");
         ASSERT_TRUE(the::book().setSection("B1"));
         the::book().ÖvningSelected = true;
