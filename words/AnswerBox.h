@@ -39,7 +39,14 @@ struct AnswerValues {
     // The word a box was last asked for, and the word whose box opened last
     // (0 none).
     int16_t RequestedBoxWord = 0;
+    // During a word drag, the drag record (the window's NextGap, DragStartX
+    // and DragStartY): OpenBoxWord is the dragged word, or in a pairing
+    // exercise the partner label that moves with it (none when negative);
+    // DragStartLeft and DragStartTop are the label's place when the drag
+    // began, or in a pairing exercise the partner's offset from it.
     int16_t OpenBoxWord = 0;
+    int16_t DragStartLeft = 0;
+    int16_t DragStartTop = 0;
     // The hand-over to the feedback dialog.
     Reaction reaction;
 };

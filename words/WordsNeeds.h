@@ -99,6 +99,13 @@ public:
     virtual void Position() = 0;
     // The marking pass; the number of items not in place.
     virtual int16_t CheckHelp() = 0;
+    // A word label was dropped (the window has moved it): checks it, with
+    // help allowed. The index is the dropped label's; a layout may change
+    // it (to the label of the place taken). -1: no word was dragged.
+    virtual void CheckDrag(int16_t& index) = 0;
+    // Snaps a dropped label onto its place without scoring (a move
+    // exercise without help); the other layouts leave it where it lies.
+    virtual void FixPos(int16_t& index) { (void)index; }
 };
 
 // Makes the drag layouts: pairing (KombiX), moving to fixed positions

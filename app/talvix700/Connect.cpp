@@ -389,6 +389,7 @@ void connect(Program& program) {
     parts.sound.connect(program.sound);
     needs.sound.connect(program.sound);
     needs.panes.connect(program.panes);
+    needs.links.connect(program.intonation);
     SoundNeeds& sound = the::soundNeeds();
     sound.exercise.connect(program.own->soundExercise);
     program.own->soundWindow = std::make_unique<SoundWindow>(panel, program.soundPanels);

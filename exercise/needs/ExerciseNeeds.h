@@ -25,7 +25,9 @@ namespace talvix {
 
 struct ExerciseNeeds {
     wiring::Needed<ISoundService> sound{"the sound service (ISoundService)"};
-    wiring::Needed<IExercisePanes> panes{"the browser, media and analysis panes (IExercisePanes)"};
+    wiring::Needed<IExercisePanes> panes{"the browser and media panes (IExercisePanes)"};
+    wiring::Needed<IAnalysisLinkSetup> links{
+        "the intonation and speech-analysis links' set-up (IAnalysisLinkSetup)"};
     wiring::Needed<IExerciseResults> results{"the exercise's result counters (IExerciseResults)"};
     wiring::Needed<IMainText> mainText{"the main text and its words (IMainText)"};
     wiring::Needed<IScaledTextPrinter> scaledText{

@@ -56,6 +56,16 @@ public:
     // A key pressed in the answer box (clsSystem.Text_KeyPress).
     virtual void Text_KeyPress(int keyAscii) = 0;
 
+    // A mouse button went down on word label index, or the mouse moved
+    // over it. Shift: 1 Shift, 2 Ctrl, 4 Alt (sums for several); x and y
+    // in twips inside the label.
+    virtual void Label1_MouseDown(int16_t index, int16_t button, int16_t shift, float x, float y) {
+        (void)index, (void)button, (void)shift, (void)x, (void)y;
+    }
+    virtual void Label1_MouseMove(int16_t index, int16_t button, int16_t shift, float x, float y) {
+        (void)index, (void)button, (void)shift, (void)x, (void)y;
+    }
+
     // The word-list window: shown (its open flag), kept on top or released
     // (clsGeneral.OnTop), hidden.
     virtual bool wordListOpen() const = 0;

@@ -7,12 +7,19 @@
 
 namespace talvix {
 
+// The two analysis links, each reading its settings from the work folder
+// after the exercise's header and words.
+class IAnalysisLinkSetup {
+public:
+    virtual ~IAnalysisLinkSetup() = default;
+    virtual void KerrowinSetup() = 0; // the intonation display
+    virtual void OxmereSetup() = 0;   // the outside speech analysis
+};
+
 class IExercisePanes {
 public:
     virtual ~IExercisePanes() = default;
     // Read from the work folder after the exercise's header and words.
-    virtual void KerrowinSetup() = 0;    // the intonation display
-    virtual void OxmereSetup() = 0;      // the outside speech analysis
     virtual void BrowserSetup() = 0;     // the web-browser pane
     virtual void MediaPlayerSetup() = 0; // the media-player pane
     // Shown or hidden as an exercise opens.

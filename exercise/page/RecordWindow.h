@@ -137,6 +137,9 @@ public:
     virtual QTextDocument* document() = 0;
     // Brings the control in front of the others.
     virtual void ZOrder() {}
+    // Starts a manual drag of the control: the window moves it with the
+    // mouse and reports the drop when the button is let go.
+    virtual void Drag() {}
     // A button's picture (for its pressed state too) or a picture box's
     // content; a null picture removes it. Other controls keep none.
     virtual QImage Picture() const { return {}; }

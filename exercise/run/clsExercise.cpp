@@ -215,8 +215,8 @@ void clsExercise::readPageParts() {
     IntroAv().ReadData();
     page.backgroundReadData(false);
     ReadAnvisning();
-    needs.panes->KerrowinSetup();
-    needs.panes->OxmereSetup();
+    needs.links->KerrowinSetup();
+    needs.links->OxmereSetup();
     needs.panes->BrowserSetup();
     needs.panes->MediaPlayerSetup();
     state_.pageLabel = quotedFileText(markingOrWorkFile(QStringLiteral("Copy.tvx")));

@@ -231,6 +231,7 @@ protected:
         program.book.connect(doubles);
         the::exerciseNeeds().sound.connect(doubles);
         the::exerciseNeeds().panes.connect(doubles);
+        the::exerciseNeeds().links.connect(doubles);
         ExerciseSeams& parts = the::exerciseSeams();
         parts.leaving = &doubles;
         parts.showWindow = [this](clsKnapp&) { log << "window"; };

@@ -47,6 +47,7 @@ public:
         ExerciseNeeds& needs = the::exerciseNeeds();
         needs.sound.connect(*this);
         needs.panes.connect(*this);
+        needs.links.connect(*this);
         needs.window.connect(*this);
         needs.scoreDisplay.connect(*this);
         the::exerciseSeams().page = this;

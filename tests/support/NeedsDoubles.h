@@ -44,7 +44,7 @@ struct SoundDouble : ISoundService, ISound {
     void connectPlayers() { the::parts().sound.connect(*this); }
 };
 
-struct PanesDouble : IExercisePanes {
+struct PanesDouble : IExercisePanes, IAnalysisLinkSetup {
     void KerrowinSetup() override {}
     void OxmereSetup() override {}
     void BrowserSetup() override {}
@@ -52,7 +52,10 @@ struct PanesDouble : IExercisePanes {
     void showBrowser(bool) override {}
     void showMediaPlayer(bool) override {}
     void Play() override {}
-    void connect() { the::exerciseNeeds().panes.connect(*this); }
+    void connect() {
+        the::exerciseNeeds().panes.connect(*this);
+        the::exerciseNeeds().links.connect(*this);
+    }
 };
 
 struct ResultsDouble : IExerciseResults {

@@ -194,6 +194,9 @@ struct MainTextParts : IWordsWindow,
             log_ << QStringLiteral("CheckHelp %1").arg(int(kind_));
             return 0;
         }
+        void CheckDrag(int16_t& index) override {
+            log_ << QStringLiteral("CheckDrag %1 %2").arg(int(kind_)).arg(index);
+        }
         QStringList& log_;
         Kind kind_;
         clsMainTx* mtx = nullptr;

@@ -13,7 +13,19 @@ namespace talvix::app::notbuilt {
 
 class DragLayouts : public IDragLayouts {
 public:
-    std::unique_ptr<IDragLayout> make(Kind kind) override { return std::make_unique<Layout>(kind); }
+    std::unique_ptr<IDragLayout> make(Kind kind) override {
+        switch (kind) {
+        case Kind::Kombi:
+            return std::make_unique<Layout>(kind);
+        case Kind::Flytt:
+            return std::make_unique<Layout>(kind);
+        case Kind::Ordföljd:
+            return std::make_unique<Layout>(kind);
+        case Kind::LuckFlytt:
+            return std::make_unique<Layout>(kind);
+        }
+        return std::make_unique<Layout>(kind);
+    }
 
 private:
     class Layout : public IDragLayout {
@@ -28,6 +40,11 @@ private:
             logging::log(QStringLiteral("drag layout %1 check (not built yet): nothing marked")
                              .arg(static_cast<int>(kind_)));
             return 0;
+        }
+        void CheckDrag(int16_t& index) override {
+            logging::log(QStringLiteral("drag layout %1 drop of %2 (not built yet): not checked")
+                             .arg(static_cast<int>(kind_))
+                             .arg(index));
         }
 
     private:

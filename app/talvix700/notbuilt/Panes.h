@@ -1,5 +1,5 @@
 #pragma once
-// The browser, media-player and analysis panes until they land: nothing is
+// The browser and media-player panes until they land: nothing is
 // set up or shown, and a page button's media is logged. The media-player
 // pane is never active and has no medium (an exercise whose sound is the
 // pane plays nothing).
@@ -12,8 +12,6 @@ namespace talvix::app::notbuilt {
 
 class Panes : public IExercisePanes, public ISoundMediaPane {
 public:
-    void KerrowinSetup() override {}
-    void OxmereSetup() override {}
     void BrowserSetup() override {}
     void MediaPlayerSetup() override {}
     void showBrowser(bool) override {}
