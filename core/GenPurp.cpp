@@ -14,6 +14,7 @@
 #include "platform/Vb.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include <QFileInfo>
@@ -113,10 +114,14 @@ std::function<double()>& randomSource() {
     return source;
 }
 
-double defaultRandom() {
+std::mt19937& defaultEngine() {
     static std::mt19937 engine{std::random_device{}()};
-    static std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    return uniform(engine);
+    return engine;
+}
+
+double defaultRandom() {
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    return uniform(defaultEngine());
 }
 
 struct ExerciseFonts {
@@ -250,6 +255,12 @@ double random01() {
 
 void setRandomSource(std::function<double()> source) {
     randomSource() = std::move(source);
+}
+
+void Randomize() {
+    // The Timer value to the millisecond: the seed of one clock time.
+    const double timer = platform::Clock::current().timer();
+    defaultEngine().seed(static_cast<std::mt19937::result_type>(std::llround(timer * 1000.0)));
 }
 
 int32_t SecondsToMsf(double& seconds) {

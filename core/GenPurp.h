@@ -62,6 +62,10 @@ void RandomOrder(std::vector<int16_t>& order, int n);
 double random01();
 // Replaces the source (tests); nullptr: the default generator.
 void setRandomSource(std::function<double()> source);
+// Seeds the default generator from the clock (its Timer value), so that
+// two seedings at the same clock time give the same draws; a source set
+// by setRandomSource is left as it is.
+void Randomize();
 
 // A CD position from seconds: whole minutes in the low byte, the remaining
 // whole seconds in byte 2, frames (1/75 s, rounded down) in byte 3.
