@@ -73,7 +73,7 @@ public:
     void MaxPlus() { ++max_; }
 
     void UpDate(const QString& kind) override;
-    void DisplayInit();
+    void DisplayInit() override;
     // The recount from the item statuses of the current exercise.
     void DisplayScores() override;
     // Every item is settled: facit + Total + help = Max.

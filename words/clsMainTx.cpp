@@ -372,6 +372,8 @@ int16_t clsMainTx::CheckHelp(Layout layout) {
         return KombiX().CheckHelp();
     case Layout::Ordföljd:
         return OrdföljdX().CheckHelp();
+    case Layout::LuckFlytt:
+        return LuckFlytt().CheckHelp();
     }
     return 0;
 }

@@ -16,8 +16,9 @@ class IRecordWindow;
 
 class IMainText {
 public:
-    // The layout objects that mark a move, combine or word-order exercise.
-    enum class Layout { Flytt, Kombi, Ordföljd };
+    // The layout objects that mark a move, combine or word-order exercise,
+    // or a gap text whose words are moved into the gaps.
+    enum class Layout { Flytt, Kombi, Ordföljd, LuckFlytt };
     // The answer box's Tab key: it submits the typed answer as Enter does.
     static constexpr int Tab = 9;
 
@@ -29,7 +30,7 @@ public:
     virtual void PrintText() = 0;
 
     // Marks the exercise through its layout object (FlyttX, KombiX,
-    // OrdföljdX); the count it sets.
+    // OrdföljdX, the gap-move object); the count of items not in place.
     virtual int16_t CheckHelp(Layout layout) = 0;
     // The dictation check (DiktUtX.CheckHelp): marks every word (a wrong
     // one right with help value -1 and struck through), recounts the score

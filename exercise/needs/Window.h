@@ -66,6 +66,9 @@ public:
     virtual void UpDate(const QString& kind) = 0;
     // Recounts every counter from the item statuses and shows them.
     virtual void DisplayScores() = 0;
+    // Shows the counters as they stand on the control panel's score
+    // labels, without a recount.
+    virtual void DisplayInit() {}
     // Opens the results window modally in mode and returns the pupil's
     // choice (the bits above).
     virtual int16_t Bigshow(int16_t mode) = 0;
