@@ -4,8 +4,9 @@
 // routine of the exercise's type, settles the score counters, offers the
 // results window or the key, and resets what the pupil must do again:
 //   A  multiple choice: the multiple-choice control's own closing;
-//   B  move, combine or word order: the layout's check, then (help not
-//      allowed) the results window until the pupil goes on or back;
+//   B  move, combine, word order or a gap text whose words are moved into
+//      the gaps: the layout's check, then (help not allowed) the results
+//      window until the pupil goes on or back;
 //   C  help allowed, any other type: the boxes answered with help are taken
 //      back unless the pupil refuses;
 //   D  help not allowed, a picture or dictation exercise: the dictation
@@ -141,22 +142,23 @@ int16_t clsRättning::CheckHelp(bool& Done, bool& Visa) {
         the::exerciseNeeds().window->FlervalAvsluta();
         return 0;
     }
-    if (exercise.IsFlytt() || exercise.IsKombi() || header_.OrdFöljd)
+    if (exercise.IsFlytt() || exercise.IsKombi() || header_.OrdFöljd || exercise.IsLuckFlytt())
         return checkLayout(Done, Visa);
     if (Hjälp()) return takeBackHelp(Done);
     if (!exercise.IsBild() && !(exercise.IsDiktut() && exercise.ModeIsDikt())) return 0;
     return checkDictation();
 }
 
-// A move, combine or word-order exercise: marked by its layout, then the
-// results window until the pupil goes on or back to work.
+// A move, combine, word-order or gap-moving exercise: marked by its
+// layout, then the results window until the pupil goes on or back to work.
 int16_t clsRättning::checkLayout(bool& Done, bool Visa) {
     clsExercise& exercise = the::exercise();
     ExerciseNeeds& parts = the::exerciseNeeds();
     using Layout = IMainText::Layout;
     parts.mainText->CheckHelp(exercise.IsFlytt()   ? Layout::Flytt
                               : exercise.IsKombi() ? Layout::Kombi
-                                                   : Layout::Ordföljd);
+                              : header_.OrdFöljd   ? Layout::Ordföljd
+                                                   : Layout::LuckFlytt);
     parts.results->save();
     Done = false;
     if (Hjälp()) return 0;
@@ -310,8 +312,12 @@ void clsRättning::ShowFacit() {
             display.FacitPlus();
         }
     } else {
-        // The lines not right or given yet are key-shown.
-        for (int i = 1; i <= lastItem(header_.AntalRader); ++i) {
+        // The lines not right or given yet are key-shown (in a gap text
+        // whose words are moved into the gaps, the words: the new layout
+        // leaves a key-shown word in its gap).
+        const int items =
+            exercise.IsLuckFlytt() && !header_.OrdFöljd ? header_.AntalOrd : header_.AntalRader;
+        for (int i = 1; i <= lastItem(items); ++i) {
             const int status = scores.points(i);
             if (status != IExerciseResults::Start && status != IExerciseResults::Fel &&
                 status != IExerciseResults::Facit)

@@ -95,9 +95,10 @@ struct CheckMainText : MainTextDouble {
     CheckMainText(QStringList& log, ExerciseHeaderRecord& header)
         : MainTextDouble(header), log(log) {}
     int16_t CheckHelp(Layout layout) override {
-        log << QString("CheckHelp ") + (layout == Layout::Flytt   ? "Flytt"
-                                        : layout == Layout::Kombi ? "Kombi"
-                                                                  : "Ordföljd");
+        log << QString("CheckHelp ") + (layout == Layout::Flytt       ? "Flytt"
+                                        : layout == Layout::Kombi     ? "Kombi"
+                                        : layout == Layout::LuckFlytt ? "LuckFlytt"
+                                                                      : "Ordföljd");
         return 7; // not used by the caller
     }
     int16_t DiktUtCheckHelp() override {

@@ -104,7 +104,8 @@ struct Case {
     const char* name;
     int16_t typ;
     bool ordFöljd = false;
-    int mode = 0; // 0 dictation, 1 pronunciation
+    bool luckFlytt = false; // a gap text whose words are moved into the gaps
+    int mode = 0;           // 0 dictation, 1 pronunciation
     bool hjälp = false, facit = true, prov = false, dontShowStat = false, okay = true;
     bool fromButton = true;
     Choices choices = {};
@@ -179,6 +180,21 @@ const Case Cases[] = {
      .done = false,
      .testRunning = true,
      .result = 2},
+    {.name = "gap moving with help ends after saving",
+     .typ = 0,
+     .luckFlytt = true,
+     .hjälp = true,
+     .calls = {"CheckHelp LuckFlytt", "save"},
+     .done = false},
+    {.name = "gap moving: the key of the words, then go on",
+     .typ = 0,
+     .luckFlytt = true,
+     .choices = {4, 1},
+     .calls = {"CheckHelp LuckFlytt", "save", "UpDate Total", "Bigshow 1542", "SetFacit 1",
+               "SetFacit 2", "SetFacit 3", "SetFacit 4", "save", "FinnGivna", "FillLabels",
+               "PositionLabels", "UpDate FACIT", "Bigshow 1542"},
+     .done = false,
+     .result = 1},
     {.name = "help without help boxes asks nothing",
      .typ = 0,
      .hjälp = true,
@@ -274,6 +290,8 @@ TEST_P(CheckHelpCases, GiveTheirCallsDoneAndResult) {
         fresh();
         header().Typ = c.typ;
         header().OrdFöljd = c.ordFöljd;
+        header().UnderTyp = c.luckFlytt ? 3 : 0;
+        header().IsLuckFlytt = c.luckFlytt;
         header().AntalRader = 0;
         exercise().setMode(c.mode);
         marking().setHjälp(c.hjälp);
