@@ -25,6 +25,7 @@
 #include "exercise/run/clsRattning.h"
 #include "exercisewindow/ChoiceNeeds.h"
 #include "exercisewindow/clsDisplayScores.h"
+#include "exercisewindow/clsKombi.h"
 #include "exercisewindow/windows/UCControlPanel.h"
 #include "exercisewindow/windows/UCFlerval.h"
 #include "exercisewindow/windows/frmRecord.h"
@@ -42,6 +43,7 @@
 #include "sound/clsSound.h"
 #include "words/AnswerBox.h"
 #include "words/WordsNeeds.h"
+#include "words/clsLuckFlytt.h"
 #include "words/clsWords.h"
 #include "words/windows/WList.h"
 #include "words/windows/frmReaction.h"
@@ -316,6 +318,25 @@ void connectDisplayProgram() {
 
 } // namespace
 
+// The layouts of the drag exercises: pairing and the gap text whose words
+// are moved into the gaps are built; moving to fixed positions and word
+// order are still to come.
+class DragLayouts : public IDragLayouts {
+public:
+    std::unique_ptr<IDragLayout> make(Kind kind) override {
+        switch (kind) {
+        case Kind::Kombi:
+            return std::make_unique<clsKombi>();
+        case Kind::LuckFlytt:
+            return std::make_unique<clsLuckFlytt>();
+        case Kind::Flytt:
+        case Kind::Ordföljd:
+            break;
+        }
+        return std::make_unique<notbuilt::DragLayout>(kind);
+    }
+};
+
 struct Program::Own {
     NetServices net;
     BookScreen bookScreen;
@@ -331,6 +352,7 @@ struct Program::Own {
     std::unique_ptr<WList> wordList;
     std::unique_ptr<WList> portfolioWordList;
     std::unique_ptr<FeedbackDialog> feedbackDialog;
+    DragLayouts dragLayouts;
 };
 
 Program::Program()
@@ -418,7 +440,7 @@ void connect(Program& program) {
     the::choiceNeeds().exercise.connect(*program.own->choiceExercise);
     the::choiceNeeds().sounds.connect(program.own->wordSounds);
     the::choiceNeeds().picture.connect(program.pictureWindow);
-    the::wordsNeeds().layouts.connect(program.dragLayouts);
+    the::wordsNeeds().layouts.connect(program.own->dragLayouts);
     needs.scaledText.connect(program.rtfScale);
 
     // The answer box: the window's box, the feedback dialog, the control

@@ -56,8 +56,8 @@ struct Program {
     FrmSchoolInstance teacherRegisterWindow;
     frmStudentPage studentPage;
 
-    // Parts still to come, one object each.
-    notbuilt::DragLayouts dragLayouts;
+    // Parts still to come, one object each (the drag layouts still to come
+    // are made by the factory of drag layouts, Connect.cpp).
     notbuilt::Panes panes;
     notbuilt::Results results;
     notbuilt::Intonation intonation;
