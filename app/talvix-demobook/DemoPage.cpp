@@ -407,6 +407,15 @@ void setLines(DemoPage& page, const QList<QStringList>& lines) {
 
 } // namespace
 
+void setWords(DemoPage& page, const QStringList& lines) {
+    page.words.clear();
+    page.wordAttributes.clear();
+    QList<QStringList> split;
+    for (const QString& words : lines)
+        split << words.split(QLatin1Char(' '));
+    setLines(page, split);
+}
+
 DemoPage demoText(const QString& name, double stamp, TextKind kind) {
     DemoPage page;
     ExerciseHeaderRecord& h = page.header = header(name, stamp, 0);

@@ -81,6 +81,9 @@ DemoPage demoPage(const QString& name, double stamp);
 // Arial 14 in the page's ink, the gaps in framed white boxes.
 enum class TextKind { GapText, Dictation };
 DemoPage demoText(const QString& name, double stamp, TextKind kind);
+// The text's words in place of its own: one line each entry, its words
+// separated by blanks, in the text's font.
+void setWords(DemoPage& page, const QStringList& lines);
 
 // A multiple-choice exercise of three questions, one line each: two with
 // three alternatives (some with a feedback text) and a hotspot question

@@ -13,7 +13,10 @@
 //          available in the contents window); they are empty, so each opens
 //          as a new exercise, but for the demo book's first topic: its first
 //          exercise has a page of its own, its second is a gap text and its
-//          third a dictation with their words (DemoPage.h); the travel
+//          third a dictation with their words (DemoPage.h); the second
+//          and third exercises of the demo book's third topic ("At the
+//          shop") are its drag exercises, "Pair the words" and "Drag the
+//          words into the gaps" (DemoDrag.h); the travel
 //          book's first topic's second exercise ("Choose the answer") is a
 //          multiple-choice exercise with a hotspot question
 //   work/  the working folder
@@ -21,6 +24,7 @@
 // three pupils with their pupil files).
 // An existing book is written over. Exit status 0 when all was written, 1
 // (with the reason on stderr) when not, 2 for a wrong command line.
+#include "app/talvix-demobook/DemoDrag.h"
 #include "app/talvix-demobook/DemoPage.h"
 #include "books/BookFolders.h"
 #include "core/clsSystem.h"
@@ -60,6 +64,8 @@ struct BookPlan {
     bool withPage = false;
     // The first topic's second exercise is a multiple-choice exercise.
     bool withChoice = false;
+    // The third topic's second and third exercises are drag exercises.
+    bool withDrags = false;
 };
 
 const BookPlan Demo{QStringLiteral("Demo"),
@@ -72,7 +78,8 @@ const BookPlan Demo{QStringLiteral("Demo"),
                      QStringLiteral("Dictation")},
                     QDateTime(QDate(2025, 1, 6), QTime(9, 0)),
                     true,
-                    false};
+                    false,
+                    true};
 
 const BookPlan Travel{QStringLiteral("Travel"),
                       QStringLiteral("Talvix travel phrases"),
@@ -84,7 +91,8 @@ const BookPlan Travel{QStringLiteral("Travel"),
                        QStringLiteral("Dictation")},
                       QDateTime(QDate(2025, 2, 3), QTime(9, 0)),
                       false,
-                      true};
+                      true,
+                      false};
 
 struct Item {
     RegisterListRecord record;
@@ -194,6 +202,25 @@ bool writeSection(const QString& home, const BookPlan& plan, const QString& book
     return true;
 }
 
+// The drag exercises of topic: its second a pairing exercise, its third a
+// gap text whose words are dragged into the gaps.
+bool writeDrags(const QString& ex, Item& topic) {
+    struct Drag {
+        QString name;
+        DemoPage (*make)(const QString&, double);
+    };
+    const Drag drags[] = {{QStringLiteral("Pair the words"), demoPairing},
+                          {QStringLiteral("Drag the words into the gaps"), demoGapMoving}};
+    for (size_t k = 0; k < 2; ++k) {
+        RegisterListRecord& r = topic.children[k + 1].record;
+        r.Name = drags[k].name;
+        const DemoPage page = drags[k].make(r.Name, r.StatID);
+        r.setMarkingWord(page.header.Kontroll);
+        if (!writeDemoPage(ex + vb::Hex(r.RegNr) + QLatin1Char('/'), page)) return false;
+    }
+    return true;
+}
+
 bool writeBook(const QString& home, const BookPlan& plan) {
     const QString bookFolder = home + plan.folder;
     const QString problem = bookfolders::folderProblem(bookFolder);
@@ -229,6 +256,7 @@ bool writeBook(const QString& home, const BookPlan& plan) {
             if (!writeDemoPage(ex + vb::Hex(r.RegNr) + QLatin1Char('/'), text)) return false;
         }
     }
+    if (plan.withDrags && !writeDrags(ex, root.children[1].children[0])) return false;
     if (plan.withChoice) {
         RegisterListRecord& r = root.children[0].children[0].children[1].record;
         const DemoPage choice = demoChoice(plan.exercises[1], r.StatID);

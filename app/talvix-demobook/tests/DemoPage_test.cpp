@@ -3,6 +3,7 @@
 // back by the program's own readers (header, background texts and picture,
 // buttons), and its page drawn on the exercise window offscreen with a text
 // window open, saved under the build folder for a person to look at.
+#include "app/talvix-demobook/DemoDrag.h"
 #include "app/talvix-demobook/DemoPage.h"
 #include "core/clsSystem.h"
 #include "exercise/needs/ExerciseNeeds.h"
@@ -201,6 +202,42 @@ TEST_F(DemoPageTest, TextExercisesHaveTheirWords) {
         for (int w = 1; w <= h.AntalOrd; ++w)
             EXPECT_EQ(exercise().pOrd(w), text.words[w - 1]);
         EXPECT_EQ(h.RadStart[3], h.AntalOrd + 1);
+        EXPECT_EQ(title().markingWord(), text.header.Kontroll);
+    }
+}
+
+// The demo book's drag exercises read back: the pairing exercise and the
+// gap text whose words are moved into the gaps, both checking each drop.
+TEST_F(DemoPageTest, DragExercisesHaveTheirWords) {
+    openDemo();
+    struct Row {
+        int32_t regNr;
+        const char* name;
+        demobook::DemoPage (*make)(const QString&, double);
+        int16_t typ, underTyp;
+        bool luckFlytt;
+        int16_t lines;
+    };
+    for (const Row& r :
+         {Row{0x20102, "Pair the words", demobook::demoPairing, 6, 0, false, 4},
+          Row{0x20103, "Drag the words into the gaps", demobook::demoGapMoving, 0, 3, true, 2}}) {
+        SCOPED_TRACE(r.name);
+        choose(r.regNr);
+        exercise().setWorkdir(exercise().Xdir2() + "/");
+        ASSERT_TRUE(exercise().ReadData());
+        EXPECT_EQ(exercise().Name(), r.name);
+        const demobook::DemoPage text = r.make(exercise().Name(), title().StatID);
+        const ExerciseHeaderRecord& h = exercise().header();
+        EXPECT_EQ(h.Typ, r.typ);
+        EXPECT_EQ(h.UnderTyp, r.underTyp);
+        EXPECT_EQ(exercise().IsLuckFlytt(), r.luckFlytt);
+        EXPECT_TRUE(exercise().Rättning().Hjälp());
+        EXPECT_EQ(h.AntalRader, r.lines);
+        ASSERT_EQ(h.AntalOrd, text.words.size());
+        for (int w = 1; w <= h.AntalOrd; ++w)
+            EXPECT_EQ(exercise().pOrd(w), text.words[w - 1]);
+        EXPECT_EQ(h.StartLuckY, text.header.StartLuckY);
+        EXPECT_EQ(h.Upper, text.header.Upper);
         EXPECT_EQ(title().markingWord(), text.header.Kontroll);
     }
 }
