@@ -188,7 +188,16 @@ void clsLuckFlytt::CheckDrag(int16_t& Index) {
     if (y > 0) L.setTop(y);
     const int width = L.Width();
     L.setAutoSize(true);
-    the::exerciseNeeds().window->reposita(w, width);
+    IExerciseWindowParts& window = the::exerciseNeeds().window.get();
+    if (Index == k) {
+        window.reposita(w, width);
+    } else {
+        // The label stands in another word's gap: that word's line closes
+        // up by this label's change of width, not by its own label's.
+        const int change = L.Width() - width;
+        L.setAutoSize(false);
+        window.reposita(w, m.label(w).Width() - change);
+    }
     IScoreDisplay& display = the::exerciseNeeds().scoreDisplay.get();
     if (m.isStart(w)) {
         m.scores().SetKlar(w);

@@ -255,6 +255,8 @@ TEST_F(GapMoving, AWordWithAlternativesFillsAFreeGapOfItsGroup) {
     const QPoint dogGap = gapBefore(5, 2);
     EXPECT_EQ(drop(2, dogGap.x(), dogGap.y()), 3); // now word 4's label index
     EXPECT_EQ(QPoint(left(2), top(2)), dogGap);
+    // Its line closed up by this label's change of width.
+    EXPECT_EQ(left(5), left(2) + label(2).Width() + 50);
     EXPECT_EQ(status(4), Status::Klar);
     EXPECT_EQ(status(2), Status::Start);
     EXPECT_EQ(sounds.sounds, QStringList{"post 1"}); // the dragged word's sound
@@ -269,6 +271,13 @@ TEST_F(GapMoving, AWordWithAlternativesFillsAFreeGapOfItsGroup) {
     drop(9, home[8].x(), home[8].y());
     EXPECT_EQ(QPoint(left(9), top(9)), start);
     EXPECT_EQ(status(9), Status::Start);
+
+    // The marking pass finds the group in the attribute texts as the drop
+    // does: each of the two words stands in a gap of its group.
+    EXPECT_EQ(layout().CheckHelp(), 2); // bird and fish
+    EXPECT_EQ(status(2), Status::Klar);
+    EXPECT_EQ(status(4), Status::Klar);
+    EXPECT_EQ(parts.total, 2);
 }
 
 TEST_F(GapMoving, TheCheckCountsOnlyTheWordsInTheirGaps) {
