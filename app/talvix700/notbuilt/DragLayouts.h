@@ -1,10 +1,13 @@
 #pragma once
-// The layouts of the drag exercises until they land (pairing, moving to
-// fixed positions, word order, the gap text whose words are moved into its
-// gaps): their words keep the places the text layout or the label
-// building gave them, and their check finds nothing out of place (logged).
+// The layouts of the drag exercises until they land (pairing and the gap
+// text whose words are moved into its gaps): their words keep the places
+// the text layout or the label building gave them, and their check finds
+// nothing out of place (logged). Moving to fixed positions (clsFlytt) and
+// word order (clsSequence) are the real ones.
 
 #include "core/Logging.h"
+#include "exercisewindow/clsFlytt.h"
+#include "exercisewindow/clsSequence.h"
 #include "words/WordsNeeds.h"
 
 #include <memory>
@@ -18,9 +21,9 @@ public:
         case Kind::Kombi:
             return std::make_unique<Layout>(kind);
         case Kind::Flytt:
-            return std::make_unique<Layout>(kind);
+            return std::make_unique<clsFlytt>();
         case Kind::Ordföljd:
-            return std::make_unique<Layout>(kind);
+            return std::make_unique<clsSequence>();
         case Kind::LuckFlytt:
             return std::make_unique<Layout>(kind);
         }
