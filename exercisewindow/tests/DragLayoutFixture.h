@@ -101,6 +101,15 @@ protected:
     }
 
     IRecordControl& label(int w) { return window.label(w); }
+    // The width label w takes with this caption in its own font.
+    int widthIn(int w, const QString& caption) {
+        WordLabel probe;
+        probe.setFont(label(w).Font());
+        probe.setBorderStyle(label(w).BorderStyle());
+        probe.setAutoSize(true);
+        probe.setCaption(caption);
+        return probe.Width();
+    }
     int status(int item) const { return doubles->items.status.at(static_cast<size_t>(item)); }
     void setStatus(int item, int s) { doubles->items.status.at(static_cast<size_t>(item)) = s; }
     int16_t helpOf(int item) const { return doubles->items.helps.at(static_cast<size_t>(item)); }
