@@ -13,7 +13,9 @@
 //          available in the contents window); they are empty, so each opens
 //          as a new exercise, but for the demo book's first topic: its first
 //          exercise has a page of its own, its second is a gap text and its
-//          third a dictation with their words (DemoPage.h); the travel
+//          third a dictation with their words (DemoPage.h), and the first
+//          two exercises of "At the shop" are a move-to-hooks and a
+//          word-order exercise (DemoDrag.h); the travel
 //          book's first topic's second exercise ("Choose the answer") is a
 //          multiple-choice exercise with a hotspot question
 //   work/  the working folder
@@ -21,6 +23,7 @@
 // three pupils with their pupil files).
 // An existing book is written over. Exit status 0 when all was written, 1
 // (with the reason on stderr) when not, 2 for a wrong command line.
+#include "app/talvix-demobook/DemoDrag.h"
 #include "app/talvix-demobook/DemoPage.h"
 #include "books/BookFolders.h"
 #include "core/clsSystem.h"
@@ -194,6 +197,23 @@ bool writeSection(const QString& home, const BookPlan& plan, const QString& book
     return true;
 }
 
+// The first two exercises of a topic become the move-to-hooks and the
+// word-order exercise.
+bool writeDragExercises(Item& topic, const QString& ex) {
+    const std::pair<QString, DemoPage (*)(const QString&, double)> pages[] = {
+        {QStringLiteral("Put the words in place"), demoMove},
+        {QStringLiteral("Put the words in order"), demoWordOrder},
+    };
+    for (size_t k = 0; k < 2; ++k) {
+        RegisterListRecord& r = topic.children[k].record;
+        r.Name = pages[k].first;
+        const DemoPage page = pages[k].second(r.Name, r.StatID);
+        r.setMarkingWord(page.header.Kontroll);
+        if (!writeDemoPage(ex + vb::Hex(r.RegNr) + QLatin1Char('/'), page)) return false;
+    }
+    return true;
+}
+
 bool writeBook(const QString& home, const BookPlan& plan) {
     const QString bookFolder = home + plan.folder;
     const QString problem = bookfolders::folderProblem(bookFolder);
@@ -229,6 +249,7 @@ bool writeBook(const QString& home, const BookPlan& plan) {
             if (!writeDemoPage(ex + vb::Hex(r.RegNr) + QLatin1Char('/'), text)) return false;
         }
     }
+    if (plan.withPage && !writeDragExercises(root.children[1].children[0], ex)) return false;
     if (plan.withChoice) {
         RegisterListRecord& r = root.children[0].children[0].children[1].record;
         const DemoPage choice = demoChoice(plan.exercises[1], r.StatID);
