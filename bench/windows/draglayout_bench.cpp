@@ -82,6 +82,13 @@ struct Peer {
     }
 };
 
+// The word labels shown, as the printed text shows them.
+void showLabels(frmRecord& window, int words) {
+    for (int i = 0; i < words; ++i)
+        window.control(Ctl::Label1, i).setVisible(true);
+    QApplication::processEvents();
+}
+
 void report(const char* what, double ours, double peer) {
     std::printf("%s: median %.3f ms | 16 ms frame: %.3g of it | bare QWidget::move of the same "
                 "labels %.3f ms | ratio %.3g\n",
@@ -120,6 +127,7 @@ int main(int argc, char** argv) {
             h.TextY[static_cast<size_t>(w)] = static_cast<int16_t>(600 + (w / 6) * 900);
         }
         d->fill(1);
+        showLabels(window, MoveWords);
         clsFlytt flytt;
         flytt.setMTx(d->text.get());
         for (int r = 0; r < Rounds; ++r)
@@ -139,6 +147,7 @@ int main(int argc, char** argv) {
         d->items.Reset();
         d->setText(orderText());
         d->fill(1);
+        showLabels(window, OrderLines * WordsPerLine);
         d->text->DiktUtX().Position();
         clsSequence sequence;
         sequence.setMTx(d->text.get());
