@@ -3,8 +3,8 @@
 // open words, the hooks drawn, the given words on their places) and a drop
 // on a word-order text of 29 lines (the line re-ranked and laid out
 // again), each shown at once (events processed). Beside each, a 16 ms
-// frame and the peer: the same labels moved once with a bare
-// QWidget::move loop in a plain widget. Prints the medians and the ratios.
+// frame and the peer: the same label widgets moved once each with a bare
+// QWidget::move loop. Prints the medians and the ratios.
 #include "core/Globals.h"
 #include "exercisewindow/clsFlytt.h"
 #include "exercisewindow/clsSequence.h"
@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -60,27 +59,18 @@ QString orderText() {
     return lines.join(u'|');
 }
 
-// The bare peer: as many plain labels in a plain widget, moved once each.
-struct Peer {
-    QWidget page;
-    std::vector<QLabel*> labels;
-    explicit Peer(int n) {
-        page.resize(800, 600);
-        for (int i = 0; i < n; ++i) {
-            labels.push_back(new QLabel(QStringLiteral("word%1").arg(i), &page));
-            labels.back()->show();
-        }
-        page.show();
-        QApplication::processEvents();
-    }
-    double move(int round) {
-        return timed([&] {
-            for (size_t i = 0; i < labels.size(); ++i)
-                labels[i]->move(static_cast<int>((i * 37 + round * 11) % 700),
-                                static_cast<int>((i * 13 + round * 7) % 500));
-        });
-    }
-};
+// The bare peer: the same label widgets of the window moved once each with
+// QWidget::move, shown at once.
+double bareMoves(frmRecord& window, int first, int count, int round) {
+    std::vector<QWidget*> labels;
+    for (int i = first; i < first + count; ++i)
+        labels.push_back(window.widget(Ctl::Label1, i));
+    return timed([&] {
+        for (size_t i = 0; i < labels.size(); ++i)
+            labels[i]->move(static_cast<int>((i * 37 + round * 11) % 700),
+                            static_cast<int>((i * 13 + round * 7) % 500));
+    });
+}
 
 // The word labels shown, as the printed text shows them.
 void showLabels(frmRecord& window, int words) {
@@ -137,6 +127,8 @@ int main(int argc, char** argv) {
             d->items.SetKlar(w);
         for (int r = 0; r < Rounds; ++r)
             moveDrawn.push_back(timed([&] { flytt.Position(); }));
+        for (int r = 0; r < Rounds; ++r)
+            movePeer.push_back(bareMoves(window, 0, MoveWords, r));
 
         // The word-order text: one drop in each line, the first word to
         // the far right.
@@ -162,14 +154,10 @@ int main(int argc, char** argv) {
             label.setLeft(11000);
             int16_t index = static_cast<int16_t>(first - 1);
             orderOurs.push_back(timed([&] { sequence.CheckDrag(index); }));
+            orderPeer.push_back(bareMoves(window, first - 1, WordsPerLine - 1, r));
         }
         std::printf("word labels %d\n", window.count(Ctl::Label1));
         d.reset();
-    }
-    Peer move(MoveWords), order(WordsPerLine - 1);
-    for (int r = 0; r < Rounds; ++r) {
-        movePeer.push_back(move.move(r));
-        orderPeer.push_back(order.move(r));
     }
     const double mp = median(movePeer), op = median(orderPeer);
     report("Position, 41-word move exercise, all in the column", median(moveOurs), mp);
