@@ -11,10 +11,10 @@
 #include "exercise/run/clsRattning.h"
 #include "platform/Paths.h"
 #include "platform/Vb.h"
+#include "words/InTextButtons.h"
 #include "words/clsMainTx.h"
 #include "words/clsWords.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -25,7 +25,6 @@ namespace {
 
 using recordwindow::Ctl;
 
-constexpr int MaxButtons = 21;
 constexpr int ExtraPanelsMax = 2;
 constexpr int TabCount = 5;
 constexpr int PictureNameShort = 4;
@@ -240,15 +239,8 @@ void clsDiktutX::Position() {
     run.x = run.x0;
     run.y = run.startY() - m.RadPosDiff();
 
-    const int own = std::clamp<int>(h.antalknappar, 0, MaxButtons);
-    for (int b = 1; b <= own; ++b)
-        if (clsKnapp* button = run.buttons.PKnapp(b)) button->setPartOfText(0);
-    for (int i = run.frm.count(Ctl::PlayB); i < own; ++i)
-        run.frm.control(Ctl::PlayB, i);
-    for (int i = 0; i < run.frm.count(Ctl::PlayB); ++i)
-        run.frm.control(Ctl::PlayB, i).setTag(QString());
+    const int own = intextbuttons::begin(m);
     run.kn = own;
-    run.buttons.setNrIhuvudtexten(0);
 
     for (int16_t word = 1; word <= h.AntalOrd; ++word) {
         IRecordControl& l = m.label(word);
@@ -265,13 +257,7 @@ void clsDiktutX::Position() {
         m.LuckFlytt().setMTx(&m);
         m.LuckFlytt().Position();
     }
-    static const QRegularExpression inText(QStringLiteral("^blu"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    const int last = std::min(own + run.buttons.NrIhuvudtexten(), run.frm.count(Ctl::PlayB));
-    for (int i = own; i < last; ++i) {
-        IRecordControl& button = run.frm.control(Ctl::PlayB, i);
-        if (inText.match(button.Tag()).hasMatch()) button.setVisible(true);
-    }
+    intextbuttons::show(m, own);
 }
 
 // ---- the marking pass -----------------------------------------------------------

@@ -275,8 +275,6 @@ bool writeSound(const QString& folder, const SoundFile& f) {
 
 QByteArray wordRecord();
 
-void setLines(DemoPage& page, const QList<QStringList>& lines);
-
 // The text's lines: each a run of words separated by blanks.
 template <size_t N> void setLines(DemoPage& page, const QString (&lines)[N]) {
     QList<QStringList> split;
@@ -388,8 +386,8 @@ QByteArray wordRecord() {
     return a.toBytes();
 }
 
-// The page's words, line by line: each word with its attribute record,
-// the line starts and the counts in the header.
+} // namespace
+
 void setLines(DemoPage& page, const QList<QStringList>& lines) {
     ExerciseHeaderRecord& h = page.header;
     int16_t line = 0;
@@ -404,8 +402,6 @@ void setLines(DemoPage& page, const QList<QStringList>& lines) {
     h.RadStart[static_cast<size_t>(line + 1)] = static_cast<int16_t>(page.words.size() + 1);
     h.AntalOrd = static_cast<int16_t>(page.words.size());
 }
-
-} // namespace
 
 void setWords(DemoPage& page, const QStringList& lines) {
     page.words.clear();

@@ -97,6 +97,11 @@ struct HotSpotArea {
 };
 HotSpotArea demoChoiceArea();
 
+// The page's words, line by line (the stored words, markup included), in
+// Arial 14 in the page's ink: each word with its attribute record, the line
+// starts and the counts in the header.
+void setLines(DemoPage& page, const QList<QStringList>& lines);
+
 // Writes the page's files into folder (ending in "/"), any other file of the
 // folder removed first; false, with the reason on stderr, when one cannot
 // be written.

@@ -16,7 +16,10 @@
 //          third a dictation with their words (DemoPage.h); the second
 //          and third exercises of the demo book's third topic ("At the
 //          shop") are its drag exercises, "Pair the words" and "Drag the
-//          words into the gaps" (DemoDrag.h); the travel
+//          words into the gaps" (DemoDrag.h), and the first two of its
+//          fourth ("The weather") are a move-to-hooks and a word-order
+//          exercise, "Put the words in place" and "Put the words in order"
+//          (DemoMoveOrder.h); the travel
 //          book's first topic's second exercise ("Choose the answer") is a
 //          multiple-choice exercise with a hotspot question
 //   work/  the working folder
@@ -25,6 +28,7 @@
 // An existing book is written over. Exit status 0 when all was written, 1
 // (with the reason on stderr) when not, 2 for a wrong command line.
 #include "app/talvix-demobook/DemoDrag.h"
+#include "app/talvix-demobook/DemoMoveOrder.h"
 #include "app/talvix-demobook/DemoPage.h"
 #include "books/BookFolders.h"
 #include "core/clsSystem.h"
@@ -202,19 +206,19 @@ bool writeSection(const QString& home, const BookPlan& plan, const QString& book
     return true;
 }
 
-// The drag exercises of topic: its second a pairing exercise, its third a
-// gap text whose words are dragged into the gaps.
-bool writeDrags(const QString& ex, Item& topic) {
-    struct Drag {
-        QString name;
-        DemoPage (*make)(const QString&, double);
-    };
-    const Drag drags[] = {{QStringLiteral("Pair the words"), demoPairing},
-                          {QStringLiteral("Drag the words into the gaps"), demoGapMoving}};
-    for (size_t k = 0; k < 2; ++k) {
-        RegisterListRecord& r = topic.children[k + 1].record;
-        r.Name = drags[k].name;
-        const DemoPage page = drags[k].make(r.Name, r.StatID);
+struct Drag {
+    QString name;
+    DemoPage (*make)(const QString&, double);
+};
+
+// The exercises of topic from its first-th on (counted from 0) become the
+// drag exercises given.
+bool writeDrags(const QString& ex, Item& topic, size_t first, std::initializer_list<Drag> drags) {
+    size_t k = first;
+    for (const Drag& drag : drags) {
+        RegisterListRecord& r = topic.children[k++].record;
+        r.Name = drag.name;
+        const DemoPage page = drag.make(r.Name, r.StatID);
         r.setMarkingWord(page.header.Kontroll);
         if (!writeDemoPage(ex + vb::Hex(r.RegNr) + QLatin1Char('/'), page)) return false;
     }
@@ -256,7 +260,14 @@ bool writeBook(const QString& home, const BookPlan& plan) {
             if (!writeDemoPage(ex + vb::Hex(r.RegNr) + QLatin1Char('/'), text)) return false;
         }
     }
-    if (plan.withDrags && !writeDrags(ex, root.children[1].children[0])) return false;
+    if (plan.withDrags &&
+        (!writeDrags(ex, root.children[1].children[0], 1,
+                     {{QStringLiteral("Pair the words"), demoPairing},
+                      {QStringLiteral("Drag the words into the gaps"), demoGapMoving}}) ||
+         !writeDrags(ex, root.children[1].children[1], 0,
+                     {{QStringLiteral("Put the words in place"), demoMove},
+                      {QStringLiteral("Put the words in order"), demoWordOrder}})))
+        return false;
     if (plan.withChoice) {
         RegisterListRecord& r = root.children[0].children[0].children[1].record;
         const DemoPage choice = demoChoice(plan.exercises[1], r.StatID);

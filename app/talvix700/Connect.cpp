@@ -25,7 +25,9 @@
 #include "exercise/run/clsRattning.h"
 #include "exercisewindow/ChoiceNeeds.h"
 #include "exercisewindow/clsDisplayScores.h"
+#include "exercisewindow/clsFlytt.h"
 #include "exercisewindow/clsKombi.h"
+#include "exercisewindow/clsSequence.h"
 #include "exercisewindow/windows/UCControlPanel.h"
 #include "exercisewindow/windows/UCFlerval.h"
 #include "exercisewindow/windows/frmRecord.h"
@@ -318,9 +320,8 @@ void connectDisplayProgram() {
 
 } // namespace
 
-// The layouts of the drag exercises: pairing and the gap text whose words
-// are moved into the gaps are built; moving to fixed positions and word
-// order are still to come.
+// The layouts of the drag exercises: pairing, the gap text whose words are
+// moved into the gaps, moving to fixed positions and word order.
 class DragLayouts : public IDragLayouts {
 public:
     std::unique_ptr<IDragLayout> make(Kind kind) override {
@@ -330,10 +331,11 @@ public:
         case Kind::LuckFlytt:
             return std::make_unique<clsLuckFlytt>();
         case Kind::Flytt:
+            return std::make_unique<clsFlytt>();
         case Kind::Ordföljd:
             break;
         }
-        return std::make_unique<notbuilt::DragLayout>(kind);
+        return std::make_unique<clsSequence>();
     }
 };
 

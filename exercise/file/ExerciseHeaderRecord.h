@@ -181,6 +181,18 @@ struct ExerciseHeaderRecord {
     // The moving layouts' hook colour: the first old text colour.
     int32_t HookColor() const { return OldTextColors[0]; }
 
+    // The stored place of word w (textX(w), TextY(w)): where the word goes
+    // in a move or picture exercise. A word numbered beyond the tables (0 to
+    // 41) has none; a coordinate of 0 or less means no place on that axis.
+    struct Place {
+        int16_t left = 0;
+        int16_t top = 0;
+    };
+    std::optional<Place> WordPlace(int w) const {
+        if (w < 0 || w >= TextLines) return std::nullopt;
+        return Place{textX[static_cast<size_t>(w)], TextY[static_cast<size_t>(w)]};
+    }
+
     // The fields from the first 1017 bytes of a buffer (missing bytes read
     // as 0); the fields into bytes 0 to 1016 of a buffer, every other byte
     // of it (1017 to 1023 and the words block of a file) kept.

@@ -288,9 +288,10 @@ void clsRättning::ShowFacit() {
         // keeps its own), the open ones in the key's colours.
         for (int w = 1; w <= header_.AntalOrd; ++w) {
             IRecordControl* label = wordLabel(w);
-            if (label && w < ExerciseHeaderRecord::TextLines) {
-                if (header_.textX[w] > 0) label->setLeft(header_.textX[w]);
-                if (header_.TextY[w] > 0) label->setTop(header_.TextY[w]);
+            const std::optional<ExerciseHeaderRecord::Place> place = header_.WordPlace(w);
+            if (label && place) {
+                if (place->left > 0) label->setLeft(place->left);
+                if (place->top > 0) label->setTop(place->top);
             }
             if (!isItem(w)) continue;
             const int status = scores.points(w);
