@@ -1,12 +1,21 @@
+#include "core/Globals.h"
+#include "core/ITexts.h"
+#include "core/clsBasicData.h"
 #include "platform/CodePage.h"
+#include "platform/Twips.h"
+#include "tests/support/DisplayDouble.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/TestSupport.h"
+#include "words/tests/MainTextDoubles.h"
 #include "words/windows/WList.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace talvix {
@@ -78,6 +87,129 @@ TEST_F(WListWindow, DeleteWithoutASelectionAsksForOne) {
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Välj ett ord på listan först"));
     EXPECT_EQ(form.List1->count(), 3);
+}
+
+// ---- beside the exercise window ------------------------------------------------------
+
+namespace twips = platform::twips;
+using recordwindow::Ctl;
+
+// The exercise window, its left edge where a test puts it.
+struct PlacedWindow : test::ModelWindow {
+    int Left() const override { return left; }
+    int left = 0;
+};
+
+struct InstructionDisplay : test::DisplayDouble {
+    void ShowRTF(const QString& rtf, const QString& title, int colour, bool onTop) override {
+        shown << QStringLiteral("show %1|%2|%3|%4").arg(rtf, title).arg(colour).arg(onTop);
+    }
+    void UpdateRTF(const QString& rtf, const QString& title, int colour) override {
+        shown << QStringLiteral("update %1|%2|%3").arg(rtf, title).arg(colour);
+    }
+    QStringList shown;
+};
+
+class WListBeside : public test::FreshHome {
+protected:
+    void SetUp() override {
+        FreshHome::SetUp();
+        the::recordWindowParts().window.connect(window);
+        the::basicData().set(12000, 9000, 800, 600);
+        path = home.write(QStringLiteral("own.txt"),
+                          "3,0,0,3\r\nle chat\tcat\r\nhouse\thus\r\nsea\thav\r\n");
+    }
+    IRecordControl& label(int i) { return window.control(Ctl::Label1, i); }
+    void word(int i, const QString& caption, int left, int top, int width) {
+        label(i).setCaption(caption);
+        label(i).Move(left, top, width, 300);
+    }
+
+    PlacedWindow window;
+    QString path;
+};
+
+TEST_F(WListBeside, CompactBarShowsTheTranslationRightOfTheWord) {
+    WList form;
+    form.wfil = path;
+    form.Init(true);
+    window.left = 300;
+    word(0, QStringLiteral("house"), 1000, 3000, 900);
+    form.SetLabelNr(0);
+    EXPECT_EQ(form.labelnr, 0);
+    EXPECT_EQ(form.lblTrans->text(), QStringLiteral("hus"));
+    EXPECT_EQ(form.frameGeometry().x(), twips::toPixels(300 + 1000 + 900));
+    // 300 twips above the word's top less the bar's height.
+    EXPECT_NEAR(form.frameGeometry().bottom() + 1, twips::toPixels(3000 + 300), 1);
+    EXPECT_TRUE(form.windowTitle().isEmpty());
+    // An entry found by its key whose first word is another gives nothing.
+    word(1, QStringLiteral("chat"), 2000, 3000, 600);
+    form.SetLabelNr(1);
+    EXPECT_EQ(form.lblTrans->text(), QString());
+}
+
+TEST_F(WListBeside, CompactBarAtTheRightEdgeShowsItsTitle) {
+    WList form;
+    form.wfil = path;
+    form.Init(true);
+    word(0, QStringLiteral("sea"), 11000, 3000, 600);
+    form.SetLabelNr(0);
+    EXPECT_EQ(form.windowTitle(), the::texts().tx(1410));
+    EXPECT_EQ(form.lblTrans->text(), QStringLiteral("hav"));
+    // Back away from the edge the title goes again.
+    word(1, QStringLiteral("house"), 600, 3000, 600);
+    form.SetLabelNr(1);
+    EXPECT_TRUE(form.windowTitle().isEmpty());
+}
+
+TEST_F(WListBeside, FullListTakesTheWordIntoItsSearchBox) {
+    WList form;
+    form.wfil = path;
+    form.Init(false);
+    word(2, QStringLiteral("sea"), 600, 3000, 600);
+    form.SetLabelNr(2);
+    EXPECT_EQ(form.Text1->text(), QStringLiteral("sea"));
+    EXPECT_EQ(form.List1->currentRow(), 2);
+    EXPECT_EQ(form.lblTrans->text(), QString());
+}
+
+TEST_F(WListBeside, InfoButtonShowsTheInstructionOnTopAndActivationUpdatesIt) {
+    InstructionDisplay display;
+    display.install();
+    WList form;
+    form.wfil = path;
+    form.Init(false);
+    form.cmdInfo_Click();
+    ASSERT_EQ(display.shown.size(), 1);
+    const QString rtf = the::texts().getRTF(QStringLiteral("Ordlista"));
+    EXPECT_TRUE(display.shown[0].startsWith(QStringLiteral("show ") + rtf + u'|' +
+                                            form.windowTitle() + u'|'));
+    EXPECT_TRUE(display.shown[0].endsWith(QStringLiteral("|1")));
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(display.shown.size(), 2);
+    EXPECT_TRUE(display.shown[1].startsWith(QStringLiteral("update ") + rtf + u'|'));
+    the::setDisplay(nullptr);
+}
+
+TEST_F(WListBeside, TopRowFollowsTheWidthAndDoubleClickUnmaximizes) {
+    WList form;
+    form.wfil = path;
+    form.Init(false);
+    form.show();
+    form.resize(500, 400);
+    const int rightGap = form.width() - form.cmdStäng->geometry().right();
+    const int list = form.List1->width();
+    form.resize(700, 400);
+    EXPECT_EQ(form.width() - form.cmdStäng->geometry().right(), rightGap);
+    EXPECT_LT(form.cmdGranska->geometry().right(), form.cmdStäng->x());
+    EXPECT_EQ(form.List1->width(), list + 200);
+    EXPECT_EQ(form.List1->geometry().right() + 1, form.cmdStäng->x());
+    form.showMaximized();
+    ASSERT_TRUE(form.isMaximized());
+    QTest::mouseDClick(&form, Qt::LeftButton, {}, QPoint(5, form.height() - 5));
+    EXPECT_FALSE(form.isMaximized());
 }
 
 } // namespace
