@@ -243,6 +243,7 @@ void WList::cmdGranska_Click() {
         Text1->setText(lblTrans->text());
     } else {
         compress();
+        SetLabelNr(labelnr);
     }
 }
 

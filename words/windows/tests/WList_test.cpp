@@ -162,6 +162,21 @@ TEST_F(WListBeside, CompactBarAtTheRightEdgeShowsItsTitle) {
     EXPECT_TRUE(form.windowTitle().isEmpty());
 }
 
+TEST_F(WListBeside, BackToTheCompactBarShowsTheLastWordAgain) {
+    WList form;
+    form.wfil = path;
+    form.Init(true);
+    word(0, QStringLiteral("house"), 1000, 3000, 900);
+    form.SetLabelNr(0);
+    form.cmdGranska_Click();
+    EXPECT_EQ(form.Text1->text(), QStringLiteral("hus")); // the translation to search for
+    form.move(0, 0);
+    form.cmdGranska_Click();
+    EXPECT_TRUE(form.Compressed);
+    EXPECT_EQ(form.lblTrans->text(), QStringLiteral("hus"));
+    EXPECT_EQ(form.frameGeometry().x(), twips::toPixels(1000 + 900));
+}
+
 TEST_F(WListBeside, FullListTakesTheWordIntoItsSearchBox) {
     WList form;
     form.wfil = path;
