@@ -184,6 +184,9 @@ void WList::showBookListAt(const QString& key) {
     lblTrans->clear();
     if (Compressed) cmdGranska_Click();
     Text1->setText(key);
+    // Shown already beside a word, it would not become modal, and the
+    // dialog that opened it would keep every click from it.
+    if (isVisible()) hide();
     exec();
 }
 

@@ -1,7 +1,10 @@
+#include "books/BookIni.h"
+#include "books/clsBook.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
 #include "core/clsBasicData.h"
 #include "platform/CodePage.h"
+#include "platform/Ini.h"
 #include "platform/Twips.h"
 #include "tests/support/DisplayDouble.h"
 #include "tests/support/FreshHome.h"
@@ -9,6 +12,7 @@
 #include "words/tests/MainTextDoubles.h"
 #include "words/windows/WList.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace talvix {
@@ -125,6 +130,9 @@ protected:
         label(i).Move(left, top, width, 300);
     }
 
+    struct Screen : IBookScreen {
+        void SetScreenScale(float, float) override {}
+    } screen;
     PlacedWindow window;
     QString path;
 };
@@ -175,6 +183,32 @@ TEST_F(WListBeside, BackToTheCompactBarShowsTheLastWordAgain) {
     EXPECT_TRUE(form.Compressed);
     EXPECT_EQ(form.lblTrans->text(), QStringLiteral("hus"));
     EXPECT_EQ(form.frameGeometry().x(), twips::toPixels(1000 + 900));
+}
+
+// The bar shown by a word, then the full list asked for by the feedback
+// dialog: the window is modal then, so that it answers its own clicks.
+TEST_F(WListBeside, BarShownBeforeBecomesModalForTheFeedbackDialog) {
+    the::bookParts().screen.connect(screen);
+    home.write(QStringLiteral("res/words.txt"), "1,0,0,0\r\nhouse\thus\r\n");
+    ASSERT_TRUE(
+        platform::ini::write(home.path() + QStringLiteral("talvix.ini"), QStringLiteral("Words"),
+                             {{QStringLiteral("Resourcedir"), home.path() + QStringLiteral("res")},
+                              {QStringLiteral("Ordlista"), QStringLiteral("words.txt")}}));
+    ASSERT_TRUE(the::book().setSection(QStringLiteral("Words")));
+    the::book().ReadPaths();
+    the::book().ReadBookIni();
+    WList form;
+    form.Init(true);
+    form.show();
+    bool modal = false;
+    QTimer::singleShot(0, &form, [&] {
+        modal = QApplication::activeModalWidget() == &form;
+        form.cmdStäng->click();
+    });
+    form.showBookListAt(QStringLiteral("house"));
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.List1->currentRow(), 0);
 }
 
 TEST_F(WListBeside, FullListTakesTheWordIntoItsSearchBox) {
