@@ -13,6 +13,7 @@
 #include "words/windows/WList.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,19 @@ protected:
         path = home.write(QStringLiteral("own.txt"),
                           "3,0,0,3\r\nle chat\tcat\r\nhouse\thus\r\nsea\thav\r\n");
     }
+    // The book "Words", whose resource folder holds its word list.
+    void openBook() {
+        the::bookParts().screen.connect(screen);
+        home.write(QStringLiteral("res/words.txt"), BookList);
+        ASSERT_TRUE(platform::ini::write(
+            home.path() + QStringLiteral("talvix.ini"), QStringLiteral("Words"),
+            {{QStringLiteral("Resourcedir"), home.path() + QStringLiteral("res")},
+             {QStringLiteral("Ordlista"), QStringLiteral("words.txt")}}));
+        ASSERT_TRUE(the::book().setSection(QStringLiteral("Words")));
+        the::book().ReadPaths();
+        the::book().ReadBookIni();
+        ASSERT_FALSE(the::book().ordlista().isEmpty());
+    }
     IRecordControl& label(int i) { return window.control(Ctl::Label1, i); }
     void word(int i, const QString& caption, int left, int top, int width) {
         label(i).setCaption(caption);
@@ -135,7 +149,32 @@ protected:
     } screen;
     PlacedWindow window;
     QString path;
+    static constexpr char BookList[] = "2,1,0,0\r\nThe book's\r\nhouse\thus\r\nsea\thav\r\n";
 };
+
+// Nothing done in the book's list is written back: edits change only what
+// is loaded, and closing only hides it.
+TEST_F(WListBeside, BooksListIsNeverWritten) {
+    openBook();
+    WList form;
+    form.Init(false);
+    EXPECT_TRUE(form.FrmWord->isHidden());
+    EXPECT_TRUE(form.cmdInfo->isHidden());
+    form.List1->setCurrentRow(0);
+    form.mnuTaBort_Click();
+    form.txMålspråk->setText(QStringLiteral("boat"));
+    form.txBetyd->setText(QStringLiteral("båt"));
+    form.cmdSaveWord_Click();
+    EXPECT_EQ(form.List1->count(), 2);
+    form.show();
+    form.cmdStäng_Click();
+    form.show();
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(home.read(QStringLiteral("res/words.txt")), QByteArray(BookList));
+    EXPECT_EQ(QDir(home.path() + QStringLiteral("res")).entryList(QDir::Files),
+              QStringList{QStringLiteral("words.txt")});
+}
 
 TEST_F(WListBeside, CompactBarShowsTheTranslationRightOfTheWord) {
     WList form;
@@ -188,15 +227,7 @@ TEST_F(WListBeside, BackToTheCompactBarShowsTheLastWordAgain) {
 // The bar shown by a word, then the full list asked for by the feedback
 // dialog: the window is modal then, so that it answers its own clicks.
 TEST_F(WListBeside, BarShownBeforeBecomesModalForTheFeedbackDialog) {
-    the::bookParts().screen.connect(screen);
-    home.write(QStringLiteral("res/words.txt"), "1,0,0,0\r\nhouse\thus\r\n");
-    ASSERT_TRUE(
-        platform::ini::write(home.path() + QStringLiteral("talvix.ini"), QStringLiteral("Words"),
-                             {{QStringLiteral("Resourcedir"), home.path() + QStringLiteral("res")},
-                              {QStringLiteral("Ordlista"), QStringLiteral("words.txt")}}));
-    ASSERT_TRUE(the::book().setSection(QStringLiteral("Words")));
-    the::book().ReadPaths();
-    the::book().ReadBookIni();
+    openBook();
     WList form;
     form.Init(true);
     form.show();
