@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 #include <algorithm>
 
 namespace talvix {
@@ -171,8 +172,8 @@ void WList::compress() {
         fullSize_ = size();
         fullCaption_ = windowTitle();
     }
-    setWindowTitle(QString());
     Compressed = true;
+    setCaption(QString());
     resize(width(), twips::toPixels(CompactHeight));
 }
 
@@ -241,8 +242,8 @@ void WList::cmdGranska_Click() {
         lblTrans->hide();
         List1->show();
         if (fullSize_.isValid()) resize(fullSize_);
-        setWindowTitle(fullCaption_);
         Compressed = false;
+        setCaption(fullCaption_);
         Text1->setText(lblTrans->text());
     } else {
         compress();
@@ -275,8 +276,24 @@ void WList::SetLabelNr(int i) {
     const WordListPlaces::Bar bar = WordListPlaces::beside(
         window.Left(), label.Left(), label.Top(), label.Width(), twips::fromPixels(frame.width()),
         twips::fromPixels(frame.height()), the::basicData().sw);
-    setWindowTitle(bar.titled ? fullCaption_ : QString());
+    setCaption(bar.titled ? fullCaption_ : QString());
     move(twips::toPixels(bar.left), twips::toPixels(bar.top));
+}
+
+// The compact bar without a caption has no title bar either; with one, and
+// as the full list, the window has its frame.
+void WList::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+    const bool frameless = Compressed && caption.isEmpty();
+    Qt::WindowFlags flags = windowFlags();
+    if (flags.testFlag(Qt::FramelessWindowHint) == frameless) return;
+    flags.setFlag(Qt::FramelessWindowHint, frameless);
+    if (QWindow* window = windowHandle()) {
+        overrideWindowFlags(flags);
+        window->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
 }
 
 int32_t WList::colour() const {

@@ -97,6 +97,7 @@ private:
     void compress();
     void noSelection();
     void placeTopRow();
+    void setCaption(const QString& caption);
     int32_t colour() const;
 
     WordList list_;

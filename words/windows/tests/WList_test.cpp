@@ -202,11 +202,17 @@ TEST_F(WListBeside, CompactBarAtTheRightEdgeShowsItsTitle) {
     word(0, QStringLiteral("sea"), 11000, 3000, 600);
     form.SetLabelNr(0);
     EXPECT_EQ(form.windowTitle(), the::texts().tx(1410));
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(form.lblTrans->text(), QStringLiteral("hav"));
     // Back away from the edge the title goes again.
     word(1, QStringLiteral("house"), 600, 3000, 600);
     form.SetLabelNr(1);
     EXPECT_TRUE(form.windowTitle().isEmpty());
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    // The full list has its frame and title again.
+    form.cmdGranska_Click();
+    EXPECT_EQ(form.windowTitle(), the::texts().tx(1410));
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 TEST_F(WListBeside, BackToTheCompactBarShowsTheLastWordAgain) {
