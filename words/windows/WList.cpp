@@ -262,6 +262,10 @@ void WList::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
+void WList::reject() {
+    cmdStäng_Click();
+}
+
 void WList::SetLabelNr(int i) {
     labelnr = i;
     IRecordWindow& window = the::recordWindow();

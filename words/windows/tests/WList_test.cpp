@@ -83,6 +83,20 @@ TEST_F(WListWindow, CompactBarTogglesToTheFullList) {
     EXPECT_FALSE(form.windowTitle().isEmpty());
 }
 
+// Esc closes it as the close button does: no longer on top, so that the
+// next word pressed with Shift shows it again.
+TEST_F(WListWindow, EscEndsTheTopMostStateAsTheCloseButtonDoes) {
+    WList form;
+    form.wfil = path;
+    form.Init(true);
+    form.show();
+    form.OnTop(true);
+    ASSERT_TRUE(form.Toppad());
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Toppad());
+}
+
 TEST_F(WListWindow, DeleteWithoutASelectionAsksForOne) {
     test::ScriptedDialogs dialogs;
     WList form;
