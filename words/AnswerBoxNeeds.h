@@ -50,7 +50,8 @@ public:
     virtual QString spectecken() const = 0;
 };
 
-// The sounds the road plays (the sound service's members of these names).
+// The sounds the road and the presses on the words play (the sound
+// service's members of these names).
 class IAnswerSounds {
 public:
     virtual ~IAnswerSounds() = default;
@@ -58,6 +59,14 @@ public:
     virtual int16_t Version() const = 0;
     // Word label n's after-sound; true when it started.
     virtual bool PlayPostWord(int n) = 0;
+    // Word label n's own sound; true when it started.
+    virtual bool PlayPreWord(int n) = 0;
+    // The file of word label n's after-sound (it may not exist), and
+    // whether a file is there.
+    virtual QString PostWord(int n) const = 0;
+    virtual bool Exists(const QString& file) const = 0;
+    // Stops the players of the bits of which (2: the single-sound player).
+    virtual void Stopp(int which) = 0;
     // The model sound of text line (from 1).
     virtual void PlayLine(int line) = 0;
     // The single sound started last still plays.

@@ -28,13 +28,27 @@
 
 namespace talvix {
 
-// The word-list window as leaving an exercise sees it.
+// The word-list window as leaving an exercise and a Shift-press on a word
+// see it.
 class IWordListWindow {
 public:
     virtual ~IWordListWindow() = default;
     virtual bool isOpen() const = 0;
+    // Top-most (clsGeneral.OnTop) or released; Toppad: it is top-most now.
     virtual void OnTop(bool on) = 0;
+    virtual bool Toppad() const = 0;
     virtual void Hide() = 0;
+    // Shown without blocking the exercise window.
+    virtual void Show() = 0;
+    // The list file loaded (wfil); "" makes Init load the book's list.
+    virtual QString listFile() const = 0;
+    virtual void setListFile(const QString& path) = 0;
+    // Loads the list file; with compact the window becomes the translation
+    // bar.
+    virtual void Init(bool compact) = 0;
+    // Shows the exercise window's word label index: its translation beside
+    // it in the bar, its word in the search box of the full list.
+    virtual void SetLabelNr(int index) = 0;
 };
 
 class WordList {

@@ -80,6 +80,8 @@ public:
     // Builds the panel as a column (at the window's right edge) or a row.
     virtual void Makepanel(bool column) = 0;
     virtual void Positionpanel() = 0;
+    // Shows or hides one of the panel's buttons (1: the stop-sound button).
+    virtual void ButtVisible(int which, bool visible) = 0;
 };
 
 // The multiple-choice control (Flerval) as the main text shows it.

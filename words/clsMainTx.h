@@ -167,9 +167,19 @@ public:
     bool Skiljetecken(int16_t w) const override;
     QString kOrd(int16_t w) const override;
     QString pOrd(int16_t w) const override;
-    // A key for the answer box (AnswerBox::Text_KeyPress). The word list
-    // is still to come: none is open.
+    // A key for the answer box (AnswerBox::Text_KeyPress).
     void Text_KeyPress(int keyAscii) override;
+    // A press on word label index (WordClicks.cpp): with Alt, or Shift when
+    // the book has no word list, the intonation display for the word, with
+    // Ctrl the outside analysis; else a half-typed answer is marked, the
+    // word's sounds play, a click word is found, the answer box opens over
+    // the word, and then Shift shows the word list beside the word or a
+    // plain press starts a drag (the drag record of the::answerValues()).
+    // The button and the place in the label change nothing.
+    void Label1_MouseDown(int16_t index, int16_t button, int16_t shift, float x, float y) override;
+    // The mouse over word label index: the label's tooltip says what a
+    // press does in the word's state.
+    void Label1_MouseMove(int16_t index, int16_t button, int16_t shift, float x, float y) override;
     // The answer box's road over this text, made on first use (both in
     // AnswerBox.cpp).
     AnswerBox& answerBox();
@@ -208,6 +218,17 @@ private:
     void restartItems();
 
     void fillWord(int16_t i);
+
+    // WordClicks.cpp
+    bool markPending(int16_t w);
+    bool opensAfterTextPress(int16_t i);
+    void afterMovePress(int16_t i);
+    void markFound(int16_t i);
+    void restartOwnSound(int16_t i);
+    void showWordList(int16_t i);
+    void startDrag(int16_t i);
+    QString answerableTip(int16_t i);
+    QString dragTip(int16_t i, int text);
     IExerciseModel& exercise_;
     clsWords* words_ = nullptr;
     std::unique_ptr<clsLine> line_;

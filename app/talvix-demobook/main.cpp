@@ -23,6 +23,9 @@
 //          book's first topic's second exercise ("Choose the answer") is a
 //          multiple-choice exercise with a hotspot question
 //   work/  the working folder
+//   res/   the demo book's resource folder: its word list "words.txt"
+//          (English words with their Swedish translations), which the
+//          book's key Ordlista names
 // and the pupil register "Pupils_Demo" in pupils/ (one class, one group,
 // three pupils with their pupil files).
 // An existing book is written over. Exit status 0 when all was written, 1
@@ -44,6 +47,7 @@
 #include <QFile>
 #include <QStringList>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -192,6 +196,34 @@ bool makeExerciseFolders(const QString& folder, const Item& root) {
     return true;
 }
 
+// The demo book's word list: the words of its texts, in the order of their
+// keys, and their translations; a Tab between them.
+const char* const WordListEntries[][2] = {
+    {"a", "en, ett"},   {"am", "är"},          {"are", "är"},         {"fine", "bra"},
+    {"good", "god"},    {"goodbye", "hej då"}, {"hello", "hej"},      {"home", "hem"},
+    {"house", "hus"},   {"how", "hur"},        {"I", "jag"},          {"in", "i"},
+    {"is", "är"},       {"live", "bor"},       {"morning", "morgon"}, {"my", "min, mitt"},
+    {"name", "namn"},   {"near", "nära"},      {"sea", "hav"},        {"small", "liten"},
+    {"thank", "tacka"}, {"the", "den, det"},   {"you", "du"},
+};
+const QString WordListFile = QStringLiteral("words.txt");
+
+// The header (entries, one information line, the Tab layout, no language
+// rules), the information line and the entries, in the ANSI code page.
+bool writeWordList(const QString& folder) {
+    if (!QDir().mkpath(folder)) return fail(QStringLiteral("%1 cannot be made").arg(folder));
+    const int count = static_cast<int>(std::size(WordListEntries));
+    QString text = QStringLiteral("%1,1,0,0\r\nEnglish - Swedish\r\n").arg(count);
+    for (const auto& [word, translation] : WordListEntries)
+        text += QString::fromUtf8(word) + u'\t' + QString::fromUtf8(translation) +
+                QStringLiteral("\r\n");
+    QFile file(folder + WordListFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(platform::toCp1252(text)) < 0)
+        return fail(QStringLiteral("%1 cannot be written").arg(folder + WordListFile));
+    return true;
+}
+
 bool writeSection(const QString& home, const BookPlan& plan, const QString& bookFolder) {
     const QString ini = paths::resolve(home + QStringLiteral("talvix.ini"));
     std::vector<std::pair<QString, QString>> keys = {
@@ -199,6 +231,12 @@ bool writeSection(const QString& home, const BookPlan& plan, const QString& book
         {QStringLiteral("XDir2"), bookfolders::dirKey(bookFolder + QStringLiteral("ex"))},
         {QStringLiteral("Exercisedir"), bookfolders::dirKey(bookFolder + QStringLiteral("cont"))},
     };
+    // The demo book has a resource folder with its word list.
+    if (plan.withPage) {
+        keys.emplace_back(QStringLiteral("Resourcedir"),
+                          bookfolders::dirKey(bookFolder + QStringLiteral("res")));
+        keys.emplace_back(QStringLiteral("Ordlista"), WordListFile);
+    }
     if (!platform::ini::hasKey(ini, plan.section, QStringLiteral("Title")))
         keys.emplace_back(QStringLiteral("Title"), plan.title);
     if (!platform::ini::write(ini, plan.section, keys))
@@ -268,6 +306,7 @@ bool writeBook(const QString& home, const BookPlan& plan) {
                      {{QStringLiteral("Put the words in place"), demoMove},
                       {QStringLiteral("Put the words in order"), demoWordOrder}})))
         return false;
+    if (plan.withPage && !writeWordList(bookFolder + QStringLiteral("res/"))) return false;
     if (plan.withChoice) {
         RegisterListRecord& r = root.children[0].children[0].children[1].record;
         const DemoPage choice = demoChoice(plan.exercises[1], r.StatID);

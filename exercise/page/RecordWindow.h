@@ -240,6 +240,9 @@ public:
     virtual void setCaption(const QString& caption) = 0;
     virtual recordwindow::WindowState WindowState() const = 0;
     virtual void setWindowState(recordwindow::WindowState state) = 0;
+    // The window's left edge on the screen (twips); 0 for a window that
+    // has no place on a screen.
+    virtual int Left() const { return 0; }
     // The window's client size in twips.
     virtual int Width() const = 0;
     virtual int Height() const = 0;

@@ -251,6 +251,10 @@ void frmRecord::setWindowState(recordwindow::WindowState state) {
     }
 }
 
+int frmRecord::Left() const {
+    return twips::fromPixels(frameGeometry().x());
+}
+
 int frmRecord::Width() const {
     return twips::fromPixels(width());
 }

@@ -155,6 +155,7 @@ public:
     void setCaption(const QString& caption) override;
     recordwindow::WindowState WindowState() const override;
     void setWindowState(recordwindow::WindowState state) override;
+    int Left() const override;
     int Width() const override;
     int Height() const override;
     void setSize(int widthTwips, int heightTwips) override;

@@ -2,7 +2,8 @@
 // What the answer box's road needs, as doubles: the window's box (a plain
 // box model), a feedback dialog that answers from a script and keeps what
 // it was handed, the control panel's extra characters, and sounds that log
-// what is played and report a sound playing for a set number of questions.
+// what is played and stopped and report a sound playing for a set number of
+// questions; the after-sound of label n is "post<n>.wav".
 // No test framework: the benchmarks use them too.
 
 #include "words/AnswerBoxModel.h"
@@ -34,6 +35,13 @@ struct AnswerBoxDoubles : IAnswerBoxWindow, IFeedbackDialog, IExtraCharacters, I
         playing = playsFor;
         return postStarts;
     }
+    bool PlayPreWord(int n) override {
+        sounds << QStringLiteral("pre %1").arg(n);
+        return preStarts;
+    }
+    QString PostWord(int n) const override { return QStringLiteral("post%1.wav").arg(n); }
+    bool Exists(const QString& file) const override { return existing.contains(file); }
+    void Stopp(int which) override { sounds << QStringLiteral("stop %1").arg(which); }
     void PlayLine(int line) override {
         sounds << QStringLiteral("line %1%2").arg(line).arg(playing > 0 ? " early" : "");
     }
@@ -63,7 +71,9 @@ struct AnswerBoxDoubles : IAnswerBoxWindow, IFeedbackDialog, IExtraCharacters, I
     QString extra;
     int16_t version = 230;
     bool postStarts = true;
-    int playsFor = 0; // questions IsPlaying2 answers true after an after-sound
+    bool preStarts = true;
+    QStringList existing; // the sound files that are there
+    int playsFor = 0;     // questions IsPlaying2 answers true after an after-sound
     int playing = 0;
     int questions = 0;
     QStringList sounds;

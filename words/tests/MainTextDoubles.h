@@ -210,6 +210,9 @@ struct MainTextParts : IWordsWindow,
     ISoundPanelPlace& Panel(int i) override { return panels.at(static_cast<size_t>(i)); }
     void Makepanel(bool column) override { log << QStringLiteral("Makepanel %1").arg(column); }
     void Positionpanel() override { log << QStringLiteral("Positionpanel"); }
+    void ButtVisible(int which, bool on) override {
+        log << QStringLiteral("ButtVisible %1 %2").arg(which).arg(on);
+    }
     void Init() override { log << QStringLiteral("Init"); }
     void setVisible(bool on) override { log << QStringLiteral("choice %1").arg(on); }
     std::unique_ptr<IDragLayout> make(Kind kind) override {

@@ -2,10 +2,15 @@
 
 #include "books/clsBook.h"
 #include "core/Globals.h"
+#include "core/IMessageDisplay.h"
 #include "core/ITexts.h"
+#include "core/clsBasicData.h"
 #include "core/windows/clsGeneralWindows.h"
+#include "exercise/page/RecordWindow.h"
+#include "platform/BgrColour.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
+#include "words/WordListPlaces.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -15,8 +20,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 namespace talvix {
 
@@ -24,18 +31,43 @@ namespace {
 
 constexpr int TextWordList = 1410;
 constexpr int TextNotCorrect = 4700;
+// The instruction text of the word list (the texts library's getRTF).
+QString instructionText() {
+    return QStringLiteral("Ordlista");
+}
 constexpr int CompactHeight = 500; // twips
+
+namespace twips = platform::twips;
+
+// The controls' places as the window is designed (twips of its client
+// area); the top row's left edges and widths follow its width.
+struct DesignPlace {
+    const char* name;
+    int left, top, width, height;
+};
+constexpr DesignPlace designPlaces[] = {
+    {"Text1", 60, 60, 3600, 345},       {"lblTrans", 60, 75, 3600, 315},
+    {"cmdGranska", 6105, 60, 450, 345}, {"cmdStäng", 6630, 60, 450, 345},
+    {"Label1", 60, 480, 6960, 585},     {"List1", 60, 1140, 6570, 3300},
+    {"FrmWord", 60, 4500, 5400, 1200},  {"cmdInfo", 5580, 4560, 450, 345},
+};
+constexpr int DesignWidth = 7200;
+constexpr int DesignHeight = 5760;
+
+void place(QWidget* control, const DesignPlace& p) {
+    if (control)
+        control->setGeometry(twips::toPixels(p.left), twips::toPixels(p.top),
+                             twips::toPixels(p.width), twips::toPixels(p.height));
+}
 
 } // namespace
 
 WList::WList(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("WList"));
-    auto* top = new QVBoxLayout(this);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    top->addWidget(Label1);
-    auto* bar = new QHBoxLayout;
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     lblTrans = new QLabel(this);
@@ -47,17 +79,10 @@ WList::WList(QWidget* parent) : QDialog(parent) {
     cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
     cmdStäng = new QPushButton(QStringLiteral("X"), this);
     cmdStäng->setObjectName(QStringLiteral("cmdStäng"));
-    bar->addWidget(Text1, 1);
-    bar->addWidget(lblTrans, 1);
-    bar->addWidget(cmdGranska);
-    bar->addWidget(cmdInfo);
-    bar->addWidget(cmdStäng);
-    top->addLayout(bar);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(QFont(QStringLiteral("Monospace")));
     List1->setContextMenuPolicy(Qt::CustomContextMenu);
-    top->addWidget(List1, 1);
     FrmWord = new QFrame(this);
     FrmWord->setObjectName(QStringLiteral("FrmWord"));
     auto* edit = new QGridLayout(FrmWord);
@@ -76,7 +101,8 @@ WList::WList(QWidget* parent) : QDialog(parent) {
     edit->addWidget(label5, 1, 0);
     edit->addWidget(txBetyd, 1, 1);
     edit->addWidget(cmdSaveWord, 2, 1);
-    top->addWidget(FrmWord);
+    for (const DesignPlace& p : designPlaces)
+        place(findChild<QWidget*>(QString::fromUtf8(p.name)), p);
     mnuEdit = new QMenu(this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     QAction* change = mnuEdit->addAction(QStringLiteral("Ändra"));
@@ -92,8 +118,9 @@ WList::WList(QWidget* parent) : QDialog(parent) {
     connect(erase, &QAction::triggered, this, [this] { mnuTaBort_Click(); });
     connect(cmdSaveWord, &QPushButton::clicked, this, [this] { cmdSaveWord_Click(); });
     connect(cmdGranska, &QPushButton::clicked, this, [this] { cmdGranska_Click(); });
+    connect(cmdInfo, &QPushButton::clicked, this, [this] { cmdInfo_Click(); });
     connect(cmdStäng, &QPushButton::clicked, this, [this] { cmdStäng_Click(); });
-    resize(480, 420);
+    resize(twips::toPixels(DesignWidth), twips::toPixels(DesignHeight));
 }
 
 bool WList::bookList() const {
@@ -110,6 +137,7 @@ void WList::OnTop(bool on) {
 
 void WList::Init(bool show) {
     setWindowTitle(the::texts().tx(TextWordList));
+    placeTopRow();
     if (wfil.isEmpty()) {
         wfil = the::book().ordlista();
         FrmWord->hide();
@@ -144,9 +172,9 @@ void WList::compress() {
         fullSize_ = size();
         fullCaption_ = windowTitle();
     }
-    setWindowTitle(QString());
     Compressed = true;
-    resize(width(), platform::twips::toPixels(CompactHeight));
+    setCaption(QString());
+    resize(width(), twips::toPixels(CompactHeight));
 }
 
 void WList::showBookListAt(const QString& key) {
@@ -157,6 +185,9 @@ void WList::showBookListAt(const QString& key) {
     lblTrans->clear();
     if (Compressed) cmdGranska_Click();
     Text1->setText(key);
+    // Shown already beside a word, it would not become modal, and the
+    // dialog that opened it would keep every click from it.
+    if (isVisible()) hide();
     exec();
 }
 
@@ -211,11 +242,12 @@ void WList::cmdGranska_Click() {
         lblTrans->hide();
         List1->show();
         if (fullSize_.isValid()) resize(fullSize_);
-        setWindowTitle(fullCaption_);
         Compressed = false;
+        setCaption(fullCaption_);
         Text1->setText(lblTrans->text());
     } else {
         compress();
+        SetLabelNr(labelnr);
     }
 }
 
@@ -228,6 +260,85 @@ void WList::cmdStäng_Click() {
 void WList::closeEvent(QCloseEvent* event) {
     cmdStäng_Click();
     event->ignore();
+}
+
+void WList::reject() {
+    cmdStäng_Click();
+}
+
+void WList::SetLabelNr(int i) {
+    labelnr = i;
+    IRecordWindow& window = the::recordWindow();
+    const IRecordControl& label = window.control(recordwindow::Ctl::Label1, i);
+    if (!Compressed) {
+        Text1->show();
+        Text1->setText(label.Caption());
+        return;
+    }
+    lblTrans->setText(list_.GetTranslation(label.Caption()));
+    const QRect frame = frameGeometry();
+    const WordListPlaces::Bar bar = WordListPlaces::beside(
+        window.Left(), label.Left(), label.Top(), label.Width(), twips::fromPixels(frame.width()),
+        twips::fromPixels(frame.height()), the::basicData().sw);
+    setCaption(bar.titled ? fullCaption_ : QString());
+    move(twips::toPixels(bar.left), twips::toPixels(bar.top));
+}
+
+// The compact bar without a caption has no title bar either; with one, and
+// as the full list, the window has its frame.
+void WList::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+    const bool frameless = Compressed && caption.isEmpty();
+    Qt::WindowFlags flags = windowFlags();
+    if (flags.testFlag(Qt::FramelessWindowHint) == frameless) return;
+    flags.setFlag(Qt::FramelessWindowHint, frameless);
+    if (QWindow* window = windowHandle()) {
+        overrideWindowFlags(flags);
+        window->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
+}
+
+int32_t WList::colour() const {
+    return platform::toBgr(palette().color(QPalette::Window));
+}
+
+void WList::cmdInfo_Click() {
+    if (IMessageDisplay* display = the::display())
+        display->ShowRTF(the::texts().getRTF(instructionText()), windowTitle(), colour(), true);
+}
+
+void WList::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || FrmWord->isHidden())
+        return;
+    if (IMessageDisplay* display = the::display())
+        display->UpdateRTF(the::texts().getRTF(instructionText()), windowTitle(), colour());
+}
+
+void WList::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (isMaximized()) showNormal();
+    QDialog::mouseDoubleClickEvent(event);
+}
+
+void WList::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    placeTopRow();
+}
+
+// The close button at the right edge, the compact/full button left of it,
+// the translation and the list as wide as the room left of them.
+void WList::placeTopRow() {
+    const WordListPlaces::Controls c = WordListPlaces::resized(
+        twips::fromPixels(width()), twips::fromPixels(cmdStäng->width()),
+        twips::fromPixels(cmdGranska->width()), twips::fromPixels(lblTrans->x()),
+        twips::fromPixels(List1->x()), the::basicData().space, Compressed);
+    cmdStäng->move(twips::toPixels(c.closeLeft), cmdStäng->y());
+    cmdGranska->move(twips::toPixels(c.toggleLeft), cmdGranska->y());
+    if (c.translationWidth)
+        lblTrans->resize(twips::toPixels(*c.translationWidth), lblTrans->height());
+    if (c.listWidth) List1->resize(std::max(0, twips::toPixels(*c.listWidth)), List1->height());
 }
 
 } // namespace talvix

@@ -6,13 +6,16 @@
 // read-only and never written; any other file gets the editing frame
 // FrmWord (txMålspråk, txBetyd, cmdSaveWord) and the list's menu mnuEdit
 // (mnuEditItem, mnuTaBort), and is saved when the close button closes it.
-// Closing the book's list only hides it.
+// Closing the book's list only hides it. Shown by a Shift-press on a word,
+// the compact bar stands beside the word (SetLabelNr); the controls of the
+// top row follow the window's width (words/WordListPlaces.h).
 
 #ifndef Q_MOC_RUN
 #include "words/WordList.h"
 #endif
 
 #include <QDialog>
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;
@@ -31,19 +34,26 @@ public:
 
     // Loads wfil (the book's list when wfil is empty); with show the
     // window becomes the compact bar.
-    void Init(bool show);
+    void Init(bool show) override;
     // Shows the book's list modally with key in the search box, in full.
     void showBookListAt(const QString& key);
+    // Word label i of the exercise window (the::recordWindow()): in the
+    // compact bar its translation, the bar right of the label; in the full
+    // list its caption in the search box.
+    void SetLabelNr(int i) override;
 
     // IWordListWindow
     bool isOpen() const override { return isVisible(); }
     void OnTop(bool on) override;
     void Hide() override { hide(); }
+    void Show() override { show(); }
+    QString listFile() const override { return wfil; }
+    void setListFile(const QString& path) override { wfil = path; }
 
     QString wfil;
     bool Compressed = false;
     int labelnr = 0;
-    bool Toppad() const;
+    bool Toppad() const override;
 
     const WordList& list() const { return list_; }
     WordList& list() { return list_; }
@@ -69,15 +79,28 @@ public:
     void cmdSaveWord_Click();
     void cmdGranska_Click();
     void cmdStäng_Click();
+    // The instruction text of the word list in the message display's
+    // window, top-most, with this window's caption and colour; while the
+    // editing frame shows, activating the window brings the text up to
+    // date there.
+    void cmdInfo_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc closes the window as its close button does.
+    void reject() override;
+    void changeEvent(QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool bookList() const;
     void fillList();
     void compress();
     void noSelection();
+    void placeTopRow();
+    void setCaption(const QString& caption);
+    int32_t colour() const;
 
     WordList list_;
     int editIndex_ = 0;

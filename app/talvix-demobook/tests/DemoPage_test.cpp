@@ -20,6 +20,7 @@
 #include "sound/ExerciseSoundFiles.h"
 #include "sound/Mp3Convert.h"
 #include "sound/WaveFile.h"
+#include "words/WordList.h"
 #include "words/frmRtfScale.h"
 
 #include <QDir>
@@ -347,6 +348,28 @@ TEST_F(DemoPageTest, DrawsOnTheExerciseWindow) {
     EXPECT_FALSE(box.Visible());
     EXPECT_TRUE(window.control(Ctl::Picture4).Visible());
     EXPECT_TRUE(window.grab().save(folder + "/DemoPage_plain.png"));
+}
+
+// The demo book names its word list in its resource folder; the list is in
+// the order of its keys, so that every word of it finds its own entry, and
+// the words of the book's texts have their translations.
+TEST_F(DemoPageTest, DemoBookHasAWordListOfItsWords) {
+    writeBooks();
+    ASSERT_TRUE(the::book().SetSection("Demo"));
+    const QString path = the::book().ordlista();
+    ASSERT_FALSE(path.isEmpty());
+    WordList list;
+    ASSERT_EQ(list.read(path), WordList::Read::Ok);
+    ASSERT_GT(list.EntryCount(), 10);
+    for (int k = 1; k <= list.EntryCount(); ++k) {
+        SCOPED_TRACE(list.Keys(k).toStdString());
+        EXPECT_EQ(list.GetTranslation(list.Keys(k)), list.entry(k - 1).second);
+    }
+    EXPECT_EQ(list.GetTranslation("Good"), QString::fromUtf8("god"));
+    EXPECT_EQ(list.GetTranslation("morning"), QString::fromUtf8("morgon"));
+    EXPECT_EQ(list.GetTranslation("near"), QString::fromUtf8("nära"));
+    EXPECT_TRUE(the::book().SetSection("Travel"));
+    EXPECT_EQ(the::book().ordlista(), "");
 }
 
 } // namespace
