@@ -18,6 +18,7 @@
 #include "exercise/windows/TextPageTools.h"
 #include "notbuilt/DragLayouts.h"
 #include "notbuilt/Intonation.h"
+#include "notbuilt/PaneFrames.h"
 #include "notbuilt/Panes.h"
 #include "notbuilt/PictureWindow.h"
 #include "notbuilt/Results.h"
@@ -59,6 +60,7 @@ struct Program {
     // Parts still to come, one object each.
     notbuilt::DragLayouts dragLayouts;
     notbuilt::Panes panes;
+    notbuilt::PaneFrames paneFrames;
     notbuilt::Results results;
     notbuilt::Intonation intonation;
     notbuilt::PictureWindow pictureWindow;

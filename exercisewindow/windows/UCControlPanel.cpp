@@ -430,6 +430,13 @@ bool UCControlPanel::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
+void UCControlPanel::mousePressEvent(QMouseEvent* event) {
+    const QPointF at = event->position() * twips::PerPixel;
+    emit MouseDown(buttonOf(event->button()), shiftOf(event->modifiers()),
+                   static_cast<float>(at.x()), static_cast<float>(at.y()));
+    QFrame::mousePressEvent(event);
+}
+
 void UCControlPanel::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position() * twips::PerPixel;
     emit MouseMove(buttonOf(event->buttons()), shiftOf(event->modifiers()),
