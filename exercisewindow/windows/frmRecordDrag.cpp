@@ -188,6 +188,8 @@ bool frmRecord::dragEvent(QObject* watched, QEvent* event) {
         type != QEvent::MouseButtonRelease)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
+    // The press that began a drag is forgotten with its release.
+    if (type == QEvent::MouseButtonRelease) pressedAt_ = QPoint();
     if (type != QEvent::MouseButtonPress && drag_->dragged()) return dragMouse(mouse);
     if (watched == canvas_) return backgroundEvent(mouse);
     auto* w = qobject_cast<QWidget*>(watched);

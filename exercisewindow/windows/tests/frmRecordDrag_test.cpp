@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace talvix {
@@ -147,6 +148,26 @@ INSTANTIATE_TEST_SUITE_P(
         WordDropRow{"wordOrder", {.ordFöljd = true, .ordFöljdWord = -1}, "CheckDrag Ordföljd 2"},
         WordDropRow{"wordOrderNotChecked", {.ordFöljd = true, .ordFöljdWord = 1}, ""}),
     test::RowName());
+
+// Through the window system, as a real mouse: the press goes to the label
+// under it, which then gets every move and the release.
+TEST_F(RecordDragWindowTest, ARealMouseDragsTheWordFromThePressToTheRelease) {
+    world.ex = {.flytt = true, .hjälp = true};
+    showLabel(6, 1500, 1500); // at (100, 100) pixels
+    QWindow* screen = window().windowHandle();
+    ASSERT_NE(screen, nullptr);
+    const auto at = [](QPoint windowPixels) {
+        return window().mapTo(window().window(), windowPixels);
+    };
+    QTest::mousePress(screen, Qt::LeftButton, {}, at({105, 104}));
+    QTest::mouseMove(screen, at({205, 154}));
+    QTest::mouseMove(screen, at({305, 204}));
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, at({405, 254}));
+    EXPECT_EQ(label(6).Left(), 400 * 15);
+    EXPECT_EQ(label(6).Top(), 250 * 15);
+    EXPECT_EQ(world.log, QStringList{QStringLiteral("CheckDrag Flytt 6")});
+    EXPECT_FALSE(window().drag().dragged());
+}
 
 TEST_F(RecordDragWindowTest, AWordDroppedOnAnotherLandsRelativeToIt) {
     world.ex = {.kombi = true, .hjälp = true};
