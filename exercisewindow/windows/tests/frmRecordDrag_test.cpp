@@ -286,6 +286,24 @@ TEST_F(RecordDragWindowTest, DesignModeHandsThePageToTheDesignerAndNeverChecks) 
     EXPECT_TRUE(world.log.isEmpty());
 }
 
+// Outside design mode a press on the page goes on to the window's own
+// handling (the multiple-choice control's hot spot).
+TEST_F(RecordDragWindowTest, OutsideDesignModeThePageKeepsItsPresses) {
+    struct Presses : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseButtonPress) ++count;
+            return false;
+        }
+        int count = 0;
+    } presses;
+    window().installEventFilter(&presses);
+    QTest::mousePress(&window().canvas(), Qt::LeftButton, {}, QPoint(10, 20));
+    QTest::mouseRelease(&window().canvas(), Qt::LeftButton, {}, QPoint(10, 20));
+    window().removeEventFilter(&presses);
+    EXPECT_EQ(presses.count, 1);
+    EXPECT_TRUE(world.log.isEmpty());
+}
+
 TEST_F(RecordDragWindowTest, PictureAndFrameEditingShowPointersAndSizes) {
     window().setHotspot(true);
     IRecordControl& picture = window().control(Ctl::Image1, 0);
