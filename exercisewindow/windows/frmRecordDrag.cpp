@@ -2,6 +2,7 @@
 // RecordDrag (exercisewindow/RecordDrag.h), and the word labels' presses and
 // moves handed to the main text.
 #include "exercise/needs/MainText.h"
+#include "exercisewindow/windows/MouseCodes.h"
 #include "exercisewindow/windows/PageCanvas.h"
 #include "exercisewindow/windows/RecordControl.h"
 #include "exercisewindow/windows/UCControlPanel.h"
@@ -19,15 +20,9 @@ namespace twips = platform::twips;
 
 namespace {
 
-// The mouse buttons as the events give them: 1 left, 2 right, 4 middle.
-int16_t buttonsOf(Qt::MouseButtons buttons) {
-    return static_cast<int16_t>((buttons & Qt::LeftButton ? 1 : 0) |
-                                (buttons & Qt::RightButton ? 2 : 0) |
-                                (buttons & Qt::MiddleButton ? 4 : 0));
-}
-
+// The buttons held during a move, else the button pressed or let go.
 int16_t buttonOf(const QMouseEvent& event) {
-    return buttonsOf(event.type() == QEvent::MouseMove ? event.buttons() : event.button());
+    return mouseButtons(event.type() == QEvent::MouseMove ? event.buttons() : event.button());
 }
 
 // Twips of a point in a widget's pixels.
@@ -207,7 +202,7 @@ bool frmRecord::controlEvent(DragControl c, QMouseEvent* event) {
     const float x = static_cast<float>(at.x());
     const float y = static_cast<float>(at.y());
     const int16_t button = buttonOf(*event);
-    const int16_t shift = windowShift(event->modifiers());
+    const int16_t shift = mouseShift(event->modifiers());
     const bool press = type == QEvent::MouseButtonPress;
     const bool wasDragging = drag_->dragged().has_value();
     inPress_ = press;
@@ -262,7 +257,7 @@ bool frmRecord::backgroundEvent(QMouseEvent* event) {
     const float x = static_cast<float>(at.x());
     const float y = static_cast<float>(at.y());
     const int16_t button = buttonOf(*event);
-    const int16_t shift = windowShift(event->modifiers());
+    const int16_t shift = mouseShift(event->modifiers());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         return drag_->windowMouseDown(button, shift, x, y);
