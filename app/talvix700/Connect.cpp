@@ -1,4 +1,5 @@
 #include "Connect.h"
+#include "DragWorld.h"
 
 #include "books/BookIni.h"
 #include "books/DesignerBook.h"
@@ -351,6 +352,7 @@ struct Program::Own {
     std::unique_ptr<PanelCharacters> panelCharacters;
     std::unique_ptr<ChoiceExercise> choiceExercise;
     std::unique_ptr<RecordKeyWorld> keyWorld;
+    std::unique_ptr<DragWorld> dragWorld;
     std::unique_ptr<WList> wordList;
     std::unique_ptr<WList> portfolioWordList;
     std::unique_ptr<FeedbackDialog> feedbackDialog;
@@ -465,6 +467,9 @@ void connect(Program& program) {
     // The window's function and arrow keys.
     program.own->keyWorld = std::make_unique<RecordKeyWorld>(record, program.mainText);
     record.setKeyWorld(program.own->keyWorld.get());
+    // The window's drags: the exercise, its layouts, the designer, the panes.
+    program.own->dragWorld = std::make_unique<DragWorld>(program.mainText, program.paneFrames);
+    record.setDragWorld(program.own->dragWorld.get());
 
     // The pupil register, the log-in and the pupil's session.
     parts.pupils.connect(the::pupils());

@@ -17,6 +17,7 @@
 #include "exercise/windows/QtDocumentPrinter.h"
 #include "exercise/windows/TextPageTools.h"
 #include "notbuilt/Intonation.h"
+#include "notbuilt/PaneFrames.h"
 #include "notbuilt/Panes.h"
 #include "notbuilt/PictureWindow.h"
 #include "notbuilt/Results.h"
@@ -58,6 +59,7 @@ struct Program {
     // Parts still to come, one object each (the drag layouts still to come
     // are made by the factory of drag layouts, Connect.cpp).
     notbuilt::Panes panes;
+    notbuilt::PaneFrames paneFrames;
     notbuilt::Results results;
     notbuilt::Intonation intonation;
     notbuilt::PictureWindow pictureWindow;

@@ -446,6 +446,7 @@ void readBack(const RecordBuffer& b, ExerciseHeaderRecord& r) {
     r.wndHeight = b.i16(off::wndHeight);
     r.wndWidth = b.i16(off::wndWidth);
     r.OrdFöljd = flag(b, off::OrdFöljd);
+    if (const int16_t word = b.i16(off::OrdFöljd); word != -1) r.OrdFöljdOther = word;
     r.Cleared893 = b.i16(off::Cleared893);
     r.Klickreaktion = b.i16(off::Klickreaktion);
     r.Browser = b.i16(off::Browser);

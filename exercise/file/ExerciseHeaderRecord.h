@@ -152,6 +152,11 @@ struct ExerciseHeaderRecord {
     int16_t wndHeight = 0;
     int16_t wndWidth = 0;
     bool OrdFöljd = false;
+    // The word-order field when the file held a non-zero value other than
+    // -1 there (0 otherwise): such an exercise is a word-order exercise
+    // whose dropped words are not checked. Only read: a save writes the
+    // flag as -1 or 0.
+    int16_t OrdFöljdOther = 0;
     int16_t Cleared893 = 0; // 0 in a made or upgraded exercise, otherwise kept
     int16_t Klickreaktion = 0;
     int16_t Browser = 0;

@@ -75,6 +75,9 @@ public:
     // Set only by the outside designer while an author edits the page; not
     // 0: controls can be dragged with another mouse button than the left.
     int16_t EditMode = 0;
+    // Set only by the outside designer while it edits the page (design
+    // mode): the window hands the page's mouse events to the designer.
+    bool Designer = false;
 
     // The owning exercise (kept, not owned); the slots' elements read its
     // data.

@@ -339,6 +339,24 @@ TEST(ExerciseHeaderRecordTest, FlagsReadAsNonZeroAndWrittenMinusOneOrZero) {
     }
 }
 
+// The word-order field keeps a value other than -1 as read: such an
+// exercise is one of word order whose drops are not checked.
+TEST(ExerciseHeaderRecordTest, WordOrderFieldKeepsAnOtherValueAsRead) {
+    const struct {
+        int16_t stored;
+        bool on;
+        int16_t other;
+    } cases[] = {{0, false, 0}, {-1, true, 0}, {1, true, 1}, {-2, true, -2}};
+    for (const auto& c : cases) {
+        QByteArray bytes = H().toBytes();
+        bytes.replace(891, 2, le16(c.stored));
+        const auto h = H::fromBytes(bytes);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->OrdFöljd, c.on) << c.stored;
+        EXPECT_EQ(h->OrdFöljdOther, c.other) << c.stored;
+    }
+}
+
 // A data file too short to hold the record is refused rather than read
 // with made-up values; a longer one gives the record at its start.
 TEST(ExerciseHeaderRecordTest, ShortInputRefused) {

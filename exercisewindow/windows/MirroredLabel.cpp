@@ -117,4 +117,8 @@ void MirroredLabel::ZOrder() {
     widget_.ZOrder();
 }
 
+void MirroredLabel::Drag() {
+    widget_.Drag();
+}
+
 } // namespace talvix

@@ -59,6 +59,7 @@ public:
     void setTextRTF(const QByteArray&) override {}
     QTextDocument* document() override { return nullptr; }
     void ZOrder() override;
+    void Drag() override;
 
 private:
     // The model's size on the widget.

@@ -309,6 +309,10 @@ QTextDocument* RecordControl::document() {
     return box ? box->document() : nullptr;
 }
 
+void RecordControl::Drag() {
+    if (dragStart_) dragStart_();
+}
+
 void RecordControl::ZOrder() {
     widget_->raise();
 }

@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -68,6 +69,9 @@ public:
     void setTextRTF(const QByteArray& rtf) override;
     QTextDocument* document() override;
     void ZOrder() override;
+    // Drag tells the window that the control begins dragging.
+    void Drag() override;
+    void setDragStart(std::function<void()> start) { dragStart_ = std::move(start); }
     QImage Picture() const override;
     void setPicture(const QImage& picture) override;
     IPageSurface* surface() override;
@@ -85,6 +89,7 @@ private:
     QImage picture_;
     std::unique_ptr<BoxSurface> surface_;
     IRecordControl* content_ = nullptr;
+    std::function<void()> dragStart_;
 };
 
 } // namespace talvix

@@ -1,4 +1,5 @@
 #include "exercisewindow/windows/UCControlPanel.h"
+#include "exercisewindow/windows/MouseCodes.h"
 
 #include "core/Globals.h"
 #include "core/ITexts.h"
@@ -47,16 +48,6 @@ QRect pixels(const panellayout::Box& b) {
 // QPainter::drawPie.
 int sixteenths(double radians) {
     return static_cast<int>(std::lround(radians * 180.0 / ScorePie::Pi * 16.0));
-}
-
-int shiftOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
-
-int buttonOf(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-           (b & Qt::MiddleButton ? 4 : 0);
 }
 
 const char* itemName(Item item) {
@@ -430,17 +421,24 @@ bool UCControlPanel::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
+void UCControlPanel::mousePressEvent(QMouseEvent* event) {
+    const QPointF at = event->position() * twips::PerPixel;
+    emit MouseDown(mouseButtons(event->button()), mouseShift(event->modifiers()),
+                   static_cast<float>(at.x()), static_cast<float>(at.y()));
+    QFrame::mousePressEvent(event);
+}
+
 void UCControlPanel::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position() * twips::PerPixel;
-    emit MouseMove(buttonOf(event->buttons()), shiftOf(event->modifiers()),
+    emit MouseMove(mouseButtons(event->buttons()), mouseShift(event->modifiers()),
                    static_cast<float>(at.x()), static_cast<float>(at.y()));
     QFrame::mouseMoveEvent(event);
 }
 
 void UCControlPanel::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF at = event->position() * twips::PerPixel;
-    emit MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()), static_cast<float>(at.x()),
-                 static_cast<float>(at.y()));
+    emit MouseUp(mouseButtons(event->button()), mouseShift(event->modifiers()),
+                 static_cast<float>(at.x()), static_cast<float>(at.y()));
     QFrame::mouseReleaseEvent(event);
 }
 

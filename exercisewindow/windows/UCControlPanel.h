@@ -10,9 +10,9 @@
 //
 // It is the panel every part reaches: the exercise model
 // (IRecordControlPanel), the score counters (IScorePanel), the log-in
-// (IPupilControlPanel), the main text (IControlPanelLayout). Mouse moves
-// and releases on its own surface are passed on (MouseMove, MouseUp);
-// MouseDown is declared and never raised.
+// (IPupilControlPanel), the main text (IControlPanelLayout). Mouse presses,
+// moves and releases on its own surface are passed on (MouseDown,
+// MouseMove, MouseUp; twips inside the panel).
 
 #ifndef Q_MOC_RUN
 #include "exercise/page/RecordWindow.h"
@@ -103,6 +103,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -89,7 +89,8 @@ private:
     frmRecord& window_;
 };
 
-frmRecord::frmRecord() : labels_(std::make_unique<Labels>(*this)) {
+frmRecord::frmRecord()
+    : labels_(std::make_unique<Labels>(*this)), drag_(std::make_unique<RecordDrag>(*this)) {
     setObjectName(QStringLiteral("frmRecord"));
     canvas_ = new PageCanvas(this);
     canvas_->resize(canvas_->sizePixels());
@@ -98,6 +99,7 @@ frmRecord::frmRecord() : labels_(std::make_unique<Labels>(*this)) {
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     for (int c = 0; c < recordwindow::CtlCount; ++c)
         control(static_cast<Ctl>(c), 0);
+    watchPage();
 }
 
 frmRecord::~frmRecord() {
@@ -146,6 +148,7 @@ QWidget* frmRecord::makeWidget(Ctl ctl, int index) {
     }
     widget->setObjectName(recordwindow::objectName(ctl, index));
     wire(ctl, index, widget);
+    watchForDrag(ctl, index, widget);
     return widget;
 }
 
@@ -176,6 +179,7 @@ IRecordControl& frmRecord::control(Ctl ctl, int index) {
         const int made = static_cast<int>(elements.size());
         QWidget* widget = makeWidget(ctl, made);
         auto control = std::make_unique<RecordControl>(widget, isPictureBox(ctl));
+        control->setDragStart([this, ctl, made] { dragBegun(ctl, made); });
         if (made == 0) {
             const recordlayout::Place place = recordlayout::designedPlace(ctl);
             control->Move(place.left, place.top, place.width, place.height);
@@ -376,7 +380,7 @@ void frmRecord::InitFrmRecord() {
     goOn.setToolTip(texts.tx(TextGoOnTip));
     panel_->setToolTip(texts.tx(TextPanelTip));
     buttonTextBox_ = Ctl::rtfBox2;
-    dragIndex_ = -1;
+    drag_->DragIndex = -1;
 }
 
 QString frmRecord::answerBoxTip(const QString& text) {
@@ -633,6 +637,7 @@ void frmRecord::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
+    if (dragEvent(watched, event)) return true;
     auto* text1 = static_cast<QTextEdit*>(widget(Ctl::Text1));
     if (event->type() == QEvent::KeyPress && watched == text1) {
         auto* key = static_cast<QKeyEvent*>(event);

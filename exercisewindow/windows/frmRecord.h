@@ -37,6 +37,14 @@
 // answer box's tooltip follows its text; Timer1 stops the media-player
 // pane at its stop position, and the panes' controls' events come to
 // BrowsTalv_ObjectEvent and MPlayerCtl_ObjectEvent.
+//
+// Drags (frmRecordDrag.cpp): a press and a move on a word label go to the
+// main text (Label1_MouseDown, Label1_MouseMove); a control that begins
+// dragging (IRecordControl::Drag, the control panel's right button, the
+// editing of pictures, pane frames and the intro button) follows the mouse
+// and is dropped where the button is let go, by the rules of RecordDrag.
+// While the page's designer works, presses, moves and releases on the
+// page go to it instead.
 
 // moc reads no further than it must: the program's names are not all ASCII.
 #ifndef Q_MOC_RUN
@@ -45,6 +53,7 @@
 #include "exercise/needs/Window.h"
 #include "exercise/page/RecordWindow.h"
 #include "exercisewindow/PaneEvents.h"
+#include "exercisewindow/RecordDrag.h"
 #include "exercisewindow/RecordKeys.h"
 #include "words/AnswerBoxModel.h"
 #include "words/AnswerBoxNeeds.h"
@@ -52,11 +61,13 @@
 #endif
 
 #include <QKeyEvent>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace talvix {
@@ -107,17 +118,22 @@ public:
     bool NoLabelToolTip() const override { return noLabelToolTip_; }
     void setNoLabelToolTip(bool on) override { noLabelToolTip_ = on; }
 
-    // The drag and answer-box state the other parts share.
-    int16_t dragposX() const { return dragposX_; }
-    void setDragposX(int16_t value) { dragposX_ = value; }
-    int16_t dragposY() const { return dragposY_; }
-    void setDragposY(int16_t value) { dragposY_ = value; }
+    // The drag and answer-box state the other parts share (the rules of
+    // the drags: RecordDrag, held by the window).
+    int16_t dragposX() const;
+    void setDragposX(int16_t value);
+    int16_t dragposY() const;
+    void setDragposY(int16_t value);
     // Word number - 1 of the word label being dragged; -1 none.
-    int16_t DragIndex() const { return dragIndex_; }
-    void setDragIndex(int16_t value) { dragIndex_ = value; }
+    int16_t DragIndex() const;
+    void setDragIndex(int16_t value);
     // Picture layout mode.
-    bool Hotspot() const { return hotspot_; }
-    void setHotspot(bool on) { hotspot_ = on; }
+    bool Hotspot() const;
+    void setHotspot(bool on);
+    // What the drags reach beyond the window (the exercise, its layouts,
+    // the designer, the panes); nullptr: nothing beyond the window.
+    void setDragWorld(IDragWorld* world);
+    RecordDrag& drag() { return *drag_; }
     // The word the answer box serves (from 1).
     int16_t EdOrdNr() const;
     void setEdOrdNr(int16_t word);
@@ -223,6 +239,19 @@ private:
     bool answerKey(QKeyEvent* event);
     // A key for the key map; true when it took the key.
     bool mappedKey(QKeyEvent* event, bool inAnswerBox);
+    // The drags (frmRecordDrag.cpp): the events of the controls that take
+    // part, the control under a point of the window and its place in it.
+    void watchForDrag(recordwindow::Ctl ctl, int index, QWidget* widget);
+    void watchPage();
+    void dragBegun(recordwindow::Ctl ctl, int index);
+    void firstDragOver();
+    bool dragEvent(QObject* watched, QEvent* event);
+    bool dragMouse(QMouseEvent* event);
+    bool controlEvent(DragControl control, QMouseEvent* event);
+    bool backgroundEvent(QMouseEvent* event);
+    std::optional<DragControl> controlOf(const QWidget* widget) const;
+    QWidget* controlUnder(QPoint windowPixels) const;
+    void showPointer(DragControl control, int16_t pointer);
 
     PageCanvas* canvas_ = nullptr;
     UCControlPanel* panel_ = nullptr;
@@ -237,10 +266,12 @@ private:
     IMainText* maintext_ = nullptr;
     bool noLabelToolTip_ = false;
     AnswerBox* answerBox_ = nullptr;
-    int16_t dragposX_ = 0;
-    int16_t dragposY_ = 0;
-    int16_t dragIndex_ = -1;
-    bool hotspot_ = false;
+    std::unique_ptr<RecordDrag> drag_;
+    // Where the last press on a watched control was (global pixels): a drag
+    // it begins is first dragged over that point.
+    QPoint pressedAt_;
+    bool inPress_ = false;
+    bool firstDragOverDue_ = false;
     bool scaled_ = false;
     std::unique_ptr<RecordKeys> keys_;
     QTimer timer1_;
