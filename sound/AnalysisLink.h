@@ -34,6 +34,7 @@ class AnalysisLink : public QObject, public ISoundPanelAnalysis {
     Q_PROPERTY(int Strof READ Strof WRITE setStrof)
     Q_PROPERTY(int Scopecontrol READ Scopecontrol WRITE setScopecontrol)
     Q_PROPERTY(bool ScopeLic READ enabled WRITE setScopeLic)
+    Q_PROPERTY(QObject* component READ component)
 
 public:
     static constexpr int16_t DefaultWord = 247;

@@ -10,6 +10,7 @@
 // the part will be: landing the part replaces that object's type in
 // Program and deletes its file.
 
+#include "AnalysisLinks.h"
 #include "SoundPanels.h"
 #include "books/windows/TitleWindow.h"
 #include "exercise/page/ButtonClick.h"
@@ -17,9 +18,7 @@
 #include "exercise/windows/QtDocumentPrinter.h"
 #include "exercise/windows/TextPageTools.h"
 #include "notbuilt/DragLayouts.h"
-#include "notbuilt/Intonation.h"
 #include "notbuilt/Panes.h"
-#include "notbuilt/PictureWindow.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/SoundPanelLinks.h"
 #include "pupils/windows/FrmSchool.h"
@@ -55,15 +54,12 @@ struct Program {
     frmElevEgenskaperDialog visibleBooks;
     FrmSchoolInstance teacherRegisterWindow;
     frmStudentPage studentPage;
+    AnalysisLinks links;
 
     // Parts still to come, one object each.
     notbuilt::DragLayouts dragLayouts;
     notbuilt::Panes panes;
     notbuilt::Results results;
-    notbuilt::Intonation intonation;
-    notbuilt::PictureWindow pictureWindow;
-    notbuilt::AnalysisLink kerrowin{"intonation display"};
-    notbuilt::AnalysisLink oxmere{"outside speech analysis"};
     notbuilt::PanelDesigner panelDesigner;
 };
 
