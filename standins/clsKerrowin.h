@@ -12,13 +12,11 @@
 
 #include "core/IKerrowin.h"
 #include "core/clsSystem.h"
-#include "standins/StandIn.h"
-
-#include <array>
+#include "standins/SignalStandIn.h"
 
 namespace talvix::standins {
 
-class clsKerrowin : public StandIn, public IKerrowin {
+class clsKerrowin : public SignalStandIn, public IKerrowin {
     Q_OBJECT
     Q_INTERFACES(talvix::IKerrowin)
     Q_PROPERTY(QObject* Mess READ Mess WRITE setMess)
@@ -36,7 +34,7 @@ public:
     static constexpr int OwnVersion = clsSystem::ProgramVersion;
     static inline const QString PathNote =
         QStringLiteral("Stand-in without intonation display, in ");
-    clsKerrowin() : StandIn(ProgId, OwnVersion, PathNote) {}
+    clsKerrowin() : SignalStandIn(ProgId, OwnVersion, PathNote) {}
 
     QObject* Mess() const { return mess_; }
     QObject* ljud() const { return ljud_; }
@@ -58,24 +56,18 @@ public:
     int16_t Score() const override { return score_; }
     void setScore(int16_t score) override { score_ = score; }
 
-    Q_INVOKABLE QString signalfile(int i) const { return valid(i) ? files_[i - 1] : QString(); }
-    Q_INVOKABLE float signalstart(int i) const { return valid(i) ? starts_[i - 1] : 0.0f; }
-    Q_INVOKABLE float signalslut(int i) const { return valid(i) ? ends_[i - 1] : 0.0f; }
-    Q_INVOKABLE void setsignalfile(int i, const QString& file) override {
-        if (valid(i)) files_[i - 1] = file;
+    void setsignalfile(int i, const QString& file) override {
+        SignalStandIn::setsignalfile(i, file);
     }
-    Q_INVOKABLE void setsignalstart(int i, float seconds) override {
-        if (valid(i)) starts_[i - 1] = seconds;
+    void setsignalstart(int i, float seconds) override {
+        SignalStandIn::setsignalstart(i, seconds);
     }
-    Q_INVOKABLE void setsignalslut(int i, float seconds) override {
-        if (valid(i)) ends_[i - 1] = seconds;
-    }
+    void setsignalslut(int i, float seconds) override { SignalStandIn::setsignalslut(i, seconds); }
     Q_INVOKABLE bool Go() override;
     Q_INVOKABLE int Version() const override { return StandIn::Version(); }
     Q_INVOKABLE QString Path() const override { return StandIn::Path(); }
 
 private:
-    static bool valid(int i) { return i == 1 || i == 2; }
     QObject* mess_ = nullptr;
     QObject* ljud_ = nullptr;
     QObject* anvis_ = nullptr;
@@ -85,9 +77,6 @@ private:
     int16_t talvversion_ = 0;
     int16_t charset_ = 0;
     int16_t score_ = 0;
-    std::array<QString, 2> files_;
-    std::array<float, 2> starts_{};
-    std::array<float, 2> ends_{};
 };
 
 } // namespace talvix::standins
