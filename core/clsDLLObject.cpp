@@ -56,8 +56,9 @@ const std::vector<clsDLLObject::Row>& clsDLLObject::standardTable() {
          t::PartDisplay},
         {QStringLiteral("Farlink32.clsFarlink"), 225, QStringLiteral("libfarlink.so"), K::Library,
          t::PartTransfer},
-        {QStringLiteral("kerrowin700.clsKerrowin"), 232, QStringLiteral("libkerrowin700.so"),
-         K::Library, t::PartIntonation},
+        // The intonation display (libkerrowin700.so) is served by the
+        // stand-ins library until it is built.
+        {QStringLiteral("kerrowin700.clsKerrowin"), 232, StandIns, K::Library, t::PartIntonation},
         {QStringLiteral("oxmereII.clsoxmere"), 217, StandIns, K::Library, t::PartSpeechAnalysis},
         {QStringLiteral("Deswick.clsDesigner"), 0, StandIns, K::Library, t::PartDesigner},
         {QStringLiteral("WAVMESH.Wavmesh.1"), 0, StandIns, K::Library, t::PartWaveDisplay},

@@ -7,8 +7,13 @@
 
 namespace talvix::standins {
 
-StandIn::StandIn(const QString& progId, QObject* parent) : QObject(parent) {
+StandIn::StandIn(const QString& progId, QObject* parent) : QObject(parent), plain_(true) {
     setObjectName(progId);
+    note(QStringLiteral("made"));
+}
+
+StandIn::~StandIn() {
+    if (plain_) note(QStringLiteral("released"));
 }
 
 StandIn::StandIn(const QString& progId, int version, const QString& pathNote)
@@ -23,7 +28,8 @@ QString StandIn::libraryFolder() {
     return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + u'/';
 }
 
-void StandIn::note(const QString& what) const {
+void StandIn::note(const QString& what) {
+    calls_ << what;
     logging::log(objectName() + u' ' + what);
 }
 

@@ -8,11 +8,16 @@
 // its own that passes it, and its Path, the text the system information
 // window shows for it, says that it is a stand-in before the folder.
 //
+// Every stand-in records what it was asked to do (note()): Calls() gives the
+// lines in order, and each goes to the program's log as well. A plain
+// stand-in (the wave display, ...) records its making and its release.
+//
 // StandInForm stands in for a component's form: Show and ReadAndDraw log a
 // line and return at once.
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace talvix::standins {
 
@@ -27,6 +32,8 @@ public:
     explicit StandIn(const QString& progId, QObject* parent = nullptr);
     Q_INVOKABLE int Version() const { return version_; }
     Q_INVOKABLE QString Path() const { return pathNote_ + libraryFolder(); }
+    Q_INVOKABLE QStringList Calls() const { return calls_; }
+    ~StandIn() override;
 
     // The folder of the file this code was loaded from ("" when unknown).
     static QString libraryFolder();
@@ -34,12 +41,14 @@ public:
 protected:
     // A stand-in of the given version whose Path begins with pathNote.
     StandIn(const QString& progId, int version, const QString& pathNote);
-    // Writes "<ProgID> <what>" to the program's log.
-    void note(const QString& what) const;
+    // Records what, and writes "<ProgID> <what>" to the program's log.
+    void note(const QString& what);
 
 private:
     int version_ = StandInVersion;
     QString pathNote_;
+    QStringList calls_;
+    bool plain_ = false;
 };
 
 class StandInForm : public QObject {

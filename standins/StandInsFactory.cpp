@@ -1,6 +1,7 @@
 #include "standins/StandInsFactory.h"
 
 #include "standins/clsDesigner.h"
+#include "standins/clsKerrowin.h"
 #include "standins/clsPortfolio.h"
 #include "standins/clsoxmere.h"
 
@@ -19,13 +20,16 @@ bool is(const QString& progId, const QString& id) {
 } // namespace
 
 QStringList StandInsFactory::progIds() const {
-    return QStringList{clsDesigner::ProgId, clsPortfolio::ProgId, clsoxmere::ProgId} + plainIds;
+    return QStringList{clsDesigner::ProgId, clsPortfolio::ProgId, clsoxmere::ProgId,
+                       clsKerrowin::ProgId} +
+           plainIds;
 }
 
 QObject* StandInsFactory::create(const QString& progId) {
     if (is(progId, clsDesigner::ProgId)) return new clsDesigner;
     if (is(progId, clsPortfolio::ProgId)) return new clsPortfolio;
     if (is(progId, clsoxmere::ProgId)) return new clsoxmere;
+    if (is(progId, clsKerrowin::ProgId)) return new clsKerrowin;
     for (const QString& id : plainIds)
         if (is(progId, id)) return new StandIn(id);
     return nullptr;
@@ -33,6 +37,7 @@ QObject* StandInsFactory::create(const QString& progId) {
 
 int StandInsFactory::version(const QString& progId) const {
     if (is(progId, clsoxmere::ProgId)) return clsoxmere::OwnVersion;
+    if (is(progId, clsKerrowin::ProgId)) return clsKerrowin::OwnVersion;
     return progIds().contains(progId, Qt::CaseInsensitive) ? StandIn::StandInVersion : 0;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The stand-ins library's plugin root: creates the stand-ins for the outside
 // components, at version 1 unless said otherwise: Deswick.clsDesigner,
-// Folvane.clsPortfolio, oxmereII.clsoxmere (at its own version,
-// standins/clsoxmere.h), and WAVMESH.Wavmesh.1,
+// Folvane.clsPortfolio, oxmereII.clsoxmere and kerrowin700.clsKerrowin (at
+// their own versions, standins/clsoxmere.h, standins/clsKerrowin.h), and WAVMESH.Wavmesh.1,
 // Sigwell.Sigwell.1 and Neurat.Neurat.1, of which only Version and Path are
 // used.
 

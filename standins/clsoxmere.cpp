@@ -4,13 +4,7 @@ namespace talvix::standins {
 
 void clsoxmere::go() {
     ++goCalls;
-    note(QStringLiteral("go %1 %2-%3 %4 %5-%6")
-             .arg(files_[0])
-             .arg(starts_[0])
-             .arg(ends_[0])
-             .arg(files_[1])
-             .arg(starts_[1])
-             .arg(ends_[1]));
+    note(QStringLiteral("go %1 \"%2\"").arg(signalsText(), Text));
 }
 
 } // namespace talvix::standins

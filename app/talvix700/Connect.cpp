@@ -44,6 +44,7 @@
 #include "sound/Mp3Control.h"
 #include "sound/SoundNeeds.h"
 #include "sound/clsSound.h"
+#include "sound/windows/frmShowData.h"
 #include "words/AnswerBox.h"
 #include "words/WordsNeeds.h"
 #include "words/clsLuckFlytt.h"
@@ -307,6 +308,20 @@ void connectDialogs() {
         QtDialogs::install();
 }
 
+// The picture viewer as the multiple-choice control opens it: on the
+// exercise window's page, with the book's miss sound.
+class PictureWindow : public IPictureWindow {
+public:
+    void SetSource(const QString& file, int top, int left) override {
+        frmShowData& viewer = frmShowData::instance();
+        viewer.setPage(&frmRecord::instance());
+        viewer.setMissSound(the::book().MissSound());
+        viewer.SetSource(file, top, left);
+    }
+    bool GoOn() const override { return frmShowData::isLoaded() && frmShowData::instance().GoOn; }
+    void Unload() override { frmShowData::unload(); }
+};
+
 void connectDisplayProgram() {
     the::componentLoader().setProgramCreator(QString::fromLatin1(displaybus::ProgId), [] {
         if (!MessageDisplayProxy::hasSessionBus()) {
@@ -348,6 +363,7 @@ struct Program::Own {
     SoundExercise soundExercise;
     std::unique_ptr<SoundWindow> soundWindow;
     WordSounds wordSounds;
+    PictureWindow pictureWindow;
     std::unique_ptr<WindowParts> windowParts;
     std::unique_ptr<PanelCharacters> panelCharacters;
     std::unique_ptr<ChoiceExercise> choiceExercise;
@@ -415,13 +431,14 @@ void connect(Program& program) {
     parts.sound.connect(program.sound);
     needs.sound.connect(program.sound);
     needs.panes.connect(program.panes);
-    needs.links.connect(program.intonation);
+    needs.links.connect(program.links);
     SoundNeeds& sound = the::soundNeeds();
     sound.exercise.connect(program.own->soundExercise);
     program.own->soundWindow = std::make_unique<SoundWindow>(panel, program.soundPanels);
     sound.window.connect(*program.own->soundWindow);
     sound.panels.connect(program.soundPanels);
-    program.soundPanels.connect(record, program.kerrowin, program.oxmere, program.panelDesigner);
+    program.soundPanels.connect(record, program.links.kerrowin, program.links.oxmere,
+                                program.panelDesigner);
     sound.mediaPane.connect(program.panes);
     sound.mp3Control = makeMp3Control;
 
@@ -443,7 +460,7 @@ void connect(Program& program) {
     program.own->choiceExercise = std::make_unique<ChoiceExercise>(program.mainText);
     the::choiceNeeds().exercise.connect(*program.own->choiceExercise);
     the::choiceNeeds().sounds.connect(program.own->wordSounds);
-    the::choiceNeeds().picture.connect(program.pictureWindow);
+    the::choiceNeeds().picture.connect(program.own->pictureWindow);
     the::wordsNeeds().layouts.connect(program.own->dragLayouts);
     needs.scaledText.connect(program.rtfScale);
 
@@ -498,8 +515,11 @@ void connect(Program& program) {
     needs.results.connect(program.results);
     the::scoreNeeds().resultsWindow.connect(program.results);
 
-    // The intonation link.
-    needs.intonation.connect(program.intonation);
+    // The intonation display and the outside speech analysis: the exercise's
+    // intonation link, the links' set-up and the designer's two links.
+    needs.intonation.connect(program.links);
+    program.links.connect(record, program.mainText, program.soundPanels.array(),
+                          [&panel] { panel.programWorld()->CallMixer(); });
 }
 
 } // namespace talvix::app

@@ -10,16 +10,15 @@
 // the part will be: landing the part replaces that object's type in
 // Program and deletes its file.
 
+#include "AnalysisLinks.h"
 #include "SoundPanels.h"
 #include "books/windows/TitleWindow.h"
 #include "exercise/page/ButtonClick.h"
 #include "exercise/print/ExerciseDocumentationModel.h"
 #include "exercise/windows/QtDocumentPrinter.h"
 #include "exercise/windows/TextPageTools.h"
-#include "notbuilt/Intonation.h"
 #include "notbuilt/PaneFrames.h"
 #include "notbuilt/Panes.h"
-#include "notbuilt/PictureWindow.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/SoundPanelLinks.h"
 #include "pupils/windows/FrmSchool.h"
@@ -55,16 +54,13 @@ struct Program {
     frmElevEgenskaperDialog visibleBooks;
     FrmSchoolInstance teacherRegisterWindow;
     frmStudentPage studentPage;
+    AnalysisLinks links;
 
     // Parts still to come, one object each (the drag layouts still to come
     // are made by the factory of drag layouts, Connect.cpp).
     notbuilt::Panes panes;
     notbuilt::PaneFrames paneFrames;
     notbuilt::Results results;
-    notbuilt::Intonation intonation;
-    notbuilt::PictureWindow pictureWindow;
-    notbuilt::AnalysisLink kerrowin{"intonation display"};
-    notbuilt::AnalysisLink oxmere{"outside speech analysis"};
     notbuilt::PanelDesigner panelDesigner;
 };
 

@@ -365,8 +365,8 @@ TEST_F(Loader, SetUpAsksOnceForTheWholeInstallation) {
     EXPECT_EQ(names,
               (QStringList{"libtalvhelp700.so", "libfarlink.so", StandIns, "libtalvix_mp3.so"}));
     const QString question = loader.setUpQuestion(files, talvix::the::texts());
-    EXPECT_TRUE(question.contains("  - the speech analysis, the exercise designer, the wave "
-                                  "display, the portfolio (" +
+    EXPECT_TRUE(question.contains("  - the intonation display, the speech analysis, the "
+                                  "exercise designer, the wave display, the portfolio (" +
                                   StandIns + ")\n  - the MP3 converter (libtalvix_mp3.so)"))
         << question.toStdString();
     EXPECT_TRUE(question.contains("They are registered now from another folder: " +

@@ -275,17 +275,35 @@ void createDisplay() {
     callByName(object, QStringLiteral("SetLanguage"), {the::system().Language()});
 }
 
+// A link's Path and Version as the system information window asks them.
+frmSystem::LinkInfo linkInfo(const QPointer<QObject>& link) {
+    return {[link] { return callByName(link, QStringLiteral("Path")).toString(); },
+            [link] { return callByName(link, QStringLiteral("Version")).toInt(); }};
+}
+
+// The program's two analysis links (the designer objects DKerrowinconn and
+// DOxmereconn) are switched on; each makes its component. Without them
+// (tools, tests) the speech analysis is made here.
 void linkAnalysis() {
+    const ProgramParts::DesignerObjects& links = the::parts().designer;
     logging::log(QStringLiteral("Kerrowin"));
     objects().KerrowinScopeLic = true;
+    if (links.kerrowinConn) {
+        setByName(links.kerrowinConn, QStringLiteral("ScopeLic"), true);
+        frmSystem::setLink(frmSystem::Link::Intonation, linkInfo(links.kerrowinConn));
+    }
     logging::log(QStringLiteral("Oxmere"));
     objects().OxmereScopeLic = true;
+    if (links.oxmereConn) {
+        setByName(links.oxmereConn, QStringLiteral("ScopeLic"), true);
+        objects().analysis =
+            getByName(links.oxmereConn, QStringLiteral("component")).value<QObject*>();
+        frmSystem::setLink(frmSystem::Link::Analysis, linkInfo(links.oxmereConn));
+        return;
+    }
     QPointer<QObject> analysis = the::componentLoader().MyObj(AnalysisRow);
     objects().analysis = analysis;
-    frmSystem::setLink(
-        frmSystem::Link::Analysis,
-        {[analysis] { return getByName(analysis, QStringLiteral("Path")).toString(); },
-         [analysis] { return getByName(analysis, QStringLiteral("Version")).toInt(); }});
+    frmSystem::setLink(frmSystem::Link::Analysis, linkInfo(analysis));
 }
 
 void loadWindows() {

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 using namespace talvix;
@@ -177,6 +178,43 @@ TEST_F(StandIns, SpeechAnalysisKeepsTheTwoSignals) {
     EXPECT_EQ(call(x, "signalfile", {2}), "/tmp/pupil.wav");
     EXPECT_EQ(call(x, "signalfile", {3}), "");
     EXPECT_EQ(getByName(x, "swORKDIR"), "/tmp/pupil/");
+}
+
+// The intonation display's row is served by the stand-ins until the library
+// is built: it passes the row's lowest version and records each Go with
+// what it was handed; the score comes back as it went.
+TEST_F(StandIns, IntonationDisplayPassesItsRowAndRecordsGo) {
+    const clsDLLObject::Row& row = clsDLLObject::standardTable().at(3);
+    EXPECT_EQ(row.progId, "kerrowin700.clsKerrowin");
+    throwOnExit(true);
+    QObject* k = nullptr;
+    EXPECT_NO_THROW(k = loader.MyObj(3));
+    throwOnExit(false);
+    ASSERT_NE(k, nullptr);
+    EXPECT_GE(call(k, "Version").toInt(), row.minVersion);
+    EXPECT_TRUE(call(k, "Path").toString().contains("stand-in", Qt::CaseInsensitive));
+    keepsObjects(k, {"Mess", "ljud", "LAnvis", "TextWindow"});
+    EXPECT_TRUE(setByName(k, "homedir", "/home/"));
+    call(k, "setsignalfile", {1, "/w/main.wav"});
+    call(k, "setsignalstart", {1, 1.5f});
+    call(k, "setsignalslut", {1, 3.0f});
+    call(k, "setsignalfile", {2, "/p/0T.wav"});
+    call(k, "setsignalslut", {2, 1000.0f});
+    EXPECT_TRUE(setByName(k, "Score", 5));
+    EXPECT_TRUE(setByName(k, "text", "Hej du"));
+    EXPECT_EQ(call(k, "Go"), true);
+    EXPECT_EQ(getByName(k, "score"), 5);
+    EXPECT_EQ(call(k, "Calls").toStringList(),
+              QStringList({"Go /w/main.wav 1.5-3 /p/0T.wav 0-1000 \"Hej du\" score 5"}));
+}
+
+TEST_F(StandIns, WaveDisplayRecordsItsMakingAndRelease) {
+    QObject* w = loader.MyObj(6);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(call(w, "Calls").toStringList(), QStringList({"made"}));
+    QPointer<QObject> alive = w;
+    loader.release(6);
+    EXPECT_TRUE(alive.isNull());
 }
 
 } // namespace

@@ -67,6 +67,42 @@ TEST_F(Main20Test, StartUpRunsItsStepsInOrderToTheLogIn) {
     EXPECT_NEAR(clock.slept(), Main20::TitleSeconds, 1e-9);
 }
 
+// A link as the program hands it to the designer: switched on by name, its
+// component kept, its Path and Version asked by the system window.
+class LinkByName : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool ScopeLic MEMBER on)
+    Q_PROPERTY(QObject* component MEMBER made)
+
+public:
+    LinkByName(QString p, int v) : path(std::move(p)), version(v) {}
+    Q_INVOKABLE QString Path() const { return path; }
+    Q_INVOKABLE int Version() const { return version; }
+    bool on = false;
+    QObject* made = nullptr;
+    QObject madeObject;
+    QString path;
+    int version;
+};
+
+TEST_F(Main20Test, StartUpSwitchesTheProgramsTwoAnalysisLinksOn) {
+    LinkByName intonation("/lib/intonation.so", 240), analysis("/lib/analysis.so", 218);
+    analysis.made = &analysis.madeObject;
+    the::parts().designer.kerrowinConn = &intonation;
+    the::parts().designer.oxmereConn = &analysis;
+    script.onInit = [] { the::user().TeacherMenus = false; };
+    ASSERT_TRUE(runMain(arguments({"TEACHER"})));
+    EXPECT_TRUE(intonation.on);
+    EXPECT_TRUE(analysis.on);
+    EXPECT_EQ(Main20::objects().analysis, &analysis.madeObject) << "the link's component";
+    frmSystem system;
+    EXPECT_EQ(system.value("lblIntonationPath"), "/lib/intonation.so");
+    EXPECT_EQ(system.value("lblIntonationVersion"), frmSystem::versionText(240));
+    EXPECT_EQ(system.value("lblAnalysisPath"), "/lib/analysis.so");
+    EXPECT_EQ(getByName(Main20::objects().designer, "DKerrowinconn").value<QObject*>(),
+              &intonation);
+}
+
 // The start-up benchmark's hook: the title window is shown, the moment
 // printed, and the program ends through the exit routine without the loops.
 TEST_F(Main20Test, StartUpProbePrintsWhenTheTitleWindowIsShownAndEnds) {
@@ -229,4 +265,5 @@ INSTANTIATE_TEST_SUITE_P(
 } // namespace
 } // namespace talvix
 
+#include "Main20_test.moc"
 #include "moc_Main20Fixture.cpp"
