@@ -45,7 +45,9 @@
 #include "exercise/needs/Window.h"
 #include "exercise/page/RecordWindow.h"
 #include "exercisewindow/PaneEvents.h"
+#include "exercisewindow/RecordButtons.h"
 #include "exercisewindow/RecordKeys.h"
+#include "exercisewindow/RecordRoutes.h"
 #include "words/AnswerBoxModel.h"
 #include "words/AnswerBoxNeeds.h"
 #include "words/WordsNeeds.h"
@@ -66,6 +68,7 @@ class PageCanvas;
 class RecordControl;
 class UCControlPanel;
 class UCFlerval;
+class WList;
 
 class frmRecord : public QWidget,
                   public SingleForm<frmRecord>,
@@ -125,12 +128,33 @@ public:
     recordwindow::Ctl RichTextBox1() const { return buttonTextBox_; }
     void setRichTextBox1(recordwindow::Ctl box) { setButtonTextBox(box); }
 
-    // What the function and arrow keys reach; nullptr: they do nothing.
+    // What the function and arrow keys and typed characters reach;
+    // nullptr: the window's own (the answer box, the main text, the sound
+    // service, the word list, the exit routine).
     void setKeyWorld(IRecordKeyWorld* world);
+    // What the page's buttons reach; nullptr: the window's own (the events
+    // object, the button set, the sound service, the intonation link).
+    void setButtonWorld(IRecordButtonWorld* world);
+    // The owners every event of the window and its controls is routed to
+    // (RecordRoutes); nullptr: the window's own.
+    void setRoutes(IRecordRoutes* routes);
+    // Hands one event to its row of the routing table; false: it has none.
+    bool route(int source, recordroutes::Event event, RecordEvent& args);
+    // The word list that a modifier click on the page and F1 show; not
+    // owned.
+    void setWordList(WList* list) { wordList_ = list; }
+    // The window's key press: "*" as the Down arrow, characters for the
+    // answer box (RecordKeys::Form_KeyPress); true when it was taken.
+    bool Form_KeyPress(int16_t& keyAscii);
     // The window's code for a key going down (RecordKeys::Code, 0 for a key
     // the key map has no row for) and its Shift mask.
     static int16_t windowKeyCode(const QKeyEvent& event);
     static int16_t windowShift(Qt::KeyboardModifiers modifiers);
+    // The window's Button mask: 1 left, 2 right, 4 middle.
+    static constexpr int16_t LeftButton = 1;
+    static constexpr int16_t RightButton = 2;
+    static constexpr int16_t MiddleButton = 4;
+    static int16_t mouseButtons(Qt::MouseButtons buttons);
     // The answer box's tooltip for its text: how to answer, and how to go
     // on once something is typed.
     static QString answerBoxTip(const QString& text);
@@ -196,8 +220,27 @@ public:
     void setButtonVisible(Button button, bool visible) override;
     bool buttonVisible(Button button) const override;
 
+    // ---- drags and design mode: the drag controller's
+    // (frmRecordDragHooks.cpp until it lands). The page is being laid out.
+    bool designMode() const;
+    // A press, move or release on the page in design mode; true: taken.
+    bool designMouse(recordroutes::Event event, int16_t button, int16_t shift, int x, int y);
+    void pageDrag(recordroutes::Event event, int x, int y);
+    void labelPressed(int index, int16_t button, int16_t shift, int x, int y);
+    void labelMoved(int index, int16_t button, int16_t shift, int x, int y);
+    void labelDrag(recordroutes::Event event, int index, int x, int y);
+    void pictureMouse(recordroutes::Event event, int index, int16_t button, int16_t shift, int x,
+                      int y);
+    void panelMouse(recordroutes::Event event, int16_t button, int16_t shift, int x, int y);
+    void paneFrameMouse(recordroutes::Event event, int index, int16_t button, int16_t shift, int x,
+                        int y);
+    void rtfBoxReleased(int16_t button, int16_t shift, int x, int y);
+    void introPressed(int16_t button, int16_t shift, int x, int y);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -207,6 +250,9 @@ protected:
 private:
     friend class SingleForm<frmRecord>;
     class Labels;
+    class Routes;
+    class ButtonWorld;
+    class KeyWorld;
     struct Element {
         std::unique_ptr<RecordControl> control;
         // A word label: the model its widget mirrors (MirroredLabel).
@@ -216,12 +262,15 @@ private:
     QWidget* makeWidget(recordwindow::Ctl ctl, int index);
     void wire(recordwindow::Ctl ctl, int index, QWidget* widget);
     void clicked(recordwindow::Ctl ctl, int index);
-    void introReleased();
+    void released(recordwindow::Ctl ctl, int index);
+    bool routeMouse(QObject* watched, QEvent* event);
+    bool pageMouseDown(int16_t shift, int x, int y);
+    void placePanelOnResize();
     IRecordControl& buttonControl(Button button);
-    // A key for the answer box's road; true when it took the key.
-    bool answerKey(QKeyEvent* event);
-    // A key for the key map; true when it took the key.
-    bool mappedKey(QKeyEvent* event, bool inAnswerBox);
+    // A key going down on the window or in the answer box, as its rows
+    // (KeyDown, then KeyPress for a character); true when it was taken.
+    bool routeKey(QKeyEvent* event, bool inAnswerBox);
+    static RecordEvent windowMouse(const QMouseEvent& event);
 
     PageCanvas* canvas_ = nullptr;
     UCControlPanel* panel_ = nullptr;
@@ -241,7 +290,15 @@ private:
     int16_t dragIndex_ = -1;
     bool hotspot_ = false;
     bool scaled_ = false;
+    std::unique_ptr<KeyWorld> ownKeyWorld_;
     std::unique_ptr<RecordKeys> keys_;
+    std::unique_ptr<ButtonWorld> ownButtonWorld_;
+    std::unique_ptr<RecordButtons> buttons_;
+    std::unique_ptr<Routes> ownRoutes_;
+    IRecordRoutes* routes_ = nullptr;
+    WList* wordList_ = nullptr;
+    // The last release on PlayB or cmdIntro, for the button's released().
+    RecordEvent release_;
     QTimer timer1_;
     // The key press the answer box has (until its release): the window
     // does not map it again when the box leaves it.

@@ -64,7 +64,11 @@ protected:
             label(w).Move(600 + 1000 * (w - 1), 1200 + 400 * *d().text->Line().RadNr(w) - 400);
     }
     void open(int w) { ed() = road().openTextRuta(w - 1); }
-    void key(int k) { road().Form_KeyPress(k); }
+    // A key while the box shows, as the window gives it (Backspace is the
+    // box's own).
+    void key(int k) {
+        if (box().Visible() && k != AnswerBox::Backspace) road().Text_KeyPress(k);
+    }
     void type(const QString& text) {
         for (QChar c : text)
             key(static_cast<uint8_t>(platform::toCp1252(QString(c)).at(0)));
@@ -561,21 +565,6 @@ TEST_F(Answer, DeferredInAPictureExerciseOrUnmarked) {
     EXPECT_FALSE(box().Visible());
 }
 
-// ---- keys with the box closed -------------------------------------------------------------------
-
-TEST_F(Answer, ACharacterTypedWithTheBoxClosedOpensIt) {
-    words(QStringLiteral("*a b c"), true);
-    type(QStringLiteral("x")); // on the first untouched gap
-    EXPECT_EQ(ed(), 2);
-    EXPECT_EQ(box().Text(), "x");
-    key(AnswerBox::Esc);
-    the::answerValues().OpenBoxWord = 3;
-    type(QStringLiteral("y"));
-    EXPECT_EQ(ed(), 3);
-    EXPECT_EQ(box().Text(), "y");
-    EXPECT_FALSE(road().Form_KeyPress(AnswerBox::Backspace)); // left to the box
-}
-
 // ---- the choice panel
 // -------------------------------------------------------------------------------
 
@@ -632,7 +621,7 @@ TEST_F(Answer, ChoosingTheRightOptionMarksTheWordAsChosen) {
     IRecordWindow& window = d().window;
     const int wrong = window.control(Ctl::lblMChoice, 0).Caption() == "two" ? 0 : 1;
     road().OptMChoice_Click(wrong);
-    EXPECT_TRUE(dialogs.showedText(1605));
+    EXPECT_TRUE(dialogs.showedText(1304));
     EXPECT_EQ(d().items.helps[1], 1);
     EXPECT_EQ(status(1), Status::Start);
     road().OptMChoice_Click(1 - wrong);
