@@ -647,6 +647,7 @@ bool frmRecord::routeMouse(QObject* watched, QEvent* event) {
         return true;
     }
     auto* mouse = static_cast<QMouseEvent*>(event);
+    controlMouse_ = {mouse->type(), mouse->globalPosition()};
     args.button =
         mouseButtons(mouse->button() == Qt::NoButton ? mouse->buttons() : mouse->button());
     args.shift = windowShift(mouse->modifiers());
@@ -727,31 +728,36 @@ void frmRecord::closeEvent(QCloseEvent* event) {
     if (args.cancel) event->ignore();
 }
 
-void frmRecord::mouseDoubleClickEvent(QMouseEvent* event) {
+bool frmRecord::onPage(const QMouseEvent& event) const {
+    // A control's own mouse events, left over by the control, come on to
+    // the window: they are the control's, not the page's.
+    if (event.type() == controlMouse_.first && event.globalPosition() == controlMouse_.second)
+        return false;
+    const QWidget* under = childAt(event.position().toPoint());
+    return !under || under == canvas_;
+}
+
+void frmRecord::windowMouseEvent(recordroutes::Event kind, QMouseEvent* event) {
     RecordEvent args = windowMouse(*event);
-    route(recordroutes::Window, recordroutes::Event::DblClick, args);
-    QWidget::mouseDoubleClickEvent(event);
+    if (onPage(*event)) route(recordroutes::Window, kind, args);
+    controlMouse_ = {QEvent::None, {}};
+    event->setAccepted(args.taken || kind == recordroutes::Event::DblClick);
+}
+
+void frmRecord::mouseDoubleClickEvent(QMouseEvent* event) {
+    windowMouseEvent(recordroutes::Event::DblClick, event);
 }
 
 void frmRecord::mousePressEvent(QMouseEvent* event) {
-    RecordEvent args = windowMouse(*event);
-    route(recordroutes::Window, recordroutes::Event::MouseDown, args);
-    if (args.taken)
-        event->accept();
-    else
-        QWidget::mousePressEvent(event);
+    windowMouseEvent(recordroutes::Event::MouseDown, event);
 }
 
 void frmRecord::mouseMoveEvent(QMouseEvent* event) {
-    RecordEvent args = windowMouse(*event);
-    route(recordroutes::Window, recordroutes::Event::MouseMove, args);
-    QWidget::mouseMoveEvent(event);
+    windowMouseEvent(recordroutes::Event::MouseMove, event);
 }
 
 void frmRecord::mouseReleaseEvent(QMouseEvent* event) {
-    RecordEvent args = windowMouse(*event);
-    route(recordroutes::Window, recordroutes::Event::MouseUp, args);
-    QWidget::mouseReleaseEvent(event);
+    windowMouseEvent(recordroutes::Event::MouseUp, event);
 }
 
 void frmRecord::resizeEvent(QResizeEvent* event) {

@@ -59,6 +59,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace talvix {
@@ -271,6 +272,8 @@ private:
     // (KeyDown, then KeyPress for a character); true when it was taken.
     bool routeKey(QKeyEvent* event, bool inAnswerBox);
     static RecordEvent windowMouse(const QMouseEvent& event);
+    bool onPage(const QMouseEvent& event) const;
+    void windowMouseEvent(recordroutes::Event kind, QMouseEvent* event);
 
     PageCanvas* canvas_ = nullptr;
     UCControlPanel* panel_ = nullptr;
@@ -299,6 +302,9 @@ private:
     WList* wordList_ = nullptr;
     // The last release on PlayB or cmdIntro, for the button's released().
     RecordEvent release_;
+    // The last mouse event a control had: the window does not take it
+    // again when the control leaves it.
+    std::pair<QEvent::Type, QPointF> controlMouse_{QEvent::None, {}};
     QTimer timer1_;
     // The key press the answer box has (until its release): the window
     // does not map it again when the box leaves it.
