@@ -8,6 +8,7 @@
 #include "exercisewindow/windows/UCControlPanel.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Twips.h"
+#include "words/windows/WList.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -233,6 +234,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {"BrowsTalv_ObjectEvent BeforeNavigate2 1",
                    "MPlayerCtl_ObjectEvent PlayStateChange 1"}}),
     test::RowName());
+
+// The window's own press on the page: without a book word list a Shift
+// press opens no list; any press closes the choice panel and empties the
+// answer box; an ordinary press without a hot-spot question is not used.
+TEST_F(WindowRoutes, APressOnThePageClosesTheChoicePanel) {
+    record().setRoutes(nullptr);
+    WList list;
+    record().setWordList(&list);
+    IRecordControl& choices = record().control(Ctl::SSPanel1);
+    choices.setVisible(true);
+    record().Text1().setText(QStringLiteral("typed"));
+    mouse(&record(), QEvent::MouseButtonPress, {700, 500}, Qt::ShiftModifier);
+    EXPECT_FALSE(choices.Visible());
+    EXPECT_EQ(record().Text1().Text(), "");
+    EXPECT_FALSE(list.isVisible());
+    record().Text1().setText(QStringLiteral("kept"));
+    mouse(&record(), QEvent::MouseButtonPress, {700, 500});
+    EXPECT_EQ(record().Text1().Text(), "kept"); // the panel was closed already
+    record().setWordList(nullptr);
+}
 
 } // namespace
 } // namespace talvix
