@@ -729,12 +729,10 @@ void frmRecord::closeEvent(QCloseEvent* event) {
 }
 
 bool frmRecord::onPage(const QMouseEvent& event) const {
-    // A control's own mouse events, left over by the control, come on to
-    // the window: they are the control's, not the page's.
-    if (event.type() == controlMouse_.first && event.globalPosition() == controlMouse_.second)
-        return false;
-    const QWidget* under = childAt(event.position().toPoint());
-    return !under || under == canvas_;
+    // A control's own mouse event, left over by the control, comes on to
+    // the window: it was the control's, not the page's. What other controls
+    // leave (the multiple-choice control's open parts) lies on the page.
+    return event.type() != controlMouse_.first || event.globalPosition() != controlMouse_.second;
 }
 
 void frmRecord::windowMouseEvent(recordroutes::Event kind, QMouseEvent* event) {

@@ -17,26 +17,23 @@
 // PageCanvas under them all.
 //
 // The answer box Text1 mirrors its model (Text1(), words/AnswerBoxModel.h).
-// The window previews the keys (the answer box's road, setAnswerBox()):
-// while the box shows, Backspace and the editing keys act on the box and
-// every other key goes to the road and is then dropped, Tab as Enter; a
-// character typed while the box is closed opens it. A click on an option
-// of the choice panel goes to the road too.
 //
-// What the window does itself: cmdGoOn's click hides lblIntro and cmdGoOn;
-// a cmdaux or PlayB button whose Tag is "START" hides itself when clicked;
-// cmdIntro's release steps its Tag (recordlayout::pressIntro) and asks the
-// events object (the::recordWindowParts().events) to play or stop the
-// page's sound; the other clicks on PlayB, KnappPict and cmdLink go to the
-// events object. A double click in the normal state maximises the window;
-// a resize in the normal state moves the control panel
-// (recordlayout::controlPanelOnResize); a press on the page goes to the
-// multiple-choice control's hotspot question; the close box asks the control
-// panel to quit (ExitReq) and the window stays. Every key-down reaches the
-// key map (RecordKeys, setKeyWorld()) before the answer box does; the
-// answer box's tooltip follows its text; Timer1 stops the media-player
-// pane at its stop position, and the panes' controls' events come to
-// BrowsTalv_ObjectEvent and MPlayerCtl_ObjectEvent.
+// Every event of the window and of its controls goes through the routing
+// table (exercisewindow/RecordRoutes.h) to its owner (setRoutes(); the
+// window's own by default, frmRecordRoutes.h): the window sees every key
+// before the answer box does (KeyDown to the key map RecordKeys, then
+// KeyPress for a character: "*" as Down, direct typing into the answer
+// box); the page buttons' tooltips and releases, the picture faces, the
+// link buttons and the intro button go to RecordButtons (setButtonWorld());
+// a press on the page shows the word list on a modifier, answers a
+// hot-spot question of the multiple-choice control and closes the in-text
+// choice panel; an option of that panel answers through the answer box's
+// road. A double click in the normal state maximises the window; a resize
+// in the normal state moves the control panel; the close box asks the
+// control panel to quit (ExitReq) and the window stays; Timer1 stops the
+// media-player pane at its stop position, and the panes' controls' events
+// come to BrowsTalv_ObjectEvent and MPlayerCtl_ObjectEvent. The drag and
+// design-mode rows go to the drag hooks (frmRecordDragHooks.cpp).
 
 // moc reads no further than it must: the program's names are not all ASCII.
 #ifndef Q_MOC_RUN
