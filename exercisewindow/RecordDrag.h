@@ -114,6 +114,8 @@ public:
     // exercise to check, no design mode, no pane in editing.
     explicit RecordDrag(IRecordWindow& form, IDragWorld* world = nullptr);
     void setWorld(IDragWorld* world);
+    // The page's designer flag (design mode).
+    bool designMode() const { return world_->designMode(); }
 
     // The drag state of the window.
     int16_t dragposX = 0;

@@ -56,11 +56,41 @@ void RecordKeys::Form_KeyDown(int16_t& keyCode, int16_t& shift) {
 }
 
 bool RecordKeys::Form_KeyPress(int16_t& keyAscii) {
-    if (keyAscii != Star) return false;
+    if (keyAscii != Star) return typeKey(keyAscii);
     int16_t code = KeyDown;
     int16_t shift = 0;
     Form_KeyDown(code, shift);
     keyAscii = 0;
+    return true;
+}
+
+bool RecordKeys::typeKey(int16_t& keyAscii) {
+    // A choice panel open without the box takes no typing.
+    if (world_.panelVisible() && !world_.boxVisible()) return false;
+    if (world_.directTyping() && !world_.boxVisible()) {
+        if (keyAscii < Blank) return false;
+        const int16_t n = world_.AntalOrd();
+        int16_t next = world_.NextGap();
+        if (next < 1 || next > n) {
+            next = 0;
+            for (int16_t i = 1; i <= n && next == 0; ++i)
+                if (world_.opensBox(i)) next = i;
+            world_.setNextGap(next);
+        }
+        if (next == 0) return false;
+        world_.openBox(next - 1);
+        if (world_.boxVisible()) {
+            world_.Text_KeyPress(keyAscii);
+            world_.caretAfterFirst();
+            if (world_.boxVisible()) world_.focusBox();
+        }
+        return true;
+    }
+    if (world_.directTyping() ? !world_.windowVisible() : !world_.boxVisible()) return false;
+    if (keyAscii == Backspace) return false;
+    world_.Text_KeyPress(keyAscii);
+    keyAscii = 0;
+    if (world_.directTyping() && world_.boxVisible()) world_.focusBox();
     return true;
 }
 

@@ -20,6 +20,14 @@
 //   F1        while the box shows: the word list with the box's text
 //   Home      with the browser on: the browser pane goes to its start
 //             address
+//
+// A typed character (Form_KeyPress): "*" acts as the Down arrow and is not
+// typed. In direct typing (a gap text or a dictation waiting for the
+// pupil) with no gap open, a character opens the box over the next gap
+// (the one asked for, else the first untouched word that is no click word)
+// and is typed there, the caret after it; with a gap open, and in other
+// exercises while the box shows, every key but Backspace goes to the box
+// and is then dropped. Keys below a blank open no box.
 
 #include <QString>
 #include <cstdint>
@@ -58,6 +66,30 @@ public:
     virtual void navigateHome() = 0;
     // Ends the program through its exit routine.
     virtual void exitProgram() = 0;
+
+    // ---- typed characters
+    // A gap text or a dictation, printed with empty gaps and waiting for
+    // the pupil: characters are typed into it directly.
+    virtual bool directTyping() const = 0;
+    // The in-text choice panel (SSPanel1) and the window show.
+    virtual bool panelVisible() const = 0;
+    virtual bool windowVisible() const = 0;
+    virtual int16_t AntalOrd() const = 0;
+    // Word w (from 1) takes a typed answer: untouched, with a key, neither
+    // starred nor a click word.
+    virtual bool opensBox(int w) const = 0;
+    // The gap whose box opens next (NextGap; 0 none).
+    virtual int16_t NextGap() const = 0;
+    virtual void setNextGap(int16_t w) = 0;
+    // Opens the box over label index i and makes the word it opened the
+    // current one (EdOrdNr).
+    virtual void openBox(int i) = 0;
+    // One key for the box (clsSystem.Text_KeyPress).
+    virtual void Text_KeyPress(int16_t keyAscii) = 0;
+    // The caret after the box's first character (a box with given letters
+    // keeps its own), and the focus on the box.
+    virtual void caretAfterFirst() = 0;
+    virtual void focusBox() = 0;
 };
 
 class RecordKeys {
@@ -74,17 +106,20 @@ public:
     static constexpr int16_t CtrlMask = 2;
     static constexpr int16_t AltMask = 4;
     static constexpr int16_t Star = 42;
+    static constexpr int16_t Backspace = 8;
+    static constexpr int16_t Blank = 32;
 
     explicit RecordKeys(IRecordKeyWorld& world) : world_(world) {}
 
     // One key going down.
     void Form_KeyDown(int16_t& keyCode, int16_t& shift);
-    // A character for the window: "*" acts as the Down arrow and is
-    // dropped (KeyAscii 0, true); any other character is left (false).
+    // A character for the window; true when it was taken (KeyAscii 0) or
+    // typed into a box it opened.
     bool Form_KeyPress(int16_t& keyAscii);
 
 private:
     void playOpenWord();
+    bool typeKey(int16_t& keyAscii);
     IRecordKeyWorld& world_;
 };
 

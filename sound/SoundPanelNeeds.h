@@ -110,6 +110,8 @@ class ISoundPanelAnalysis {
 public:
     virtual ~ISoundPanelAnalysis() = default;
     virtual int16_t Strof() const = 0;
+    // The analysis of single words (the option word's Loud field); 0 off.
+    virtual int16_t Loud() const { return 0; }
     virtual void start(int line, int flags) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "words/AnswerBox.h"
 
+#include "books/clsBook.h"
 #include "core/GenPurp.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
@@ -24,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace talvix {
@@ -37,12 +39,14 @@ namespace {
 constexpr int TextOr = 327;            // "or"
 constexpr int TextMindCapitals = 2673; // "Mind capital letters"
 constexpr int TextAllAnswered = 2679;  // "You have answered all questions"
-constexpr int TextWrongChoice = 1605;  // "Wrong answer"
+constexpr int TextWrongChoice = 1304;  // "Not quite correct - try again."
 constexpr int DialogBelowLabel = 300;
 constexpr int PanelTop = 35;
 constexpr int PanelBottom = 50;
 constexpr int PanelRight = 100;
 constexpr int LabelRight = 50;
+// A label starting this little right of the current word's is on its row.
+constexpr int WrapMargin = 50;
 constexpr double ChoiceFontLimit = 10;
 constexpr double ChoiceFontFactor = 0.9;
 // Waits for a sound end after this at the latest.
@@ -152,30 +156,48 @@ int AnswerBox::TextW(const QString& text) const {
     return probe.Width();
 }
 
-int AnswerBox::backa(bool /*widened*/, int16_t w) const {
+int AnswerBox::backa(int16_t /*repos*/, int16_t scoreord) const {
+    const int16_t w = ed();
     if (w >= N()) return 0;
-    const QString next = trimBlanks(words().pOrd(static_cast<int16_t>(w + 1)));
-    if (next.size() != 1 || !the::state().Skiljetecken.contains(next[0]) ||
-        OpeningMarks.contains(next[0]))
+    const auto n = static_cast<int16_t>(w + 1);
+    const QString key = words().kOrd(n);
+    if (key.size() != 1 || text_.isStart(scoreord + 1) || !words().Skiljetecken(n) ||
+        OpeningMarks.contains(key[0]))
         return 0;
-    if (!text_.isStart(w + 1)) return 0;
     if ((text_.FylldBack() | text_.FylldBorder()) != 0) return 0;
     if ((text_.TomBack() | text_.TomBorder()) != 1) return 0;
     return the::basicData().space;
 }
 
-void AnswerBox::reposita(int oldWidth, int shrink) {
+void AnswerBox::reposita(int startWidth, int backExtra) {
     const int16_t w = ed();
     if (w < 1 || w > N()) return;
     IRecordControl& current = label(w);
-    int delta = -shrink;
-    if (oldWidth != 0) {
+    int delta = -backExtra;
+    if (startWidth != 0) {
         current.setAutoSize(false);
-        delta = current.Width() - oldWidth;
+        delta = current.Width() - startWidth;
     }
-    if (delta == 0) return;
-    const int16_t last = std::min<int16_t>(N(), static_cast<int16_t>(firstOf(lineOf(w) + 1) - 1));
+    const ExerciseState& exercise = text_.state();
+    if (!exercise.IsDiktut()) return;
+    // A change of a pixel or less moves nothing.
+    if (std::abs(delta) <= the::basicData().TwipsPerPixelX) return;
+    int16_t last = text_.Line().LastOrd(lineOf(w)).value_or(N());
+    last = std::min(last, N());
+    if (exercise.IsLuck() && text_.Maxwidth() != 0) {
+        // A word left of the current one has wrapped to the next row.
+        const int limit = current.Left() + WrapMargin;
+        for (int i = w + 1; i <= last; ++i)
+            if (label(i).Left() < limit) {
+                last = static_cast<int16_t>(i - 1);
+                break;
+            }
+    }
     for (int i = w + 1; i <= last; ++i) {
+        // A word after tab steps keeps its place, and so do the rest.
+        if (words().tabs(static_cast<int16_t>(i)) != 0) break;
+        // Moved words not yet placed are not in the line.
+        if (exercise.IsLuckFlytt() && text_.isStart(i)) continue;
         IRecordControl& next = label(i);
         next.setLeft(next.Left() + delta);
     }
@@ -202,32 +224,6 @@ void AnswerBox::Text_KeyPress(int k) {
     CheckInput(k);
 }
 
-bool AnswerBox::Form_KeyPress(int k) {
-    AnswerBoxModel& b = box();
-    if (b.Visible()) {
-        if (k == Backspace) return false;
-        Text_KeyPress(k);
-        return true;
-    }
-    // Only while a text exercise waits for the pupil.
-    if (k < Blank || N() < 1 || !text_.state().IsDiktut() || !text_.PrintEmpty() ||
-        text_.window().ControlPanel().avsluta() != 1)
-        return false;
-    if (text_.window().control(Ctl::SSPanel1).Visible()) return false;
-    AnswerValues& values = the::answerValues();
-    int16_t w = values.OpenBoxWord;
-    if (w < 1 || w > N()) {
-        w = 0;
-        for (int16_t i = 1; i <= N() && w == 0; ++i)
-            if (!words().kOrd(i).isEmpty() && !words().Starred(i) && text_.isStart(i)) w = i;
-        if (w == 0) return false;
-        values.OpenBoxWord = w;
-    }
-    ed() = openTextRuta(w - 1);
-    if (b.Visible()) Text_KeyPress(k);
-    return true;
-}
-
 void AnswerBox::log(int16_t w) {
     if (the::exerciseValues().CollectFile == 0 || text_.ex().Rättning().NoCheck()) return;
     const QString line = typedanswers::keyLine(w, box().Text());
@@ -248,7 +244,9 @@ int16_t AnswerBox::CheckInput(int& k) {
     if (k == Blank || k == Enter) log(w);
     // In an empty box a blank does nothing and Enter moves on unmarked.
     if (b.Text().isEmpty() && (k == Blank || k == Enter)) {
-        if (k == Enter) MoveToNextGap(w);
+        // After a wrong choice its panel stays on the gap for another one.
+        const bool choosing = words().Flerval(w) && text_.window().control(Ctl::SSPanel1).Visible();
+        if (k == Enter && !choosing) MoveToNextGap(w);
         the::state().KeyInProgress = false;
         return 0;
     }
@@ -547,7 +545,7 @@ int16_t AnswerBox::AcceptAnswer(int16_t w, const QString& shown, int16_t result)
         noted = l.Width();
         l.setAutoSize(true);
     }
-    const int p = backa(widened, w);
+    const int p = backa(0, w);
     setCaption(l, shown);
     if (widened || p != 0) reposita(noted, p);
     filledLook(l);
@@ -754,22 +752,28 @@ void AnswerBox::choicePanel(int i) {
     panel.setVisible(true);
 }
 
-void AnswerBox::OptMChoice_Click(int index) {
+void AnswerBox::OptMChoice_Click(int index, const MissPicture& missPicture) {
     IRecordWindow& window = text_.window();
     IRecordControl& panel = window.control(Ctl::SSPanel1);
     const QString chosen = window.control(Ctl::lblMChoice, index).Caption();
     const int16_t w = ed();
     if (w < 1 || w > N()) return;
+    bool goOn = true;
     if (chosen == panel.Tag() || !immediate()) {
         setCaption(label(w), chosen);
         panel.setVisible(false);
         box().setText(chosen);
-        Text_KeyPress(Enter);
-        return;
+    } else {
+        if (the::book().ChkRättfel() && missPicture) {
+            const int top = panel.Top() + 2 * panel.Height();
+            goOn = missPicture(top, panel.Left());
+        } else {
+            message(TextWrongChoice);
+        }
+        box().setText(QString());
+        if (w <= clsMainTx::LastItem && text_.scores().help(w) == 0) text_.scores().setHelp(w, 1);
     }
-    message(TextWrongChoice);
-    box().setText(QString());
-    if (w <= clsMainTx::LastItem && text_.scores().help(w) == 0) text_.scores().setHelp(w, 1);
+    if (goOn) Text_KeyPress(Enter);
 }
 
 } // namespace talvix

@@ -23,6 +23,7 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace talvix {
 
@@ -89,28 +90,36 @@ public:
     // A key for the box (clsSystem.Text_KeyPress): KeyInProgress set, Tab
     // as Enter.
     void Text_KeyPress(int k);
-    // The window's key preview: while the box shows, every key but
-    // Backspace goes to Text_KeyPress and is then dropped (true); a
-    // character typed while the box is closed, in a text exercise that
-    // waits for the pupil (the control panel's avsluta 1), opens it on
-    // OpenBoxWord, or on the first untouched gap, and goes to it. False: the
-    // key is left to the window.
-    bool Form_KeyPress(int k);
-    // A click on the choice panel's option index.
-    void OptMChoice_Click(int index);
+    // Shows the book's miss picture with its top-left corner at (top,
+    // left); true when the pupil went on.
+    using MissPicture = std::function<bool(int top, int left)>;
+    // The pupil chose option index of the choice panel: a right choice (or
+    // any choice without help) fills the gap and is checked; a wrong one
+    // shows the miss picture (when the book shows right and wrong and
+    // missPicture is given) or says so, empties the box, counts help once,
+    // and is then checked as an empty answer unless the pupil stayed at
+    // the picture.
+    void OptMChoice_Click(int index, const MissPicture& missPicture = {});
 
     // The width of text in the box's font (frmRecord.TextW).
     int TextW(const QString& text) const;
-    // The word gap when the word after w is a closing punctuation mark
-    // still untouched and filled gaps have no back or border that empty
-    // gaps have; else 0.
-    int backa(bool widened, int16_t w) const;
-    // After the current word's label changed its width: the rest of its
-    // line moves by the change (oldWidth not 0; the label stops sizing
-    // itself), or left by shrink.
-    void reposita(int oldWidth, int shrink);
+    // How far a closing punctuation mark after the current word (EdOrdNr)
+    // moves back towards it: the word gap when the next word is a
+    // one-character punctuation word that is no opening mark, item
+    // scoreord + 1 is no longer untouched, and filled gaps are drawn plain
+    // while empty ones are drawn as boxes; else 0. repos is not read.
+    int backa(int16_t repos, int16_t scoreord) const;
+    // After the current word's label changed from startWidth (not 0; the
+    // label stops sizing itself), or by -backExtra (startWidth 0): in a text
+    // exercise, when the change is more than a pixel, the words after it on
+    // its line move by the change, up to a word with tab steps; in a
+    // wrapping gap text the words already on the next row stay, and in a
+    // gap-move text the words not yet moved in.
+    void reposita(int startWidth, int backExtra);
 
     AnswerBoxModel& box() const;
+    // The main text whose words are answered.
+    clsMainTx& text() const { return text_; }
 
 private:
     clsWords& words() const;

@@ -62,6 +62,8 @@ public:
     virtual int KnappHeight() const = 0;
     // Gives button the panel's play picture.
     virtual void GetPlayPicture(IRecordControl& button) = 0;
+    // Gives button the panel's stop picture.
+    virtual void GetBreakPicture(IRecordControl& button) { (void)button; }
 };
 
 class ISoundPanelPlaces {

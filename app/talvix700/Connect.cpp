@@ -217,46 +217,6 @@ private:
     UCControlPanel& panel_;
 };
 
-// What the exercise window's function and arrow keys reach: the answer
-// box, the main text, the sound service and the exit routine. The word
-// list and the browser pane are still to come: F1 only logs, Home finds
-// the browser off.
-class RecordKeyWorld : public IRecordKeyWorld {
-public:
-    RecordKeyWorld(frmRecord& window, clsMainTx& text) : window_(window), text_(text) {}
-    bool boxVisible() const override { return window_.Text1().Visible(); }
-    Kind kind() const override {
-        const ExerciseState& state = the::exercise().state();
-        if (state.IsDiktut()) return state.SubLuck() ? Kind::GapText : Kind::Text;
-        return state.IsBild() ? Kind::Picture : Kind::Other;
-    }
-    bool keepsOrder() const override { return the::exerciseModel().Rättning().Ordning(); }
-    int16_t EdOrdNr() const override { return the::answerValues().EdOrdNr; }
-    int16_t OpenGap() const override { return the::answerValues().OpenBoxWord; }
-    int16_t lineCount() const override { return text_.AntalStrofer(); }
-    int16_t FirstOrd(int line) const override {
-        return text_.Line().FirstOrd(line).value_or(static_cast<int16_t>(text_.AntalOrd() + 1));
-    }
-    QString labelTag(int index) const override {
-        if (index < 0 || index >= window_.count(recordwindow::Ctl::Label1)) return {};
-        return window_.control(recordwindow::Ctl::Label1, index).Tag();
-    }
-    bool answered(int w) const override { return !text_.isStart(w); }
-    QString boxText() const override { return window_.Text1().Text(); }
-    void PlayLine(int line) override { the::sound().PlayLine(line); }
-    void PlayPreWord(int n) override { the::sound().PlayPreWord(n); }
-    void showWordList(const QString&) override {
-        logging::log(QStringLiteral("word list: not built yet"));
-    }
-    bool browserOn() const override { return false; }
-    void navigateHome() override {}
-    void exitProgram() override { the::general().ExitTalvix(); }
-
-private:
-    frmRecord& window_;
-    clsMainTx& text_;
-};
-
 // The multiple-choice exercise as the main text, the exercise and the book
 // hold it.
 class ChoiceExercise : public IChoiceExercise {
@@ -367,7 +327,6 @@ struct Program::Own {
     std::unique_ptr<WindowParts> windowParts;
     std::unique_ptr<PanelCharacters> panelCharacters;
     std::unique_ptr<ChoiceExercise> choiceExercise;
-    std::unique_ptr<RecordKeyWorld> keyWorld;
     std::unique_ptr<DragWorld> dragWorld;
     std::unique_ptr<WList> wordList;
     std::unique_ptr<WList> portfolioWordList;
@@ -476,14 +435,16 @@ void connect(Program& program) {
     answer.feedback.connect(*program.own->feedbackDialog);
     program.own->panelCharacters = std::make_unique<PanelCharacters>(panel);
     answer.extraCharacters.connect(*program.own->panelCharacters);
-    // An extra-character button types its character into the answer box.
-    panel.programWorld()->formKeyPress = [&program](int key) {
-        program.mainText.answerBox().Form_KeyPress(key);
+    // An extra-character button types its character as the window's key
+    // press does.
+    panel.programWorld()->formKeyPress = [&record](int key) {
+        int16_t ascii = static_cast<int16_t>(key);
+        record.Form_KeyPress(ascii);
     };
     answer.sounds.connect(program.own->wordSounds);
-    // The window's function and arrow keys.
-    program.own->keyWorld = std::make_unique<RecordKeyWorld>(record, program.mainText);
-    record.setKeyWorld(program.own->keyWorld.get());
+    // The word list that a modifier click on the page and F1 show (the
+    // window's keys and buttons reach the program's parts themselves).
+    record.setWordList(program.own->wordList.get());
     // The window's drags: the exercise, its layouts, the designer, the panes.
     program.own->dragWorld = std::make_unique<DragWorld>(program.mainText, program.paneFrames);
     record.setDragWorld(program.own->dragWorld.get());

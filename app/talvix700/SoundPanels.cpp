@@ -52,6 +52,9 @@ struct SoundPanels::Face : ISoundPanel, ISoundPanelPlace {
     void GetPlayPicture(IRecordControl& button) override {
         button.setPicture(panelpictures::picture(panel.GetPlayPicture()));
     }
+    void GetBreakPicture(IRecordControl& button) override {
+        button.setPicture(panelpictures::picture(panel.GetBreakPicture()));
+    }
 };
 
 // The current exercise's header and lines.

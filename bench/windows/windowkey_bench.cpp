@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
         the::wordsNeeds().window.connect(window);
         window.setW(d->words.get());
         window.Load();
+        window.Show(); // typing reaches the box while the window shows
         window.Unload(Ctl::Label1, 1);
         parts.connect();
         the::answerBoxNeeds().box.connect(window);

@@ -297,8 +297,9 @@ void ExerciseWindowEvents::pageButtonClicked(int button) {
     the::exerciseModel().Knappar().Click(button);
 }
 
-void ExerciseWindowEvents::linkButtonClicked(int index) {
-    if (index == 1) the::exerciseModel().Knappar().LinkClicked();
+void ExerciseWindowEvents::linkButtonClicked(int /*index*/) {
+    // Every link button follows the link of the button clicked last.
+    the::exerciseModel().Knappar().LinkClicked();
 }
 
 } // namespace talvix

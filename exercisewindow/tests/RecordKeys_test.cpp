@@ -5,8 +5,10 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace talvix {
 namespace {
@@ -47,6 +49,29 @@ public:
     bool browserOn() const override { return browser; }
     void navigateHome() override { calls += QStringLiteral("home "); }
     void exitProgram() override { calls += QStringLiteral("exit "); }
+
+    // Typing: 6 words; words 1 and 2 are done, word 3 is a click word.
+    bool direct = false;
+    bool panel = false;
+    bool window = true;
+    int16_t next = 0;
+    bool given = false;
+    bool boxOpens = true; // the word asked for opens its box
+    bool done[7] = {false, true, true, false, false, false, false};
+    bool opensBox(int w) const override { return !done[w] && w != 3; }
+    bool directTyping() const override { return direct; }
+    bool panelVisible() const override { return panel; }
+    bool windowVisible() const override { return window; }
+    int16_t AntalOrd() const override { return 6; }
+    int16_t NextGap() const override { return next; }
+    void setNextGap(int16_t w) override { next = w; }
+    void openBox(int i) override {
+        calls += QStringLiteral("open%1 ").arg(i);
+        box = boxOpens;
+    }
+    void Text_KeyPress(int16_t k) override { calls += QStringLiteral("key%1 ").arg(k); }
+    void caretAfterFirst() override { calls += QStringLiteral("caret "); }
+    void focusBox() override { calls += QStringLiteral("focus "); }
 };
 
 struct KeyRow {
@@ -140,17 +165,92 @@ TEST(KeyPress, StarActsAsDownAndIsDropped) {
     EXPECT_EQ(star, 0);
     EXPECT_EQ(world.calls, QStringLiteral("line2 "));
 
+    world.box = false;
     int16_t letter = 'a';
     EXPECT_FALSE(keys.Form_KeyPress(letter));
     EXPECT_EQ(letter, 'a');
     EXPECT_EQ(world.calls, QStringLiteral("line2 "));
 
-    world.box = false;
     star = RecordKeys::Star;
     EXPECT_TRUE(keys.Form_KeyPress(star)); // still not typed
     EXPECT_EQ(star, 0);
     EXPECT_EQ(world.calls, QStringLiteral("line2 "));
 }
+
+// Characters typed into the window: direct typing opens the next gap's box,
+// an open box takes every key but Backspace.
+struct TypeRow {
+    const char* name;
+    int16_t key;
+    std::function<void(KeyWorld&)> setUp;
+    bool taken;
+    int16_t keyAfter;
+    const char* calls;
+    int16_t nextAfter = 0;
+};
+
+class Typing : public ::testing::TestWithParam<TypeRow> {};
+
+TEST_P(Typing, ReachesTheBox) {
+    const TypeRow& row = GetParam();
+    KeyWorld world;
+    world.box = false;
+    world.direct = true;
+    if (row.setUp) row.setUp(world);
+    RecordKeys keys(world);
+    int16_t key = row.key;
+    EXPECT_EQ(keys.Form_KeyPress(key), row.taken);
+    EXPECT_EQ(key, row.keyAfter);
+    EXPECT_EQ(world.calls, QString::fromUtf8(row.calls));
+    if (row.nextAfter != 0) {
+        EXPECT_EQ(world.next, row.nextAfter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Typing,
+    ::testing::Values(
+        // Words 1 and 2 are done and word 3 is a click word: word 4 opens
+        // (label 3), the letter is typed, the caret after it, the box focused.
+        TypeRow{"NoBoxOpensTheFirstUntouchedWord", 'a', nullptr, true, 'a',
+                "open3 key97 caret focus ", 4},
+        TypeRow{"NoBoxOpensTheGapAskedFor", 'a', [](KeyWorld& w) { w.next = 6; }, true, 'a',
+                "open5 key97 caret focus ", 6},
+        TypeRow{"AGapBeyondTheWordsIsSoughtAgain", 'a', [](KeyWorld& w) { w.next = 7; }, true, 'a',
+                "open3 key97 caret focus ", 4},
+        TypeRow{"EveryWordTouchedOpensNothing", 'a',
+                [](KeyWorld& w) { std::fill(std::begin(w.done), std::end(w.done), true); }, false,
+                'a', ""},
+        TypeRow{"ABoxThatDoesNotOpenTakesNoKey", 'a', [](KeyWorld& w) { w.boxOpens = false; }, true,
+                'a', "open3 "},
+        TypeRow{"AControlKeyOpensNothing", 13, nullptr, false, 13, ""},
+        TypeRow{"OpenBoxTakesTheKey", 'b', [](KeyWorld& w) { w.box = true; }, true, 0,
+                "key98 focus "},
+        TypeRow{"OpenBoxLeavesBackspace", RecordKeys::Backspace, [](KeyWorld& w) { w.box = true; },
+                false, RecordKeys::Backspace, ""},
+        TypeRow{"OpenBoxHiddenWindowNothing", 'b',
+                [](KeyWorld& w) {
+                    w.box = true;
+                    w.window = false;
+                },
+                false, 'b', ""},
+        TypeRow{"ChoicePanelAloneTakesNothing", 'b', [](KeyWorld& w) { w.panel = true; }, false,
+                'b', ""},
+        TypeRow{"OtherExerciseBoxShowsTakesTheKey", 'c',
+                [](KeyWorld& w) {
+                    w.direct = false;
+                    w.box = true;
+                },
+                true, 0, "key99 "},
+        TypeRow{"OtherExerciseBoxHiddenNothing", 'c', [](KeyWorld& w) { w.direct = false; }, false,
+                'c', ""},
+        TypeRow{"OtherExerciseBackspaceLeft", RecordKeys::Backspace,
+                [](KeyWorld& w) {
+                    w.direct = false;
+                    w.box = true;
+                },
+                false, RecordKeys::Backspace, ""}),
+    test::RowName());
 
 } // namespace
 } // namespace talvix

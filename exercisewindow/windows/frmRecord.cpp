@@ -1,4 +1,5 @@
 #include "exercisewindow/windows/frmRecord.h"
+#include "exercisewindow/windows/frmRecordRoutes.h"
 
 #include "core/Globals.h"
 #include "core/Hourglass.h"
@@ -22,6 +23,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -44,10 +46,9 @@ constexpr int TextPanelTip = 2670;   // "Use the right mouse button to move the 
 constexpr int TextBoxTip = 2676;     // "Write the word you think is correct in the box. ..."
 constexpr int TextBoxGoOnTip = 2675; // "<Enter> or <space> to go on to the next word"
 constexpr double PageLabelPoints = 8.25;
-constexpr int TextLinkClosed = 4800; // "This link is not open!"
-constexpr int StopButton = 1;        // the control panel's stop button
-const QString StartTag = QStringLiteral("START");
-const QString WordSoundTag = QStringLiteral("blu"); // a word-sound button's Tag begins so
+// The control and element a widget of the window is.
+const char* const CtlProperty = "talvixCtl";
+const char* const IndexProperty = "talvixIndex";
 const QString CaptionBefore = QStringLiteral("Talvix ");
 const QString CaptionAfter = QStringLiteral(" Brackwell ");
 
@@ -96,10 +97,17 @@ frmRecord::frmRecord()
     canvas_->resize(canvas_->sizePixels());
     panel_ = new UCControlPanel(this);
     timer1_.setObjectName(QStringLiteral("Timer1"));
-    connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    setRoutes(nullptr);
+    setKeyWorld(nullptr);
+    setButtonWorld(nullptr);
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        RecordEvent args;
+        route(recordroutes::Timer1, recordroutes::Event::Timer, args);
+    });
     for (int c = 0; c < recordwindow::CtlCount; ++c)
         control(static_cast<Ctl>(c), 0);
     watchPage();
+    panel_->installEventFilter(this);
 }
 
 frmRecord::~frmRecord() {
@@ -147,6 +155,8 @@ QWidget* frmRecord::makeWidget(Ctl ctl, int index) {
         widget = label;
     }
     widget->setObjectName(recordwindow::objectName(ctl, index));
+    widget->setProperty(CtlProperty, static_cast<int>(ctl));
+    widget->setProperty(IndexProperty, index);
     wire(ctl, index, widget);
     watchForDrag(ctl, index, widget);
     return widget;
@@ -155,20 +165,34 @@ QWidget* frmRecord::makeWidget(Ctl ctl, int index) {
 void frmRecord::wire(Ctl ctl, int index, QWidget* widget) {
     if (auto* option = qobject_cast<QRadioButton*>(widget)) {
         connect(option, &QRadioButton::clicked, this, [this, option, index] {
-            if (answerBox_) answerBox_->OptMChoice_Click(index);
+            RecordEvent args;
+            args.index = index;
+            args.button = LeftButton;
+            args.shift = windowShift(QGuiApplication::keyboardModifiers());
+            route(static_cast<int>(Ctl::OptMChoice), recordroutes::Event::MouseUp, args);
             // The option is a choice made once: it shows unchosen again.
             option->setAutoExclusive(false);
             option->setChecked(false);
             option->setAutoExclusive(true);
         });
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        if (ctl == Ctl::cmdIntro)
-            connect(button, &QPushButton::released, this, [this] { introReleased(); });
-        else
+        // A face and the sound button act on their release (with the
+        // release's Shift), the other buttons on their click.
+        if (ctl == Ctl::PlayB || ctl == Ctl::cmdIntro) {
+            connect(button, &QPushButton::released, this,
+                    [this, ctl, index] { released(ctl, index); });
+            button->installEventFilter(this);
+            button->setMouseTracking(true);
+        } else {
             connect(button, &QPushButton::clicked, this,
                     [this, ctl, index] { clicked(ctl, index); });
-    } else if (ctl == Ctl::KnappPict || ctl == Ctl::lblMChoice) {
+        }
+    } else if (ctl == Ctl::Label1 || ctl == Ctl::Image1 || ctl == Ctl::KnappPict ||
+               ctl == Ctl::lblMChoice || ctl == Ctl::BrowsPicture) {
         widget->installEventFilter(this);
+        if (ctl == Ctl::Label1) widget->setMouseTracking(true);
+    } else if (ctl == Ctl::RtfBox1) {
+        static_cast<QTextEdit*>(widget)->viewport()->installEventFilter(this);
     }
 }
 
@@ -296,7 +320,8 @@ void frmRecord::Load() {
     if (loaded_) return;
     loaded_ = true;
     Maximize();
-    InitFrmRecord();
+    RecordEvent args;
+    route(recordroutes::Window, recordroutes::Event::Load, args);
     panel_->Init();
     buttonTextBox_ = Ctl::rtfBox2;
     Reset();
@@ -412,19 +437,17 @@ void frmRecord::Timer1_Timer() {
 }
 
 void frmRecord::BrowsTalv_ObjectEvent(const QString& name, QVariantMap& parameters) {
-    if (!browsTalv_) return;
-    if (paneevents::browserEvent(*browsTalv_, name, parameters))
-        platform::UserDialogs::current().msgBox(
-            platform::Prompt(the::texts().tx(TextLinkClosed), TextLinkClosed), platform::mb::OKOnly,
-            QString());
+    RecordEvent args;
+    args.name = name;
+    args.named = &parameters;
+    route(recordroutes::BrowsTalv, recordroutes::Event::ObjectEvent, args);
 }
 
 void frmRecord::MPlayerCtl_ObjectEvent(const QString& name, const QVariantList& parameters) {
-    if (paneevents::playerStopped(name, parameters)) panel_->ButtVisible(StopButton, false);
-}
-
-void frmRecord::setKeyWorld(IRecordKeyWorld* world) {
-    keys_ = world ? std::make_unique<RecordKeys>(*world) : nullptr;
+    RecordEvent args;
+    args.name = name;
+    args.list = &parameters;
+    route(recordroutes::MPlayerCtl, recordroutes::Event::ObjectEvent, args);
 }
 
 int16_t frmRecord::windowKeyCode(const QKeyEvent& event) {
@@ -452,22 +475,6 @@ int16_t frmRecord::windowShift(Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ControlModifier) shift |= RecordKeys::CtrlMask;
     if (modifiers & Qt::AltModifier) shift |= RecordKeys::AltMask;
     return shift;
-}
-
-bool frmRecord::mappedKey(QKeyEvent* event, bool inAnswerBox) {
-    if (!keys_) return false;
-    if (event->text() == QStringLiteral("*")) {
-        int16_t ascii = RecordKeys::Star;
-        return keys_->Form_KeyPress(ascii);
-    }
-    int16_t code = windowKeyCode(*event);
-    if (code == 0) return false;
-    int16_t shift = windowShift(event->modifiers());
-    const int16_t pressed = code;
-    keys_->Form_KeyDown(code, shift);
-    // The answer box keeps its own use of the other keys; Down is the
-    // window's alone.
-    return pressed == RecordKeys::KeyDown || !inAnswerBox;
 }
 
 void frmRecord::addSoundPanel(QWidget* panel) {
@@ -549,46 +556,16 @@ bool frmRecord::buttonVisible(Button button) const {
 }
 
 void frmRecord::clicked(Ctl ctl, int index) {
-    IRecordWindowEvents* events = the::recordWindowParts().events;
-    IRecordControl& pressed = control(ctl, index);
-    switch (ctl) {
-    case Ctl::cmdGoOn:
-        control(Ctl::lblIntro).setVisible(false);
-        pressed.setVisible(false);
-        return;
-    case Ctl::cmdaux:
-        if (pressed.Tag() == StartTag) pressed.setVisible(false);
-        return;
-    case Ctl::PlayB:
-        if (pressed.Tag() == StartTag) {
-            pressed.setVisible(false);
-            return;
-        }
-        // Word-sound buttons belong to the sound panel.
-        if (pressed.Tag().startsWith(WordSoundTag)) return;
-        [[fallthrough]];
-    case Ctl::KnappPict:
-        if (events) events->pageButtonClicked(index + 1);
-        return;
-    case Ctl::cmdLink:
-        if (events) events->linkButtonClicked(index);
-        return;
-    default:
-        return;
-    }
+    RecordEvent args;
+    args.index = index;
+    route(static_cast<int>(ctl), recordroutes::Event::Click, args);
 }
 
-void frmRecord::introReleased() {
-    IRecordControl& intro = control(Ctl::cmdIntro);
-    const recordlayout::IntroPress press = recordlayout::pressIntro(intro.Tag(), intro.Font().bold);
-    if (IRecordWindowEvents* events = the::recordWindowParts().events) {
-        using Action = recordlayout::IntroPress::Action;
-        if (press.action == Action::PlayIntro || press.action == Action::PlayClosing)
-            events->playPageSound(press.action == Action::PlayClosing);
-        else if (press.action == Action::Stop)
-            events->stopPageSound();
-    }
-    intro.setTag(press.tag);
+void frmRecord::released(Ctl ctl, int index) {
+    RecordEvent args = release_;
+    release_ = RecordEvent();
+    args.index = index;
+    route(static_cast<int>(ctl), recordroutes::Event::MouseUp, args);
 }
 
 int frmRecord::keyCode(const QKeyEvent& event, int charset) {
@@ -615,11 +592,24 @@ int frmRecord::keyCode(const QKeyEvent& event, int charset) {
     return static_cast<uint8_t>(bytes[0]);
 }
 
-bool frmRecord::answerKey(QKeyEvent* event) {
-    if (!answerBox_ || !w_ || !w_->exmain()) return false;
-    const int code = keyCode(*event, w_->charset());
-    if (code == 0) return false;
-    return answerBox_->Form_KeyPress(code);
+bool frmRecord::routeKey(QKeyEvent* event, bool inAnswerBox) {
+    const int16_t code = windowKeyCode(*event);
+    if (code != 0) {
+        RecordEvent down;
+        down.key = code;
+        down.shift = windowShift(event->modifiers());
+        // Down is the window's alone; the box keeps its own use of the
+        // other keys.
+        if (inAnswerBox && code == RecordKeys::KeyDown) {
+            route(static_cast<int>(Ctl::Text1), recordroutes::Event::KeyDown, down);
+            return true;
+        }
+        route(recordroutes::Window, recordroutes::Event::KeyDown, down);
+        if (!inAnswerBox) return true;
+    }
+    int16_t ascii = static_cast<int16_t>(keyCode(*event, w_ ? w_->charset() : 0));
+    if (ascii == 0) return false;
+    return Form_KeyPress(ascii);
 }
 
 void frmRecord::keyPressEvent(QKeyEvent* event) {
@@ -627,13 +617,79 @@ void frmRecord::keyPressEvent(QKeyEvent* event) {
     // seen it already.
     const bool fromBox = event == boxKey_;
     boxKey_ = nullptr;
-    if (fromBox) {
-        QWidget::keyPressEvent(event);
-        return;
+    if (fromBox || !routeKey(event, false)) QWidget::keyPressEvent(event);
+}
+
+// The mouse on a control, as its rows: places in twips inside the control.
+bool frmRecord::routeMouse(QObject* watched, QEvent* event) {
+    using E = recordroutes::Event;
+    E kind = E::MouseMove;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        kind = E::MouseDown;
+        break;
+    case QEvent::MouseButtonRelease:
+        kind = E::MouseUp;
+        break;
+    case QEvent::MouseMove:
+        break;
+    case QEvent::KeyPress:
+        kind = E::KeyPress;
+        break;
+    default:
+        return false;
     }
-    if (mappedKey(event, false)) return;
-    if (answerKey(event)) return;
-    QWidget::keyPressEvent(event);
+    QObject* source = watched;
+    // The rich text box's events come from its viewport.
+    if (!source->property(CtlProperty).isValid() && watched->parent()) source = watched->parent();
+    const QVariant ctl = source->property(CtlProperty);
+    if (!ctl.isValid()) return false;
+    RecordEvent args;
+    args.index = source->property(IndexProperty).toInt();
+    const int c = ctl.toInt();
+    if (kind == E::KeyPress) {
+        if (c != static_cast<int>(Ctl::KnappPict)) return false;
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        args.key = static_cast<int16_t>(text.isEmpty() ? 0 : text[0].unicode());
+        route(c, kind, args);
+        return true;
+    }
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    controlMouse_ = {mouse->type(), mouse->globalPosition()};
+    args.button =
+        mouseButtons(mouse->button() == Qt::NoButton ? mouse->buttons() : mouse->button());
+    args.shift = windowShift(mouse->modifiers());
+    args.x = twips::fromPixels(static_cast<int>(mouse->position().x()));
+    args.y = twips::fromPixels(static_cast<int>(mouse->position().y()));
+    switch (static_cast<Ctl>(c)) {
+    case Ctl::PlayB:
+    case Ctl::cmdIntro:
+        // The release acts when the button says it was released.
+        if (kind == E::MouseUp) {
+            release_ = args;
+            return false;
+        }
+        if (kind == E::MouseMove && static_cast<Ctl>(c) == Ctl::PlayB) {
+            route(c, kind, args);
+            static_cast<QWidget*>(source)->setToolTip(args.tooltip);
+            return false;
+        }
+        route(c, kind, args);
+        return false;
+    case Ctl::KnappPict:
+    case Ctl::lblMChoice:
+        // A release is the picture's or the choice text's click.
+        if (kind != E::MouseUp) return false;
+        route(c, E::Click, args);
+        return true;
+    case Ctl::Label1:
+        route(c, kind, args);
+        // A press on a word is the word's, not the page's.
+        return kind == E::MouseDown;
+    default:
+        route(c, kind, args);
+        return false;
+    }
 }
 
 bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
@@ -642,54 +698,83 @@ bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == text1) {
         auto* key = static_cast<QKeyEvent*>(event);
         boxKey_ = key;
-        return mappedKey(key, true) || answerKey(key);
+        return routeKey(key, true);
     }
     if (event->type() == QEvent::KeyRelease && watched == text1) {
         boxKey_ = nullptr;
         return false;
     }
-    if (event->type() == QEvent::MouseMove && text1 && watched == text1->viewport())
-        text1->setToolTip(answerBoxTip(text1_.Text()));
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto& pictures = elements_[static_cast<size_t>(Ctl::KnappPict)];
-        for (size_t i = 0; i < pictures.size(); ++i)
-            if (pictures[i].control->widget() == watched) {
-                clicked(Ctl::KnappPict, static_cast<int>(i));
-                return true;
-            }
-        // A choice's text answers as its option does.
-        const auto& texts = elements_[static_cast<size_t>(Ctl::lblMChoice)];
-        for (size_t i = 0; i < texts.size(); ++i)
-            if (texts[i].control->widget() == watched) {
-                if (answerBox_) answerBox_->OptMChoice_Click(static_cast<int>(i));
-                return true;
-            }
+    if (event->type() == QEvent::MouseMove && text1 && watched == text1->viewport()) {
+        RecordEvent args;
+        route(static_cast<int>(Ctl::Text1), recordroutes::Event::MouseMove, args);
+        return false;
     }
+    if (watched != text1 && routeMouse(watched, event)) return true;
     return QWidget::eventFilter(watched, event);
 }
 
+int16_t frmRecord::mouseButtons(Qt::MouseButtons buttons) {
+    int16_t mask = 0;
+    if (buttons & Qt::LeftButton) mask |= LeftButton;
+    if (buttons & Qt::RightButton) mask |= RightButton;
+    if (buttons & Qt::MiddleButton) mask |= MiddleButton;
+    return mask;
+}
+
+RecordEvent frmRecord::windowMouse(const QMouseEvent& event) {
+    RecordEvent args;
+    args.button = mouseButtons(event.button() == Qt::NoButton ? event.buttons() : event.button());
+    args.shift = windowShift(event.modifiers());
+    args.x = twips::fromPixels(static_cast<int>(event.position().x()));
+    args.y = twips::fromPixels(static_cast<int>(event.position().y()));
+    return args;
+}
+
 void frmRecord::closeEvent(QCloseEvent* event) {
+    RecordEvent args;
+    route(recordroutes::Window, recordroutes::Event::Unload, args);
     // The window stays: the control panel asks whether to quit.
-    event->ignore();
-    panel_->ExitReq();
+    if (args.cancel) event->ignore();
+}
+
+bool frmRecord::onPage(const QMouseEvent& event) const {
+    // A control's own mouse event, left over by the control, comes on to
+    // the window: it was the control's, not the page's. What other controls
+    // leave (the multiple-choice control's open parts) lies on the page.
+    return event.type() != controlMouse_.first || event.globalPosition() != controlMouse_.second;
+}
+
+void frmRecord::windowMouseEvent(recordroutes::Event kind, QMouseEvent* event) {
+    RecordEvent args = windowMouse(*event);
+    if (onPage(*event)) route(recordroutes::Window, kind, args);
+    controlMouse_ = {QEvent::None, {}};
+    event->setAccepted(args.taken || kind == recordroutes::Event::DblClick);
 }
 
 void frmRecord::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (WindowState() == recordwindow::WindowState::Normal) Maximize();
-    QWidget::mouseDoubleClickEvent(event);
+    windowMouseEvent(recordroutes::Event::DblClick, event);
 }
 
 void frmRecord::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    if (flerval_ && flerval_->pagePressed(twips::fromPixels(at.x()), twips::fromPixels(at.y())))
-        event->accept();
-    else
-        QWidget::mousePressEvent(event);
+    windowMouseEvent(recordroutes::Event::MouseDown, event);
+}
+
+void frmRecord::mouseMoveEvent(QMouseEvent* event) {
+    windowMouseEvent(recordroutes::Event::MouseMove, event);
+}
+
+void frmRecord::mouseReleaseEvent(QMouseEvent* event) {
+    windowMouseEvent(recordroutes::Event::MouseUp, event);
 }
 
 void frmRecord::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     canvas_->resize(canvas_->size().expandedTo(size()));
+    RecordEvent args;
+    route(recordroutes::Window, recordroutes::Event::Resize, args);
+}
+
+void frmRecord::placePanelOnResize() {
     IRecordControl& panel = control(Ctl::ControlPanel1);
     const recordlayout::Place now{panel.Left(), panel.Top(), panel.Width(), panel.Height()};
     if (const auto moved =

@@ -17,28 +17,25 @@
 // PageCanvas under them all.
 //
 // The answer box Text1 mirrors its model (Text1(), words/AnswerBoxModel.h).
-// The window previews the keys (the answer box's road, setAnswerBox()):
-// while the box shows, Backspace and the editing keys act on the box and
-// every other key goes to the road and is then dropped, Tab as Enter; a
-// character typed while the box is closed opens it. A click on an option
-// of the choice panel goes to the road too.
 //
-// What the window does itself: cmdGoOn's click hides lblIntro and cmdGoOn;
-// a cmdaux or PlayB button whose Tag is "START" hides itself when clicked;
-// cmdIntro's release steps its Tag (recordlayout::pressIntro) and asks the
-// events object (the::recordWindowParts().events) to play or stop the
-// page's sound; the other clicks on PlayB, KnappPict and cmdLink go to the
-// events object. A double click in the normal state maximises the window;
-// a resize in the normal state moves the control panel
-// (recordlayout::controlPanelOnResize); a press on the page goes to the
-// multiple-choice control's hotspot question; the close box asks the control
-// panel to quit (ExitReq) and the window stays. Every key-down reaches the
-// key map (RecordKeys, setKeyWorld()) before the answer box does; the
-// answer box's tooltip follows its text; Timer1 stops the media-player
-// pane at its stop position, and the panes' controls' events come to
-// BrowsTalv_ObjectEvent and MPlayerCtl_ObjectEvent.
+// Every event of the window and of its controls goes through the routing
+// table (exercisewindow/RecordRoutes.h) to its owner (setRoutes(); the
+// window's own by default, frmRecordRoutes.h): the window sees every key
+// before the answer box does (KeyDown to the key map RecordKeys, then
+// KeyPress for a character: "*" as Down, direct typing into the answer
+// box); the page buttons' tooltips and releases, the picture faces, the
+// link buttons and the intro button go to RecordButtons (setButtonWorld());
+// a press on the page shows the word list on a modifier, answers a
+// hot-spot question of the multiple-choice control and closes the in-text
+// choice panel; an option of that panel answers through the answer box's
+// road. A double click in the normal state maximises the window; a resize
+// in the normal state moves the control panel; the close box asks the
+// control panel to quit (ExitReq) and the window stays; Timer1 stops the
+// media-player pane at its stop position, and the panes' controls' events
+// come to BrowsTalv_ObjectEvent and MPlayerCtl_ObjectEvent.
 //
-// Drags (frmRecordDrag.cpp): a press and a move on a word label go to the
+// Drags (frmRecordDrag.cpp) see the mouse events before the routing
+// table does: a press and a move on a word label go to the
 // main text (Label1_MouseDown, Label1_MouseMove); a control that begins
 // dragging (IRecordControl::Drag, the control panel's right button, the
 // editing of pictures, pane frames and the intro button) follows the mouse
@@ -53,8 +50,10 @@
 #include "exercise/needs/Window.h"
 #include "exercise/page/RecordWindow.h"
 #include "exercisewindow/PaneEvents.h"
+#include "exercisewindow/RecordButtons.h"
 #include "exercisewindow/RecordDrag.h"
 #include "exercisewindow/RecordKeys.h"
+#include "exercisewindow/RecordRoutes.h"
 #include "words/AnswerBoxModel.h"
 #include "words/AnswerBoxNeeds.h"
 #include "words/WordsNeeds.h"
@@ -68,6 +67,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace talvix {
@@ -77,6 +77,7 @@ class PageCanvas;
 class RecordControl;
 class UCControlPanel;
 class UCFlerval;
+class WList;
 
 class frmRecord : public QWidget,
                   public SingleForm<frmRecord>,
@@ -141,12 +142,33 @@ public:
     recordwindow::Ctl RichTextBox1() const { return buttonTextBox_; }
     void setRichTextBox1(recordwindow::Ctl box) { setButtonTextBox(box); }
 
-    // What the function and arrow keys reach; nullptr: they do nothing.
+    // What the function and arrow keys and typed characters reach;
+    // nullptr: the window's own (the answer box, the main text, the sound
+    // service, the word list, the exit routine).
     void setKeyWorld(IRecordKeyWorld* world);
+    // What the page's buttons reach; nullptr: the window's own (the events
+    // object, the button set, the sound service, the intonation link).
+    void setButtonWorld(IRecordButtonWorld* world);
+    // The owners every event of the window and its controls is routed to
+    // (RecordRoutes); nullptr: the window's own.
+    void setRoutes(IRecordRoutes* routes);
+    // Hands one event to its row of the routing table; false: it has none.
+    bool route(int source, recordroutes::Event event, RecordEvent& args);
+    // The word list that a modifier click on the page and F1 show; not
+    // owned.
+    void setWordList(WList* list) { wordList_ = list; }
+    // The window's key press: "*" as the Down arrow, characters for the
+    // answer box (RecordKeys::Form_KeyPress); true when it was taken.
+    bool Form_KeyPress(int16_t& keyAscii);
     // The window's code for a key going down (RecordKeys::Code, 0 for a key
     // the key map has no row for) and its Shift mask.
     static int16_t windowKeyCode(const QKeyEvent& event);
     static int16_t windowShift(Qt::KeyboardModifiers modifiers);
+    // The window's Button mask: 1 left, 2 right, 4 middle.
+    static constexpr int16_t LeftButton = 1;
+    static constexpr int16_t RightButton = 2;
+    static constexpr int16_t MiddleButton = 4;
+    static int16_t mouseButtons(Qt::MouseButtons buttons);
     // The answer box's tooltip for its text: how to answer, and how to go
     // on once something is typed.
     static QString answerBoxTip(const QString& text);
@@ -213,8 +235,27 @@ public:
     void setButtonVisible(Button button, bool visible) override;
     bool buttonVisible(Button button) const override;
 
+    // ---- drags and design mode: the drag controller's
+    // (frmRecordDragHooks.cpp until it lands). The page is being laid out.
+    bool designMode() const;
+    // A press, move or release on the page in design mode; true: taken.
+    bool designMouse(recordroutes::Event event, int16_t button, int16_t shift, int x, int y);
+    void pageDrag(recordroutes::Event event, int x, int y);
+    void labelPressed(int index, int16_t button, int16_t shift, int x, int y);
+    void labelMoved(int index, int16_t button, int16_t shift, int x, int y);
+    void labelDrag(recordroutes::Event event, int index, int x, int y);
+    void pictureMouse(recordroutes::Event event, int index, int16_t button, int16_t shift, int x,
+                      int y);
+    void panelMouse(recordroutes::Event event, int16_t button, int16_t shift, int x, int y);
+    void paneFrameMouse(recordroutes::Event event, int index, int16_t button, int16_t shift, int x,
+                        int y);
+    void rtfBoxReleased(int16_t button, int16_t shift, int x, int y);
+    void introPressed(int16_t button, int16_t shift, int x, int y);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -224,6 +265,9 @@ protected:
 private:
     friend class SingleForm<frmRecord>;
     class Labels;
+    class Routes;
+    class ButtonWorld;
+    class KeyWorld;
     struct Element {
         std::unique_ptr<RecordControl> control;
         // A word label: the model its widget mirrors (MirroredLabel).
@@ -233,12 +277,17 @@ private:
     QWidget* makeWidget(recordwindow::Ctl ctl, int index);
     void wire(recordwindow::Ctl ctl, int index, QWidget* widget);
     void clicked(recordwindow::Ctl ctl, int index);
-    void introReleased();
+    void released(recordwindow::Ctl ctl, int index);
+    bool routeMouse(QObject* watched, QEvent* event);
+    bool pageMouseDown(int16_t shift, int x, int y);
+    void placePanelOnResize();
     IRecordControl& buttonControl(Button button);
-    // A key for the answer box's road; true when it took the key.
-    bool answerKey(QKeyEvent* event);
-    // A key for the key map; true when it took the key.
-    bool mappedKey(QKeyEvent* event, bool inAnswerBox);
+    // A key going down on the window or in the answer box, as its rows
+    // (KeyDown, then KeyPress for a character); true when it was taken.
+    bool routeKey(QKeyEvent* event, bool inAnswerBox);
+    static RecordEvent windowMouse(const QMouseEvent& event);
+    bool onPage(const QMouseEvent& event) const;
+    void windowMouseEvent(recordroutes::Event kind, QMouseEvent* event);
     // The drags (frmRecordDrag.cpp): the events of the controls that take
     // part, the control under a point of the window and its place in it.
     void watchForDrag(recordwindow::Ctl ctl, int index, QWidget* widget);
@@ -273,7 +322,18 @@ private:
     bool inPress_ = false;
     bool firstDragOverDue_ = false;
     bool scaled_ = false;
+    std::unique_ptr<KeyWorld> ownKeyWorld_;
     std::unique_ptr<RecordKeys> keys_;
+    std::unique_ptr<ButtonWorld> ownButtonWorld_;
+    std::unique_ptr<RecordButtons> buttons_;
+    std::unique_ptr<Routes> ownRoutes_;
+    IRecordRoutes* routes_ = nullptr;
+    WList* wordList_ = nullptr;
+    // The last release on PlayB or cmdIntro, for the button's released().
+    RecordEvent release_;
+    // The last mouse event a control had: the window does not take it
+    // again when the control leaves it.
+    std::pair<QEvent::Type, QPointF> controlMouse_{QEvent::None, {}};
     QTimer timer1_;
     // The key press the answer box has (until its release): the window
     // does not map it again when the box leaves it.

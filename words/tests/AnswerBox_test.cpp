@@ -1,6 +1,8 @@
+#include "books/clsBook.h"
 #include "core/GenPurp.h"
 #include "core/Globals.h"
 #include "core/ITexts.h"
+#include "core/clsBasicData.h"
 #include "exercise/run/ExerciseState.h"
 #include "exercise/run/HistoryAndAnswers.h"
 #include "exercise/run/clsRattning.h"
@@ -13,6 +15,8 @@
 #include "words/tests/MainTextFixture.h"
 
 #include <QFile>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace talvix {
@@ -64,7 +68,11 @@ protected:
             label(w).Move(600 + 1000 * (w - 1), 1200 + 400 * *d().text->Line().RadNr(w) - 400);
     }
     void open(int w) { ed() = road().openTextRuta(w - 1); }
-    void key(int k) { road().Form_KeyPress(k); }
+    // A key while the box shows, as the window gives it (Backspace is the
+    // box's own).
+    void key(int k) {
+        if (box().Visible() && k != AnswerBox::Backspace) road().Text_KeyPress(k);
+    }
     void type(const QString& text) {
         for (QChar c : text)
             key(static_cast<uint8_t>(platform::toCp1252(QString(c)).at(0)));
@@ -561,21 +569,6 @@ TEST_F(Answer, DeferredInAPictureExerciseOrUnmarked) {
     EXPECT_FALSE(box().Visible());
 }
 
-// ---- keys with the box closed -------------------------------------------------------------------
-
-TEST_F(Answer, ACharacterTypedWithTheBoxClosedOpensIt) {
-    words(QStringLiteral("*a b c"), true);
-    type(QStringLiteral("x")); // on the first untouched gap
-    EXPECT_EQ(ed(), 2);
-    EXPECT_EQ(box().Text(), "x");
-    key(AnswerBox::Esc);
-    the::answerValues().OpenBoxWord = 3;
-    type(QStringLiteral("y"));
-    EXPECT_EQ(ed(), 3);
-    EXPECT_EQ(box().Text(), "y");
-    EXPECT_FALSE(road().Form_KeyPress(AnswerBox::Backspace)); // left to the box
-}
-
 // ---- the choice panel
 // -------------------------------------------------------------------------------
 
@@ -632,13 +625,233 @@ TEST_F(Answer, ChoosingTheRightOptionMarksTheWordAsChosen) {
     IRecordWindow& window = d().window;
     const int wrong = window.control(Ctl::lblMChoice, 0).Caption() == "two" ? 0 : 1;
     road().OptMChoice_Click(wrong);
-    EXPECT_TRUE(dialogs.showedText(1605));
+    EXPECT_TRUE(dialogs.showedText(1304));
     EXPECT_EQ(d().items.helps[1], 1);
     EXPECT_EQ(status(1), Status::Start);
     road().OptMChoice_Click(1 - wrong);
     EXPECT_EQ(label(1).Caption(), "one");
     EXPECT_EQ(status(1), Status::Klar);
     EXPECT_FALSE(window.control(Ctl::SSPanel1).Visible());
+}
+
+// ---- the rest of a line after a width change ----------------------------------------------
+
+// Words 1 to 4 on the first line (1000 twips apart), word 5 on the next;
+// word 1 is current and its label changes by change (startWidth given) or
+// moves back by backExtra.
+struct LineRow {
+    const char* name;
+    const char* text;
+    std::function<void(ExerciseHeaderRecord&)> header;
+    int change;               // the label's new width - its old width
+    int backExtra;            // with change 0: reposita(0, backExtra)
+    std::array<int, 4> moved; // words 2 to 5: how far each moved
+    // Words 3 and 4 stand on the next row (a wrapped gap text); word 3 is
+    // untouched.
+    bool wrapped = false;
+    bool untouched3 = false;
+};
+
+class LineShape : public Answer, public ::testing::WithParamInterface<LineRow> {};
+
+TEST_P(LineShape, MovesTheRestOfTheLineAsItIsLaidOut) {
+    const LineRow& row = GetParam();
+    if (row.header) row.header(header());
+    words(QString::fromUtf8(row.text), true);
+    for (int w = 1; w <= 5; ++w)
+        d().items.status[static_cast<size_t>(w)] = Status::Klar;
+    if (row.wrapped) {
+        label(3).setLeft(label(1).Left() + 49);
+        label(4).setLeft(label(1).Left() + 1049);
+    }
+    if (row.untouched3) d().items.status[3] = Status::Start;
+    std::array<int, 6> before{};
+    for (int w = 1; w <= 5; ++w)
+        before[static_cast<size_t>(w)] = label(w).Left();
+    ed() = 1;
+    const int old = label(1).Width();
+    if (row.change != 0) {
+        label(1).setAutoSize(false);
+        label(1).setWidth(old + row.change);
+        road().reposita(old, 0);
+    } else {
+        road().reposita(0, row.backExtra);
+    }
+    EXPECT_FALSE(label(1).AutoSize());
+    for (int w = 2; w <= 5; ++w)
+        EXPECT_EQ(label(w).Left() - before[static_cast<size_t>(w)],
+                  row.moved[static_cast<size_t>(w - 2)])
+            << "word " << w;
+}
+
+constexpr int Pixel = 15; // twips of one pixel on the test screen
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LineShape,
+    ::testing::Values(
+        LineRow{"WiderWordMovesItsLineOnly", "a b c d|e", nullptr, 300, 0, {300, 300, 300, 0}},
+        LineRow{"NarrowerWordMovesItBack",
+                "a b c d|e",
+                nullptr,
+                -2 * Pixel,
+                0,
+                {-2 * Pixel, -2 * Pixel, -2 * Pixel, 0}},
+        LineRow{"OnePixelMovesNothing", "a b c d|e", nullptr, Pixel, 0, {0, 0, 0, 0}},
+        LineRow{"OnePixelNarrowerMovesNothing", "a b c d|e", nullptr, -Pixel, 0, {0, 0, 0, 0}},
+        LineRow{"MoveBackFromAGapMove", "a b c d|e", nullptr, 0, 200, {-200, -200, -200, 0}},
+        LineRow{"PictureExerciseMovesNothing",
+                "a b c d|e",
+                [](ExerciseHeaderRecord& h) { h.Typ = 3; },
+                300,
+                0,
+                {0, 0, 0, 0}},
+        // Word 3 has tab steps: it and the rest keep their places.
+        LineRow{"TabStepsStopTheShift", "a b ¬c d|e", nullptr, 300, 0, {300, 0, 0, 0}},
+        // In a wrapping gap text word 3 has wrapped to the next row.
+        LineRow{"WrappedWordsStay",
+                "a b c d|e",
+                [](ExerciseHeaderRecord& h) {
+                    h.UnderTyp = 3;
+                    h.Maxwidth = 3000;
+                },
+                300,
+                0,
+                {300, 0, 0, 0},
+                true},
+        // Word 3 has not been moved into the gap text: it is not in the line.
+        LineRow{"UntouchedGapMoveWordsStay",
+                "a b c d|e",
+                [](ExerciseHeaderRecord& h) {
+                    h.UnderTyp = 3;
+                    h.IsLuckFlytt = true;
+                },
+                300,
+                0,
+                {300, 0, 300, 0},
+                false,
+                true}),
+    test::RowName());
+
+TEST_F(Answer, TheLastWordOfTheTextMovesNothing) {
+    words(QStringLiteral("a b|c"), true);
+    const int left = label(3).Left();
+    ed() = 3;
+    road().reposita(0, 500);
+    EXPECT_EQ(label(3).Left(), left);
+}
+
+// ---- the punctuation after a gap ------------------------------------------------------------
+
+struct BackRow {
+    const char* name;
+    const char* text;
+    int16_t ramBak;
+    uint8_t backstyle;
+    int nextStatus;
+    int16_t ed;
+    bool backs; // the result is the word gap
+};
+
+class PunctuationBack : public Answer, public ::testing::WithParamInterface<BackRow> {};
+
+TEST_P(PunctuationBack, OnlyForAClosingMarkBetweenPlainFilledAndBoxedEmptyGaps) {
+    const BackRow& row = GetParam();
+    header().RamBak = row.ramBak;
+    header().backstyle = row.backstyle;
+    words(QString::fromUtf8(row.text), true);
+    d().items.status[2] = row.nextStatus;
+    ed() = row.ed;
+    EXPECT_EQ(road().backa(0, row.ed), row.backs ? the::basicData().space : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PunctuationBack,
+    ::testing::Values(BackRow{"ClosingMarkBacks", "a .", 1, 3, Status::Givet, 1, true},
+                      BackRow{"ClosingMarkWithBackOnlyBacks", "a !", 1, 1, Status::Givet, 1, true},
+                      BackRow{"UntouchedMarkStays", "a .", 1, 3, Status::Start, 1, false},
+                      BackRow{"OpeningBracketStays", "a (", 1, 3, Status::Givet, 1, false},
+                      BackRow{"OpeningGuillemetStays", "a «", 1, 3, Status::Givet, 1, false},
+                      BackRow{"OpeningQuoteStays", "a \"", 1, 3, Status::Givet, 1, false},
+                      BackRow{"InvertedQuestionMarkStays", "a ¿", 1, 3, Status::Givet, 1, false},
+                      BackRow{"TwoCharacterMarkStays", "a ?!", 1, 3, Status::Givet, 1, false},
+                      BackRow{"WordStays", "a b", 1, 3, Status::Givet, 1, false},
+                      BackRow{"LastWordOfTheText", "a .", 1, 3, Status::Givet, 2, false},
+                      // Filled gaps drawn as boxes too, or empty ones drawn plain.
+                      BackRow{"FilledBoxesStay", "a .", 3, 3, Status::Givet, 1, false},
+                      BackRow{"PlainEmptyGapsStay", "a .", 0, 3, Status::Givet, 1, false}),
+    test::RowName());
+
+// ---- choosing in the choice panel -----------------------------------------------------------
+
+class Choosing : public Answer {
+protected:
+    // Word 1 offers "one" (right) and "two"; the option index of each.
+    void offer(bool immediate) {
+        words(QStringLiteral("[]one\\two x"), immediate);
+        open(1);
+        ASSERT_TRUE(panel().Visible());
+        right = d().window.control(Ctl::lblMChoice, 0).Caption() == "one" ? 0 : 1;
+    }
+    IRecordControl& panel() { return d().window.control(Ctl::SSPanel1); }
+    int right = 0;
+    QStringList pictures;
+    bool goOn = true;
+    AnswerBox::MissPicture viewer() {
+        return [this](int top, int left) {
+            pictures << QStringLiteral("%1 %2").arg(top).arg(left);
+            return goOn;
+        };
+    }
+};
+
+TEST_F(Choosing, ARightChoiceFillsTheGapAndIsChecked) {
+    offer(true);
+    road().OptMChoice_Click(right, viewer());
+    EXPECT_EQ(label(1).Caption(), "one");
+    EXPECT_FALSE(panel().Visible());
+    EXPECT_EQ(status(1), Status::Klar);
+    EXPECT_TRUE(pictures.isEmpty());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(Choosing, WithoutHelpAnyChoiceIsTheAnswer) {
+    offer(false);
+    road().OptMChoice_Click(1 - right, viewer());
+    EXPECT_EQ(label(1).Caption(), "two");
+    EXPECT_FALSE(panel().Visible());
+    EXPECT_EQ(d().items.helps[1], 0);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// Without a picture viewer to show the book's miss picture (or a book that
+// shows no right and wrong), the wrong choice is said in words.
+TEST_F(Choosing, AWrongChoiceSaysSoCountsHelpOnceAndKeepsTheGap) {
+    offer(true);
+    road().OptMChoice_Click(1 - right);
+    EXPECT_TRUE(dialogs.showedText(1304));
+    EXPECT_EQ(box().Text(), "");
+    EXPECT_EQ(d().items.helps[1], 1);
+    EXPECT_EQ(ed(), 1);
+    EXPECT_TRUE(panel().Visible());
+    road().OptMChoice_Click(1 - right);
+    EXPECT_EQ(d().items.helps[1], 1);
+}
+
+TEST_F(Choosing, AWrongChoiceShowsTheMissPictureBelowThePanelWhenTheBookSaysSo) {
+    ASSERT_TRUE(the::book().ChkRättfel()); // the books' default
+    offer(true);
+    panel().Move(700, 1200, 2000, 400);
+    goOn = false;
+    road().OptMChoice_Click(1 - right, viewer());
+    EXPECT_EQ(pictures, QStringList{QStringLiteral("2000 700")});
+    EXPECT_FALSE(dialogs.showedText(1304));
+    EXPECT_EQ(d().items.helps[1], 1);
+    // The pupil went back at the picture: no answer is checked.
+    EXPECT_EQ(status(1), Status::Start);
+    goOn = true;
+    road().OptMChoice_Click(right, viewer());
+    EXPECT_EQ(label(1).Caption(), "one");
+    EXPECT_EQ(pictures.size(), 1);
 }
 
 } // namespace

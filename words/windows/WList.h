@@ -41,6 +41,14 @@ public:
     // compact bar its translation, the bar right of the label; in the full
     // list its caption in the search box.
     void SetLabelNr(int i) override;
+    // A modifier click on the exercise page: the book's list (bookList,
+    // loaded again when another list is loaded), not modal and held on top,
+    // its search box or compact bar empty, the compact button the active one
+    // (WListShow.cpp).
+    void showFromPage(const QString& bookList);
+    // F1 in the answer box: the list, not modal and on top, with text in
+    // its search box.
+    void showWithText(const QString& text);
 
     // IWordListWindow
     bool isOpen() const override { return isVisible(); }

@@ -36,6 +36,7 @@ protected:
         the::wordsNeeds().window.connect(window());
         window().setW(d().words.get());
         window().Load();
+        window().Show(); // typing reaches the box while the window shows
         window().Unload(Ctl::Label1, 1);
         parts.connect();
         the::answerBoxNeeds().box.connect(window());
@@ -95,6 +96,33 @@ TEST_F(AnswerBoxWindow, KeysTypedIntoAGapReachItsLabel) {
     EXPECT_EQ(d().items.status[2], IExerciseResults::Klar);
     EXPECT_EQ(the::answerValues().EdOrdNr, 4); // the next gap
     EXPECT_FALSE(box()->isHidden());
+}
+
+// Direct typing is the window's: a character typed with no gap open opens
+// the box over the gap asked for, or else the first untouched one, and the
+// caret stands after it.
+TEST_F(AnswerBoxWindow, ACharacterTypedWithTheBoxClosedOpensTheNextGap) {
+    setText("*a b c");
+    d().text->setPrintmode(1);
+    d().text->PrintText();
+    window().setAvsluta(1);
+    type(&window(), "x");
+    EXPECT_EQ(the::answerValues().EdOrdNr, 2);
+    EXPECT_EQ(window().Text1().Text(), "x");
+    EXPECT_EQ(window().Text1().SelStart(), 1);
+    press(box(), Qt::Key_Escape);
+    ASSERT_FALSE(window().Text1().Visible());
+    the::answerValues().OpenBoxWord = 3;
+    type(&window(), "y");
+    EXPECT_EQ(the::answerValues().EdOrdNr, 3);
+    EXPECT_EQ(window().Text1().Text(), "y");
+    press(box(), Qt::Key_Backspace); // the box's own
+    EXPECT_EQ(box()->toPlainText(), "");
+    // While the exercise does not wait for the pupil, typing opens nothing.
+    press(box(), Qt::Key_Escape);
+    window().setAvsluta(0);
+    type(&window(), "z");
+    EXPECT_FALSE(window().Text1().Visible());
 }
 
 TEST_F(AnswerBoxWindow, AClickOnAChoicesTextAnswersAsItsOption) {

@@ -356,7 +356,8 @@ TEST_F(RecordWindowTest, SoundButtonStepsItsTagAndAsksForTheSound) {
 TEST_F(RecordWindowTest, ButtonClicksGoToThePageButtonsAndLinks) {
     window().Show();
     window()(Ctl::PlayB, 2).setTag("P3");
-    window()(Ctl::PlayB, 1).setTag("blu1A");
+    // A word-sound face whose rest is no hexadecimal number names no word.
+    window()(Ctl::PlayB, 1).setTag("bluZZ");
     window()(Ctl::PlayB, 0).setTag("START");
     window()(Ctl::PlayB, 0).setVisible(true);
     button(Ctl::PlayB, 2)->click();
@@ -489,6 +490,17 @@ struct KeyCalls : IRecordKeyWorld {
     bool browserOn() const override { return true; }
     void navigateHome() override { log << QStringLiteral("home"); }
     void exitProgram() override { log << QStringLiteral("exit"); }
+    bool directTyping() const override { return false; }
+    bool panelVisible() const override { return false; }
+    bool windowVisible() const override { return true; }
+    int16_t AntalOrd() const override { return 1; }
+    bool opensBox(int) const override { return false; }
+    int16_t NextGap() const override { return 0; }
+    void setNextGap(int16_t) override {}
+    void openBox(int) override {}
+    void Text_KeyPress(int16_t k) override { log << QStringLiteral("key %1").arg(k); }
+    void caretAfterFirst() override {}
+    void focusBox() override {}
     QStringList log;
 };
 

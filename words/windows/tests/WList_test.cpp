@@ -312,5 +312,48 @@ TEST_F(WListBeside, TopRowFollowsTheWidthAndDoubleClickUnmaximizes) {
     EXPECT_FALSE(form.isMaximized());
 }
 
+// From the exercise page: the book's list, already loaded, shows on top
+// with its search box emptied, and once on top a second modifier click
+// changes nothing; the compact bar shows empty with its button the active
+// one; F1 puts the answer box's text in the search box.
+TEST_F(WListWindow, ShownFromThePageOnTopAndFromTheAnswerBoxWithItsText) {
+    WList form;
+    form.wfil = path;
+    form.Init(false);
+    form.Text1->setText(QStringLiteral("la"));
+    form.showFromPage(path);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.Toppad());
+    EXPECT_TRUE(form.Text1->text().isEmpty());
+    EXPECT_EQ(form.List1->count(), 3); // not read again
+    form.Text1->setText(QStringLiteral("le"));
+    form.showFromPage(path);
+    EXPECT_EQ(form.Text1->text(), QStringLiteral("le"));
+    form.hide();
+    form.OnTop(false);
+
+    WList bar;
+    bar.wfil = path;
+    bar.Init(true);
+    bar.lblTrans->setText(QStringLiteral("cat"));
+    bar.showFromPage(path);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_TRUE(bar.lblTrans->text().isEmpty());
+    EXPECT_TRUE(bar.cmdGranska->isDefault());
+    bar.hide();
+    bar.OnTop(false);
+
+    WList f1;
+    f1.wfil = path;
+    f1.Init(false);
+    f1.showWithText(QStringLiteral("la mai"));
+    EXPECT_TRUE(f1.isVisible());
+    EXPECT_TRUE(f1.Toppad());
+    EXPECT_EQ(f1.Text1->text(), QStringLiteral("la mai"));
+    EXPECT_EQ(f1.List1->currentRow(), 1);
+    f1.hide();
+    f1.OnTop(false);
+}
+
 } // namespace
 } // namespace talvix
