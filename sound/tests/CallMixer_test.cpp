@@ -25,13 +25,14 @@ QString mixerProgram() {
     return QFileInfo(dir + QStringLiteral("/bin/mixer")).canonicalFilePath();
 }
 
-// The processes that run this build's mixer.
+// The mixers of this test: the processes behind the channels of its own
+// runtime folder that still run the mixer program.
 QList<qint64> mixers() {
     QList<qint64> out;
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (number && mixerchannel::runs(pid, mixerProgram())) out << pid;
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    for (const QString& entry : QDir(folder).entryList({"talvix-mixer-*"}, QDir::System)) {
+        const qint64 pid = entry.section('-', -1).toLongLong();
+        if (mixerchannel::runs(pid, mixerProgram())) out << pid;
     }
     return out;
 }
@@ -44,10 +45,19 @@ bool waitGone(qint64 pid) {
 
 class CallMixer : public SoundServiceTest {
 protected:
+    TempDir runtime;
+    QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
     CallMixer() { startArguments << "MIXER=" + mixerProgram(); }
+    void SetUp() override {
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        SoundServiceTest::SetUp();
+    }
     void TearDown() override {
         for (qint64 pid : mixers())
             ::kill(pid_t(pid), SIGKILL);
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
         SoundServiceTest::TearDown();
     }
 };
@@ -59,10 +69,10 @@ TEST_F(CallMixer, SecondPressBringsTheSameMixerToTheFront) {
     const qint64 pid = the::state().MixerTaskId;
     ASSERT_GT(pid, 0);
     EXPECT_TRUE(mixerchannel::runs(pid, mixerProgram()));
+    ASSERT_TRUE(mixerchannel::ask(pid, mixerchannel::Request::Raise, 5000)) << "it listens";
     sound().CallMixer();
     EXPECT_EQ(the::state().MixerTaskId, pid);
     EXPECT_EQ(mixers(), QList<qint64>{pid}) << "one start";
-    EXPECT_TRUE(mixerchannel::ask(pid, mixerchannel::Request::Raise, 3000)) << "it answers";
 }
 
 TEST_F(CallMixer, GoneMixerIsStartedAnew) {
@@ -74,6 +84,7 @@ TEST_F(CallMixer, GoneMixerIsStartedAnew) {
     sound().CallMixer();
     const qint64 second = the::state().MixerTaskId;
     EXPECT_NE(second, first);
+    ASSERT_TRUE(mixerchannel::ask(second, mixerchannel::Request::Raise, 5000));
     EXPECT_EQ(mixers(), QList<qint64>{second});
 }
 
