@@ -157,13 +157,14 @@ TEST_F(WordKaraoke, LightsEachWordAtItsTimeAndEndsWithTheSound) {
 
     EXPECT_EQ(text.log, QStringList({"w 1 lit", "w 1 normal", "w 2 lit", "w 2 normal", "w 3 lit",
                                      "w 3 normal"}));
-    // The output's start-up delays the sound by its own time: the words are
-    // timed from one another and from the end.
+    // The output's start-up delays the sound by its own time, and the
+    // player's position runs a little ahead of what has been heard (its
+    // buffer): the words are timed from one another and from the end.
     ASSERT_EQ(text.at.size(), 6u);
     EXPECT_LT(text.at[0] - t0, 0.2) << "word 1 at once";
-    EXPECT_GE(text.at[2] - text.at[0], 0.4);
-    EXPECT_NEAR(text.at[4] - text.at[2], 0.4, 0.15);
-    EXPECT_NEAR(text.at[5] - text.at[4], 0.4, 0.25) << "ends with the sound";
+    EXPECT_GE(text.at[2] - text.at[0], 0.3);
+    EXPECT_NEAR(text.at[4] - text.at[2], 0.4, 0.25);
+    EXPECT_NEAR(text.at[5] - text.at[4], 0.4, 0.3) << "ends with the sound";
     EXPECT_LT(took, 4.0);
     EXPECT_EQ(mostLit, 1);
     EXPECT_EQ(text.lit(), 0);
