@@ -31,6 +31,9 @@ struct ProgramState {
     bool ExerciseChanged = false; // the pupil has worked in the exercise
     bool KeyInProgress = false;   // a key in the answer box is being handled
     int32_t MixerTaskId = 0;      // the started mixer program, 0 when none
+    // The pupil file's modification time (nanoseconds since 1970) when its
+    // results were read; the pupil-file watch compares it.
+    int64_t PupilFileTime = 0;
     // The punctuation set used when words are compared.
     QString Skiljetecken = QStringLiteral("\"([])-¡¿,.;?!:«»");
 };

@@ -20,6 +20,7 @@
 #include "exercisewindow/clsDisplayScores.h"
 #include "platform/Dialogs.h"
 #include "pupils/ClsStudent.h"
+#include "sound/clsSound.h"
 #include "words/WordsNeeds.h"
 #include "words/clsMainTx.h"
 
@@ -326,7 +327,7 @@ void ProgramPanelWorld::stopAllSound() {
 void ProgramPanelWorld::SetVolume(int) {}
 
 void ProgramPanelWorld::CallMixer() {
-    note(QStringLiteral("the mixer (not there yet)"));
+    the::sound().CallMixer();
 }
 
 int ProgramPanelWorld::message(const QString& text, const QString& first, const QString& second) {

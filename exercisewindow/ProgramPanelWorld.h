@@ -7,8 +7,8 @@
 //
 // Two steps belong to the window and are handed in: the focus to the
 // answer box and the window's key handling (Form_KeyPress); without them
-// the step is logged. The mixer and the volume are the sound system's and
-// not there yet: they are logged.
+// the step is logged. The mixer is the sound service's (clsSound.CallMixer);
+// the volume is the sound system's and not there yet.
 
 #include "exercisewindow/PanelWorld.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the sound service needs of the parts above it: the current
 // exercise's sound fields and folders, the exercise window's control panel
-// and page sound button, the sound panels, the media-player pane and the
-// MP3 control. The program connects them (app/talvix700/Connect.cpp);
+// and page sound button, the sound panels, the media-player pane, the MP3
+// control, the main text's word labels (karaoke) and the pupil file with
+// its results (the pupil-file watch). The program connects them (app/talvix700/Connect.cpp);
 // tests connect fakes (sound/tests/SoundFakes.h).
 
 #include "core/Wiring.h"
@@ -103,12 +104,44 @@ public:
     virtual double duration() const = 0;
 };
 
+// The main text as karaoke lights it: word w (from 1) is the window's label
+// Label1(w - 1); colours are 32-bit values, red in the low byte.
+class ISoundText {
+public:
+    virtual ~ISoundText() = default;
+    virtual int16_t AntalOrd() const = 0;
+    // The lit colour and the text's own.
+    virtual int32_t FacitFore() const = 0;
+    virtual int32_t Textcolor() const = 0;
+    // A word without a label reads 0 and takes no colour.
+    virtual int32_t wordColor(int w) const = 0;
+    virtual void setWordColor(int w, int32_t colour) = 0;
+    // The first and last word of text line k (from 1); 0 for both when
+    // there is no such line.
+    virtual int16_t FirstOrd(int k) const = 0;
+    virtual int16_t LastOrd(int k) const = 0;
+};
+
+// The logged-in pupil's file and the results kept in it, as the pupil-file
+// watch sees them.
+class ISoundPupilFile {
+public:
+    virtual ~ISoundPupilFile() = default;
+    // The pupil file's full name ("" when no pupil has one).
+    virtual QString elevfil() const = 0;
+    // Saves the current exercise's results into it (clsScores.save).
+    virtual void saveResults() = 0;
+};
+
 struct SoundNeeds {
     wiring::Needed<ISoundExercise> exercise{"the exercise's sound fields (ISoundExercise)"};
     wiring::Needed<ISoundWindow> window{
         "the exercise window's control panel and sound button (ISoundWindow)"};
     wiring::Needed<ISoundPanels> panels{"the sound panels (ISoundPanels)"};
     wiring::Needed<ISoundMediaPane> mediaPane{"the media-player pane (ISoundMediaPane)"};
+    wiring::Needed<ISoundText> text{"the main text's word labels for karaoke (ISoundText)"};
+    wiring::Needed<ISoundPupilFile> pupilFile{
+        "the pupil file and its results for the pupil-file watch (ISoundPupilFile)"};
     // Makes the MP3 control; nullptr when it cannot be made.
     std::function<std::unique_ptr<IMp3Control>()> mp3Control;
 };

@@ -5,6 +5,7 @@
 #include "core/ITexts.h"
 #include "core/Instances.h"
 #include "core/Logging.h"
+#include "core/MixerChannel.h"
 #include "core/clsDLLObject.h"
 #include "core/clsGeneral.h"
 #include "core/clsSystem.h"
@@ -16,11 +17,13 @@
 #include "platform/Vb.h"
 #include "sound/CollectedSound.h"
 #include "sound/Mp3Convert.h"
+#include "sound/PupilFileWatch.h"
 #include "sound/clsSoundFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace talvix {
@@ -145,7 +148,7 @@ ISound& clsSound::players() {
 
 sound::frmMM& clsSound::mm() {
     if (!mm_) {
-        mm_ = std::make_unique<sound::frmMM>(deviceFactory());
+        mm_ = std::make_unique<sound::frmMM>(deviceFactory(), [this] { watchPupilFile(); });
         mm_->MMControl1.Done = [this](int) { MMControl1_Done(); };
         mm_->MMControl2.Done = [this](int) { MMControl2_Done(); };
     }
@@ -603,7 +606,7 @@ void clsSound::PlayControl1() {
         return;
     case MainFile: {
         if (!the::general().existfile(exercise().Workdir() + QStringLiteral("main.wav"))) return;
-        // Karaoke highlighting is not built: the text plays without it.
+        if (h.Karaoke != 0) return playLineKaraoke(h, lines);
         if (lines < 1) return;
         player.setFrom(wholeMs(h.StartTid[1]));
         player.setTo(std::min<int64_t>(wholeMs(h.StartTid[size_t(lines + 1)]), player.Length()));
@@ -634,6 +637,25 @@ void clsSound::PlayControl1() {
     }
     default:
         return;
+    }
+}
+
+// Each line's words are lit while the line plays.
+void clsSound::playLineKaraoke(const SoundHeader& h, int lines) {
+    ISoundText& text = the::soundNeeds().text.get();
+    sound::MciControl& player = MMCTRL1();
+    breakout_ = false;
+    for (int k = 1; k <= lines; ++k) {
+        const int first = text.FirstOrd(k), last = text.LastOrd(k);
+        for (int w = first; w >= 1 && w <= last; ++w)
+            text.setWordColor(w, text.FacitFore());
+        player.setFrom(wholeMs(h.StartTid[size_t(k)]));
+        player.setTo(std::min<int64_t>(wholeMs(h.StartTid[size_t(k + 1)]), player.Length()));
+        player.setCommand(QStringLiteral("PLAY"));
+        waitWhilePlaying(player);
+        for (int w = first; w >= 1 && w <= last; ++w)
+            text.setWordColor(w, text.Textcolor());
+        if (breakout_) break;
     }
 }
 
@@ -919,8 +941,109 @@ void clsSound::stopPageSound() {
     Stopp(FileSide);
 }
 
+// ---- karaoke ---------------------------------------------------------------------
+
+namespace {
+constexpr int TextDamagedFile = 4700;
+constexpr int KaraokeSound = 100;
+constexpr double KaraokePoll = 0.02; // seconds between two looks at the player
+constexpr float NoNextWord = 100000;
+
+QString karaokeFile() {
+    return exercise().Workdir() + QStringLiteral("karaoke.tvx");
+}
+} // namespace
+
+void clsSound::KaraokeRead() {
+    const QString file = karaokeFile();
+    if (!the::general().existfile(file)) return;
+    if (karaoke_.read(file) != sound::KaraokeTiming::ReadResult::Damaged) return;
+    const QString text = the::texts().FyllI(TextDamagedFile, QDir::toNativeSeparators(file));
+    UserDialogs::current().msgBox({text, TextDamagedFile}, mb::OKOnly, QString());
+}
+
+bool clsSound::KaraokeSave() {
+    return karaoke_.save(karaokeFile(), the::system().Version);
+}
+
+void clsSound::KaraokeSet(int16_t n, int32_t value, const std::vector<float>& times) {
+    karaoke_.N = n;
+    karaoke_.value = value;
+    karaoke_.times = times;
+}
+
+void clsSound::KaraokeGet(int16_t& n, int32_t& value, std::vector<float>& times) const {
+    n = karaoke_.N;
+    value = karaoke_.value;
+    const size_t m = std::min(times.size(), karaoke_.times.size());
+    std::copy_n(karaoke_.times.begin(), m, times.begin());
+}
+
 void clsSound::KaraokePlay() {
-    logging::log(QStringLiteral("karaoke: the word timing is not built yet"));
+    ISoundText& text = the::soundNeeds().text.get();
+    const bool started = StartPlaying(SpecialFile(KaraokeSound));
+    const int32_t lit = text.FacitFore();
+    const int32_t normal = text.wordColor(1);
+    const int words = text.AntalOrd();
+    text.setWordColor(1, lit);
+    platform::Clock& clock = platform::Clock::current();
+    int w = 1;
+    while (true) {
+        // Without its own sound another one's would drive the words.
+        if (started) clock.sleep(KaraokePoll, true);
+        float position = 0;
+        const bool playing = started && IsPlaying2(position);
+        if (w > words || !playing) {
+            text.setWordColor(w, normal);
+            return;
+        }
+        const float next = w == words ? NoNextWord : karaoke_.timeOf(w + 1).value_or(NoNextWord);
+        if (position > next) {
+            ++w;
+            text.setWordColor(w - 1, normal);
+            text.setWordColor(w, lit);
+        }
+    }
+}
+
+// ---- the mixer, the pupil-file watch, the printer ----------------------------------
+
+namespace {
+constexpr int TextMixerNamed = 3301;
+constexpr int TextMixerMissing = 3302;
+constexpr int RaiseWaitMs = 3000;
+} // namespace
+
+void clsSound::CallMixer() {
+    const QString file = the::system().MixerFile();
+    if (file.isEmpty() || !the::general().existfile(file)) {
+        ITexts& texts = the::texts();
+        const QString text =
+            texts.tx(TextMixerNamed) + QDir::toNativeSeparators(file) + texts.tx(TextMixerMissing);
+        UserDialogs::current().msgBox({text, TextMixerNamed}, mb::OKOnly, QString());
+        return;
+    }
+    ProgramState& state = the::state();
+    if (state.MixerTaskId != 0) {
+        if (mixerchannel::runs(state.MixerTaskId, file) &&
+            mixerchannel::ask(state.MixerTaskId, mixerchannel::Request::Raise, RaiseWaitMs))
+            return;
+        logging::log(QStringLiteral("The mixer is gone: started anew"));
+        state.MixerTaskId = static_cast<int32_t>(mixerchannel::start(file));
+        return;
+    }
+    state.MixerTaskId = static_cast<int32_t>(mixerchannel::start(file));
+    eventsOnce();
+}
+
+void clsSound::watchPupilFile() {
+    sound::PupilFileWatch::tick();
+}
+
+bool clsSound::SelPrinter() {
+    if (!mm().SelPrinter()) return false;
+    printer_ = mm().PrinterName;
+    return true;
 }
 
 namespace the {

@@ -25,6 +25,7 @@
 
 #include "core/ProgramParts.h"
 #include "sound/ExerciseSoundFiles.h"
+#include "sound/KaraokeTiming.h"
 #include "sound/Mp3Control.h"
 #include "sound/SoundNeeds.h"
 #include "sound/SoundService.h"
@@ -173,10 +174,37 @@ public:
     bool PlaySpecial(int k) { return StartPlaying(SpecialFile(k)); }
     bool DecrSoundFile(int n, const QString& kind) { return names().DecrSoundFile(n, kind); }
 
+    // ---- karaoke
+    // Reads karaoke.tvx of the work folder when it is there (a damaged one
+    // shows text 4700 with its name and is not taken); the timing is kept
+    // through exercises without one.
+    void KaraokeRead() override;
+    // Writes the timing over karaoke.tvx (a longer old file keeps its
+    // tail). False when it cannot be written.
+    bool KaraokeSave();
+    void KaraokeSet(int16_t n, int32_t value, const std::vector<float>& times);
+    // times keeps its size: its elements up to the smaller upper bound are
+    // the stored ones.
+    void KaraokeGet(int16_t& n, int32_t& value, std::vector<float>& times) const;
+    // Word karaoke: plays the karaoke sound and lights word after word at
+    // its time, until the sound ends (a table shorter than the text leaves
+    // the last word it times lit).
+    void KaraokePlay() override;
+
+    // ---- the mixer, the pupil-file watch, the printer
+    // Starts the mixer program, or brings the one started to the front
+    // (starting it anew when it is gone); text 3301/3302 when there is
+    // none.
+    void CallMixer();
+    // One tick of frmMM's pupil-file watch.
+    void watchPupilFile();
+    bool watchRunning() const { return mm_ && mm_->Timer1.isActive(); }
+    // frmMM's printer dialog; the chosen printer's name, "" before one.
+    bool SelPrinter();
+    QString SelectedPrinter() const { return printer_; }
+
     // ---- what the exercise model asks besides (ISoundService)
     QString SecondPlayerFile() const override;
-    void KaraokeRead() override {}
-    void KaraokePlay() override;
     int Mode() const override;
     void playPageSound(bool closing) override;
     void stopPageSound() override;
@@ -205,12 +233,15 @@ private:
     // and all of them.
     QStringList recorderTempFiles() const;
     bool trimTake(const QString& file, double delaySeconds);
+    void playLineKaraoke(const SoundHeader& h, int lines);
 
     std::unique_ptr<sound::frmMM> mm_;
     std::unique_ptr<IMp3Control> mp3Control_;
     std::unique_ptr<frmMP3> mp3Form_;
     std::unique_ptr<Players> players_;
     sound::ExerciseSoundFiles files_;
+    sound::KaraokeTiming karaoke_;
+    QString printer_;
     int panelUpper_ = 0;
     int mmGeneration_ = 0; // counts the frmMM made afresh
     bool breakout_ = false;

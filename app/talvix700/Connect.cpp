@@ -150,6 +150,43 @@ private:
     SoundPanels& panels_;
 };
 
+// The main text's words as karaoke lights them: the window's word labels.
+class KaraokeText : public ISoundText {
+public:
+    explicit KaraokeText(clsMainTx& text) : text_(text) {}
+    int16_t AntalOrd() const override { return text_.AntalOrd(); }
+    int32_t FacitFore() const override { return text_.FacitFore(); }
+    int32_t Textcolor() const override { return text_.Textcolor(); }
+    int32_t wordColor(int w) const override {
+        IRecordControl* label = labelOf(w);
+        return label ? label->ForeColor() : 0;
+    }
+    void setWordColor(int w, int32_t colour) override {
+        if (IRecordControl* label = labelOf(w)) label->setForeColor(colour);
+    }
+    int16_t FirstOrd(int k) const override { return text_.Line().FirstOrd(k).value_or(0); }
+    int16_t LastOrd(int k) const override { return text_.Line().LastOrd(k).value_or(0); }
+
+private:
+    static IRecordControl* labelOf(int w) {
+        IRecordWindow& window = the::recordWindow();
+        if (w < 1 || w > window.count(recordwindow::Ctl::Label1)) return nullptr;
+        return &window.control(recordwindow::Ctl::Label1, w - 1);
+    }
+    clsMainTx& text_;
+};
+
+// The pupil file the pupil-file watch looks at, and the results it saves.
+class WatchedPupilFile : public ISoundPupilFile {
+public:
+    explicit WatchedPupilFile(IExerciseResults& results) : results_(results) {}
+    QString elevfil() const override { return the::student().elevfil(); }
+    void saveResults() override { results_.save(); }
+
+private:
+    IExerciseResults& results_;
+};
+
 // The word and line sounds of the answer box and the multiple-choice
 // control: the sound service's.
 class WordSounds : public IAnswerSounds, public IChoiceSounds {
@@ -322,6 +359,8 @@ struct Program::Own {
     DesignerBook designerBook;
     SoundExercise soundExercise;
     std::unique_ptr<SoundWindow> soundWindow;
+    std::unique_ptr<KaraokeText> karaokeText;
+    std::unique_ptr<WatchedPupilFile> pupilFile;
     WordSounds wordSounds;
     PictureWindow pictureWindow;
     std::unique_ptr<WindowParts> windowParts;
@@ -400,6 +439,10 @@ void connect(Program& program) {
                                 program.panelDesigner);
     sound.mediaPane.connect(program.panes);
     sound.mp3Control = makeMp3Control;
+    program.own->karaokeText = std::make_unique<KaraokeText>(program.mainText);
+    sound.text.connect(*program.own->karaokeText);
+    program.own->pupilFile = std::make_unique<WatchedPupilFile>(program.results);
+    sound.pupilFile.connect(*program.own->pupilFile);
 
     // The word model: the window's current one, the words the exercise
     // reads and saves, the words of the main text.

@@ -11,6 +11,7 @@
 #include "core/ITexts.h"
 #include "core/LateBound.h"
 #include "core/Logging.h"
+#include "core/MixerChannel.h"
 #include "core/ProgramParts.h"
 #include "core/SiteConfig.h"
 #include "core/StartupTexts.h"
@@ -41,7 +42,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -169,28 +169,6 @@ void setUpInstallation() {
 
 // ---- exit steps ----
 
-// The mixer is closed only while the task is still the program's own mixer
-// (a finished task's number may belong to another program by now).
-bool runsTheMixer(qint64 pid) {
-    const QString mixer = the::system().MixerFile();
-    if (mixer.isEmpty()) return false;
-    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
-    return !exe.isEmpty() && exe == QFileInfo(mixer).canonicalFilePath();
-}
-
-void closeMixer() {
-    auto& state = the::state();
-    const qint64 pid = state.MixerTaskId;
-    state.MixerTaskId = 0;
-    if (pid <= 0) return;
-    if (!runsTheMixer(pid)) {
-        logging::log(QStringLiteral("Mixer task %1 is not the mixer; left alone").arg(pid));
-        return;
-    }
-    logging::log(QStringLiteral("Closing the mixer"));
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
-}
-
 void quitDisplay() {
     IMessageDisplay* d = the::display();
     the::setDisplay(nullptr); // a later call would start the program again
@@ -209,7 +187,7 @@ void fillExitSteps() {
         if (the::parts().pupils.connected()) the::parts().pupils->SendPupilData();
     };
     s.quitDisplay = &quitDisplay;
-    s.closeMixer = &closeMixer;
+    s.closeMixer = &mixerchannel::closeMixer;
     s.removeWorkFolder = [] {
         if (the::parts().exercise.connected()) the::parts().exercise->RemoveWorkdir();
     };

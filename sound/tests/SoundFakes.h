@@ -5,12 +5,15 @@
 // button, the panels, the media pane and the MP3 control each keep a log
 // of what was asked of them.
 
+#include "platform/Clock.h"
 #include "sound/clsSound.h"
 #include "tests/support/FreshHome.h"
 
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace talvix::test {
 
@@ -90,6 +93,48 @@ struct FakePane : ISoundMediaPane {
         log << QString("segment %1 %2").arg(from).arg(stop);
     }
     double duration() const override { return length; }
+};
+
+// The main text's words: their colours, and a log of every colour given
+// ("w 2 lit" for FacitFore, "w 2 text" for Textcolor, "w 2 normal" for
+// the first word's colour at the start), with the time it was given.
+struct FakeText : ISoundText {
+    static constexpr int32_t Lit = 0x0000ff, Text = 0x000000, Normal = 0x00ff00;
+    std::vector<int32_t> colours;           // word w at w - 1
+    std::vector<std::pair<int, int>> lines; // line k at k - 1: first, last
+    QStringList log;
+    QStringList* shared = nullptr; // a second log that gets the same lines
+    std::vector<double> at;        // the clock's time of each log line
+    int16_t AntalOrd() const override { return int16_t(colours.size()); }
+    int32_t FacitFore() const override { return Lit; }
+    int32_t Textcolor() const override { return Text; }
+    int32_t wordColor(int w) const override {
+        return w >= 1 && w <= int(colours.size()) ? colours[size_t(w - 1)] : 0;
+    }
+    void setWordColor(int w, int32_t c) override {
+        if (w < 1 || w > int(colours.size())) return;
+        colours[size_t(w - 1)] = c;
+        const char* kind = c == Lit ? "lit" : c == Text ? "text" : c == Normal ? "normal" : "?";
+        const QString line = QString("w %1 %2").arg(w).arg(kind);
+        log << line;
+        if (shared) *shared << line;
+        at.push_back(platform::Clock::current().monotonic());
+    }
+    int16_t FirstOrd(int k) const override {
+        return k >= 1 && k <= int(lines.size()) ? int16_t(lines[size_t(k - 1)].first) : 0;
+    }
+    int16_t LastOrd(int k) const override {
+        return k >= 1 && k <= int(lines.size()) ? int16_t(lines[size_t(k - 1)].second) : 0;
+    }
+    int lit() const { return int(std::count(colours.begin(), colours.end(), Lit)); }
+};
+
+// The pupil file and the results saved into it.
+struct FakePupilFile : ISoundPupilFile {
+    QString file;
+    int saves = 0;
+    QString elevfil() const override { return file; }
+    void saveResults() override { ++saves; }
 };
 
 struct FakeMp3 : IMp3Control {
@@ -182,6 +227,8 @@ protected:
     FakeWindow window;
     FakePanels panels;
     FakePane pane;
+    FakeText text;
+    FakePupilFile pupilFile;
     QStringList mp3Log;
     int mp3Status = 0;
     bool withMp3Control = true;
@@ -193,6 +240,8 @@ protected:
         needs.window.connect(window);
         needs.panels.connect(panels);
         needs.mediaPane.connect(pane);
+        needs.text.connect(text);
+        needs.pupilFile.connect(pupilFile);
         needs.mp3Control = [this]() -> std::unique_ptr<IMp3Control> {
             if (!withMp3Control) return nullptr;
             return std::make_unique<FakeMp3>(mp3Log, mp3Status);

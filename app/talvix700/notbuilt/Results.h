@@ -7,14 +7,17 @@
 // item, typed (none clicked, none chosen), so that the help follows the
 // exercise's type. The results grid window the pupil's page works on has
 // no exercise columns (so the page lists no exercise), and a saved
-// recording played from the page is only logged.
+// recording played from the page is only logged. Reading the results
+// notes the pupil file's time for the pupil-file watch.
 
 #include "core/Logging.h"
 #include "core/ProgramParts.h"
 #include "exercise/needs/Results.h"
 #include "exercise/run/clsExercise.h"
 #include "exercisewindow/clsDisplayScores.h"
+#include "pupils/ClsStudent.h"
 #include "pupils/PupilParts.h"
+#include "sound/PupilFileWatch.h"
 
 #include <algorithm>
 #include <array>
@@ -48,7 +51,8 @@ public:
         status_.fill(Start);
         help_.fill(0);
     }
-    void read(bool) override {}
+    // Only the pupil file's time is noted, for the pupil-file watch.
+    void read(bool) override { sound::PupilFileWatch::recordTime(the::student().elevfil()); }
     int16_t AntalFörsök() const override { return 0; }
     double datum() const override { return 0; }
     bool klar(int) const override { return false; }

@@ -4,12 +4,13 @@
 # ways out: the exercise window's close box (which asks the control panel
 # to leave the book, then the library's exit button ends the program),
 # the library's exit button, the contents window's back arrow followed by
-# the library's exit button, and the control panel: its next button (the
+# the library's exit button, and the control panel: its mixer button twice
+# (one start, then the mixer to the front), its next button (the
 # caption keeps the book's title) and its quit button, which leaves the book
 # for the library, whose exit button ends the program. Each way must end the program by itself with
 # status 0, with the exit routine run once and to its end (the book's
-# connection, where one was opened, closed after it; the work folder emptied)
-# and no sanitizer report.
+# connection, where one was opened, closed after it; the work folder emptied;
+# the mixer closed) and no sanitizer report.
 # Usage: ExitWays_test.sh <build folder> <source folder>
 # Without Xvfb, openbox or xdotool the test is skipped (status 77), except
 # under CI, where their absence is a failure.
@@ -135,6 +136,16 @@ for way in closebox libraryexit contentsback panel; do
       if [ "$way" = panel ]; then
         # The panel's row at the bottom right of the 1280 x 1005 client
         # area: the first exercise has next, contents, quit, the mixer, ...
+        # The mixer button twice: the mixer starts once (one channel in the
+        # runtime folder) and comes to the front the second time.
+        clickIn "$exercise" 1110 982
+        waitFor 30 shown '^Mixer$' || fail "the mixer button did not start the mixer"
+        waitFor 10 sh -c "ls '$tmp/$way.run' | grep -q '^talvix-mixer-'" ||
+          fail "the mixer does not listen"
+        clickIn "$exercise" 1110 982
+        waitFor 10 sh -c '[ "$(xdotool getactivewindow getwindowname)" = Mixer ]' ||
+          fail "the second press did not bring the mixer to the front"
+        [ "$(ls "$tmp/$way.run" | grep -c '^talvix-mixer-')" = 1 ] || fail "more than one mixer"
         clickIn "$exercise" 979 982 # next
         waitFor 60 sh -c "xdotool search --onlyvisible --name 'Fill in the gaps' | grep -q ." ||
           fail "next did not open the second exercise"
@@ -178,6 +189,9 @@ for way in closebox libraryexit contentsback panel; do
   [ "$(grep -c '^ExitTalvix$' "$log")" = 1 ] || fail "the exit routine did not run once"
   if [ "$way" != libraryexit ] && ! sed -n '/^ExitTalvix$/,$p' "$log" | grep -q 'connection closed'; then
     fail "the book's connection was not closed on the way out"
+  fi
+  if [ "$way" = panel ] && ls "$tmp/$way.run" | grep -q '^talvix-mixer-'; then
+    fail "the exit left the mixer running"
   fi
   if [ -n "$(find "$home/work" -maxdepth 1 -type f 2>/dev/null)" ]; then
     fail "work files left behind: $(ls "$home/work")"
