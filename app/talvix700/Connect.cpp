@@ -39,6 +39,7 @@
 #include "registertree/windows/GSelect.h"
 #include "sound/Mp3Control.h"
 #include "sound/SoundNeeds.h"
+#include "sound/clsBrowser.h"
 #include "sound/clsSound.h"
 #include "words/AnswerBox.h"
 #include "words/WordsNeeds.h"
@@ -212,9 +213,8 @@ private:
 };
 
 // What the exercise window's function and arrow keys reach: the answer
-// box, the main text, the sound service and the exit routine. The word
-// list and the browser pane are still to come: F1 only logs, Home finds
-// the browser off.
+// box, the main text, the sound service, the browser pane and the exit
+// routine. The word list is still to come: F1 only logs.
 class RecordKeyWorld : public IRecordKeyWorld {
 public:
     RecordKeyWorld(frmRecord& window, clsMainTx& text) : window_(window), text_(text) {}
@@ -242,8 +242,8 @@ public:
     void showWordList(const QString&) override {
         logging::log(QStringLiteral("word list: not built yet"));
     }
-    bool browserOn() const override { return false; }
-    void navigateHome() override {}
+    bool browserOn() const override { return the::exercise().state().header.Browser != 0; }
+    void navigateHome() override { the::browser().Home(); }
     void exitProgram() override { the::general().ExitTalvix(); }
 
 private:
@@ -396,7 +396,7 @@ void connect(Program& program) {
     sound.window.connect(*program.own->soundWindow);
     sound.panels.connect(program.soundPanels);
     program.soundPanels.connect(record, program.kerrowin, program.oxmere, program.panelDesigner);
-    sound.mediaPane.connect(program.panes);
+    program.panes.connect(record);
     sound.mp3Control = makeMp3Control;
 
     // The word model: the window's current one, the words the exercise

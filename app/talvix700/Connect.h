@@ -10,6 +10,7 @@
 // the part will be: landing the part replaces that object's type in
 // Program and deletes its file.
 
+#include "Panes.h"
 #include "SoundPanels.h"
 #include "books/windows/TitleWindow.h"
 #include "exercise/page/ButtonClick.h"
@@ -18,7 +19,6 @@
 #include "exercise/windows/TextPageTools.h"
 #include "notbuilt/DragLayouts.h"
 #include "notbuilt/Intonation.h"
-#include "notbuilt/Panes.h"
 #include "notbuilt/PictureWindow.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/SoundPanelLinks.h"
@@ -55,10 +55,10 @@ struct Program {
     frmElevEgenskaperDialog visibleBooks;
     FrmSchoolInstance teacherRegisterWindow;
     frmStudentPage studentPage;
+    Panes panes;
 
     // Parts still to come, one object each.
     notbuilt::DragLayouts dragLayouts;
-    notbuilt::Panes panes;
     notbuilt::Results results;
     notbuilt::Intonation intonation;
     notbuilt::PictureWindow pictureWindow;

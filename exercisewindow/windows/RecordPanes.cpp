@@ -1,0 +1,92 @@
+#include "exercisewindow/windows/RecordPanes.h"
+
+#include "exercisewindow/windows/frmRecord.h"
+#include "sound/clsBrowser.h"
+#include "sound/clsMediaPlayer.h"
+#include "sound/windows/MediaPane.h"
+#include "sound/windows/WebPane.h"
+
+namespace talvix {
+
+using recordwindow::Ctl;
+
+namespace {
+constexpr int StopInterval = 20; // ms
+} // namespace
+
+class RecordPanes::BrowserRules : public IBrowserRules {
+public:
+    bool CancelNavigation(const QString& url) override {
+        return the::browser().CancelNavigation(url);
+    }
+    bool AllowNewWindow() const override { return the::browser().AllowNewWindow() != 0; }
+};
+
+class RecordPanes::PlayerStop : public IMediaPlayerStop {
+public:
+    explicit PlayerStop(MediaPane& pane) : pane_(pane) {}
+    double currentPosition() const override { return pane_.currentPosition(); }
+    double StopPosition() const override { return the::mediaPlayer().StopPosition(); }
+    void Stop() override { pane_.Stop(); }
+
+private:
+    MediaPane& pane_;
+};
+
+RecordPanes::RecordPanes(frmRecord& window) : window_(window) {}
+
+RecordPanes::~RecordPanes() {
+    window_.setBrowsTalv(nullptr);
+    window_.setMPlayerCtl(nullptr);
+}
+
+void RecordPanes::setFrameVisible(Frame frame, bool visible) {
+    window_.control(Ctl::BrowsPicture, frame).setVisible(visible);
+}
+
+void RecordPanes::moveFrame(Frame frame, int left, int top, int width, int height) {
+    window_.control(Ctl::BrowsPicture, frame)
+        .Move(left, top, std::max(0, width), std::max(0, height));
+}
+
+IWebControl* RecordPanes::BrowsTalv() {
+    return web_;
+}
+
+IWebControl& RecordPanes::addBrowsTalv() {
+    if (web_) return *web_;
+    window_.control(Ctl::BrowsPicture, BrowserFrame);
+    web_ = new WebPane(window_.widget(Ctl::BrowsPicture, BrowserFrame));
+    web_->objectEvent = [this](const QString& name, QVariantMap& parameters) {
+        window_.BrowsTalv_ObjectEvent(name, parameters);
+    };
+    rules_ = std::make_unique<BrowserRules>();
+    window_.setBrowsTalv(rules_.get());
+    web_->setVisible(true);
+    return *web_;
+}
+
+IMediaControl* RecordPanes::MPlayerCtl() {
+    return media_;
+}
+
+IMediaControl& RecordPanes::addMPlayerCtl() {
+    if (media_) return *media_;
+    window_.control(Ctl::BrowsPicture, MediaFrame);
+    media_ = new MediaPane(window_.widget(Ctl::BrowsPicture, MediaFrame));
+    media_->objectEvent = [this](const QString& name, const QVariantList& parameters) {
+        window_.MPlayerCtl_ObjectEvent(name, parameters);
+    };
+    stop_ = std::make_unique<PlayerStop>(*media_);
+    window_.setMPlayerCtl(stop_.get());
+    media_->setVisible(true);
+    return *media_;
+}
+
+void RecordPanes::startStopTimer() {
+    window_.setTimer1Tag(paneevents::MediaPlayerTag);
+    window_.Timer1().setInterval(StopInterval);
+    window_.Timer1().start();
+}
+
+} // namespace talvix

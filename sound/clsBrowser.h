@@ -1,0 +1,94 @@
+#pragma once
+// clsBrowser: the web-browser pane of an exercise page. It keeps the
+// pane's settings (browser.tvx in the work folder, sound/PaneFiles.h),
+// makes the web-browser control in the exercise window's frame
+// BrowsPicture(0) the first time a page shows the pane, places it, goes to
+// the start address and decides which addresses the page may go to
+// (sound/BrowserNavigation.h). One instance, the::browser(), reused by
+// every exercise; what it needs of the exercise and the window is
+// the::paneNeeds().
+//
+// The pane shows when the exercise header's browser flag is on and the
+// pane's own Visa is set. The control's calls (Navigate, Goback,
+// GoForward) do nothing before the first Show has made it.
+
+#include "sound/PaneFiles.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace talvix {
+
+class clsBrowser : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int TextLinkClosed = 4800;     // "This link is not open!"
+    static constexpr int TextFileNotCorrect = 4700; // "The file ] is not correct"
+
+    BrowserSettings& settings() { return s_; }
+    const BrowserSettings& settings() const { return s_; }
+
+    QString startadress() const { return s_.startadress; }
+    void setStartadress(const QString& address) { s_.startadress = address; }
+    int16_t Visa() const { return s_.Visa; }
+    void setVisa(int16_t on) { s_.Visa = on; }
+    int16_t AllowInSite() const { return s_.AllowInSite; }
+    void setAllowInSite(int16_t on) { s_.AllowInSite = on; }
+    int16_t AllowNewWindow() const { return s_.AllowNewWindow; }
+    void setAllowNewWindow(int16_t on) { s_.AllowNewWindow = on; }
+    // Authoring: the frame moves and sizes with the mouse; the state of a
+    // move or resize in progress. Not stored.
+    int16_t Designer() const { return designer_; }
+    void setDesigner(int16_t on) { designer_ = on; }
+    int16_t ModificMode() const { return modificMode_; }
+    void setModificMode(int16_t mode) { modificMode_ = mode; }
+
+    // Reads browser.tvx of the work folder; defaults when it is missing or
+    // the header's flag is off (the flag set to 0). A damaged file leaves
+    // the pane off; one whose lengths run past its end shows text 4700.
+    void Setup();
+    // Writes browser.tvx; with the pane off it asks first whether to erase
+    // the file ("Eraze browser file").
+    void save();
+    // Makes, places and shows the pane and, when visible, goes to the
+    // start address ("$" the work folder).
+    void Show(bool visible);
+    // True when the page must not go to address (text 4800 is shown).
+    bool CancelNavigation(const QString& address);
+    // Region index 1 to 10; another index gives "" and changes nothing.
+    QString Region(int index) const;
+    void setRegion(int index, const QString& text);
+    int16_t Antalregioner() const { return s_.regionCount; }
+    void setAntalregioner(int16_t count);
+    // The exercise header's browser flag.
+    bool Browser() const;
+    void setBrowser(bool on);
+    void Hide();
+    void Goback();
+    void Navigate(const QString& address);
+    void GoForward();
+    // The Home key: back to the start address, a "$" address in the work
+    // folder as Show finds it.
+    void Home();
+
+    // browser.tvx in the work folder.
+    static QString fileName();
+
+private:
+    // The start address as the control goes to it; nullopt for a "$" file
+    // that is missing or outside the work folder.
+    std::optional<QString> startAddress() const;
+    BrowserSettings s_;
+    int16_t designer_ = 0;
+    int16_t modificMode_ = 0;
+};
+
+namespace the {
+// Made on first use; the::reset() drops it.
+clsBrowser& browser();
+} // namespace the
+
+} // namespace talvix

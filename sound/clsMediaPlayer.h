@@ -1,0 +1,85 @@
+#pragma once
+// clsMediaPlayer: the media-player pane of an exercise page. It keeps the
+// pane's settings (MediaPlayer.tvx in the work folder, sound/PaneFiles.h),
+// makes the player control in the exercise window's frame BrowsPicture(1)
+// the first time a page shows the pane, places it like the browser pane,
+// loads the medium and plays, stops and closes it. It is also the sound
+// service's player for an exercise whose sound is the pane
+// (ISoundMediaPane): a line plays from its start and the window's timer
+// stops it at StopPosition. One instance, the::mediaPlayer(); what it needs
+// of the exercise and the window is the::paneNeeds().
+//
+// The pane shows when the header's Active and the pane's Visa are both
+// set. MediaFiles names a file inside the work folder; a name that leaves
+// it loads nothing. Calls before the first Show has made the control do
+// nothing. Times are seconds.
+
+#include "sound/PaneFiles.h"
+#include "sound/SoundNeeds.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+namespace talvix {
+
+class clsMediaPlayer : public QObject, public ISoundMediaPane {
+    Q_OBJECT
+
+public:
+    MediaPlayerSettings& settings() { return s_; }
+    const MediaPlayerSettings& settings() const { return s_; }
+
+    int16_t Visa() const { return s_.Visa; }
+    void setVisa(int16_t on) { s_.Visa = on; }
+    QString MediaFiles() const { return s_.MediaFiles; }
+    void setMediaFiles(const QString& name) { s_.MediaFiles = name; }
+    int16_t uiMode() const { return s_.uiMode; }
+    void setuiMode(int16_t mode) { s_.uiMode = mode; }
+    int16_t Designer() const { return designer_; }
+    void setDesigner(int16_t on) { designer_ = on; }
+    int16_t ModificMode() const { return modificMode_; }
+    void setModificMode(int16_t mode) { modificMode_ = mode; }
+    // The loaded medium's duration, taken from the player by Show.
+    float Duration() const { return duration_; }
+
+    // Reads MediaPlayer.tvx; defaults when it is missing or Active is 0
+    // (Active set to 0). A damaged file leaves the pane off; one whose
+    // lengths run past its end shows text 4700.
+    void Setup();
+    // Writes MediaPlayer.tvx; with the pane off it asks first whether to
+    // erase it ("Eraze MediaPlayer data file").
+    void save();
+    void Show(bool visible);
+    // The header's media-player flag, as stored.
+    int16_t ActiveFlag() const;
+    void setActive(int16_t flag);
+    void Hide();
+    // MediaPlayer.tvx in the work folder.
+    static QString DataFile();
+    float StopPosition() const { return stopPosition_; }
+    void setStopPosition(float seconds) { stopPosition_ = seconds; }
+
+    // ISoundMediaPane
+    bool Active() const override { return ActiveFlag() != 0; }
+    void Stopp() override;
+    void sClose() override;
+    void Show() override { Show(true); }
+    void Play() override;
+    void playSegment(float fromSeconds, float stopSeconds) override;
+    double duration() const override;
+
+private:
+    MediaPlayerSettings s_;
+    int16_t designer_ = 0;
+    int16_t modificMode_ = 0;
+    float duration_ = 0;
+    float stopPosition_ = 0;
+};
+
+namespace the {
+// Made on first use; the::reset() drops it.
+clsMediaPlayer& mediaPlayer();
+} // namespace the
+
+} // namespace talvix
