@@ -24,7 +24,8 @@ for f in data/demo/*; do
 done
 if [ ! -e "$demo/demobook/cont/X0.Tvx" ] || [ ! -e "$demo/travelbook/cont/X0.Tvx" ] ||
   [ ! -e "$demo/demobook/ex/10101/background.tvx" ] || [ ! -e "$demo/pupils/X0.elv" ] ||
-  [ ! -e "$demo/travelbook/ex/10102/data.tqx" ]; then
+  [ ! -e "$demo/travelbook/ex/10102/data.tqx" ] ||
+  [ ! -e "$demo/travelbook/ex/20101/browser.tvx" ]; then
   "$build/bin/talvix-demobook" "$demo"
 fi
 export XDG_CONFIG_HOME="$demo/.config" XDG_DATA_HOME="$demo/.local/share"

@@ -1,0 +1,133 @@
+// The two panes on the exercise window offscreen: the web pane made once
+// in its frame, its links asked of the browser pane through the window's
+// object event, and the media pane playing a line on the null sink until
+// the window's timer stops it at the stop position.
+
+#include "exercisewindow/windows/RecordPanes.h"
+
+#include "core/clsBasicData.h"
+#include "exercisewindow/windows/frmRecord.h"
+#include "sound/WaveFile.h"
+#include "sound/clsBrowser.h"
+#include "sound/clsMediaPlayer.h"
+#include "sound/tests/PaneFakes.h"
+#include "sound/windows/MediaPane.h"
+#include "sound/windows/WebPane.h"
+#include "tests/support/FreshHome.h"
+#include "tests/support/NullSink.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMediaPlayer>
+#include <QThread>
+#include <QtEndian>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace talvix::test {
+namespace {
+
+using recordwindow::Ctl;
+
+// Lets events run until done() or the time is up.
+template <typename F> bool waitFor(F done, int ms = 5000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+// Two seconds of a 440 Hz tone in the program's wave format.
+QByteArray tone() {
+    const int count = 2 * 22050;
+    QByteArray samples(count * 2, '\0');
+    for (int i = 0; i < count; ++i)
+        qToLittleEndian(int16_t(8000 * std::sin(2 * M_PI * 440 * i / 22050.0)),
+                        samples.data() + 2 * i);
+    return sound::waveHeader(uint32_t(samples.size())) + samples;
+}
+
+class RecordPanesTest : public FreshHome {
+protected:
+    void SetUp() override {
+        FreshHome::SetUp();
+        the::basicData().set(12000, 9000, 800, 600);
+        window().Load();
+        panes = std::make_unique<RecordPanes>(window());
+        exercise.work = work.path();
+        exercise.browser = -1;
+        exercise.media = -1;
+        the::paneNeeds().exercise.connect(exercise);
+        the::paneNeeds().window.connect(*panes);
+    }
+    void TearDown() override {
+        panes.reset();
+        FreshHome::TearDown();
+    }
+    static frmRecord& window() { return frmRecord::instance(); }
+    TempDir work;
+    FakePaneExercise exercise;
+    std::unique_ptr<RecordPanes> panes;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(RecordPanesTest, WebPaneAsksEveryLinkOfTheBrowserPane) {
+    work.write("page.html",
+               "<p><a href=\"other.html\">on</a> <a href=\"http://b.se/\">off</a></p>");
+    work.write("other.html", "<p>the other page</p>");
+    clsBrowser& b = the::browser();
+    b.settings().Visa = -1;
+    b.setStartadress("$page.html");
+    b.Show(true);
+    b.Show(true);
+    WebPane* web = panes->webPane();
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(window().findChildren<WebPane*>().size(), 1);
+    EXPECT_EQ(web->parentWidget(), window().widget(Ctl::BrowsPicture, 0));
+    EXPECT_TRUE(window().control(Ctl::BrowsPicture, 0).Visible());
+    EXPECT_TRUE(web->toPlainText().contains("on off"));
+
+    emit web->anchorClicked(QUrl("http://b.se/"));
+    EXPECT_EQ(dialogs.textNumbers(), std::vector<int>({4800}));
+    EXPECT_TRUE(web->address().endsWith("page.html"));
+
+    emit web->anchorClicked(QUrl("other.html"));
+    EXPECT_TRUE(web->toPlainText().contains("the other page"));
+    EXPECT_EQ(dialogs.textNumbers(), std::vector<int>({4800}));
+    b.Goback();
+    EXPECT_TRUE(web->address().endsWith("page.html"));
+
+    // A page without the pane hides the frame and keeps the control.
+    exercise.browser = 0;
+    b.Show(true);
+    EXPECT_FALSE(window().control(Ctl::BrowsPicture, 0).Visible());
+    EXPECT_EQ(panes->webPane(), web);
+}
+
+TEST_F(RecordPanesTest, MediaPaneStopsAtTheStopPosition) {
+    NullSink& sink = NullSink::start();
+    if (!sink.running()) GTEST_SKIP() << sink.error().toStdString();
+    work.write("tone.wav", tone());
+    clsMediaPlayer& m = the::mediaPlayer();
+    m.settings().Visa = -1;
+    m.settings().MediaFiles = "tone.wav";
+    m.settings().uiMode = 1;
+    m.Show(true);
+    MediaPane* pane = panes->mediaPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->parentWidget(), window().widget(Ctl::BrowsPicture, 1));
+    EXPECT_EQ(pane->uiMode(), IMediaControl::UiMode::Mini);
+    ASSERT_TRUE(waitFor([&] { return m.duration() > 0; })) << "the medium did not load";
+    EXPECT_NEAR(m.duration(), 2.0, 0.1);
+
+    m.playSegment(0.2f, 0.6f);
+    EXPECT_TRUE(window().Timer1().isActive());
+    EXPECT_EQ(window().Timer1Tag(), "MediaPlayer");
+    ASSERT_TRUE(waitFor([&] { return !window().Timer1().isActive(); }));
+    EXPECT_EQ(pane->player().playbackState(), QMediaPlayer::StoppedState);
+}
+
+} // namespace
+} // namespace talvix::test
