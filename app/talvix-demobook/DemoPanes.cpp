@@ -49,9 +49,9 @@ DemoPage demoBrowser(const QString& name, double stamp) {
     BrowserSettings s;
     s.Brusversion = clsSystem::ProgramVersion;
     s.Left = 0.1f;
-    s.Top = 0.45f;
+    s.Top = 0.5f;
     s.Width = 0.55f;
-    s.height = 0.4f;
+    s.height = 0.36f;
     s.startadress = QStringLiteral("$hotel.html");
     s.Visa = True;
     page.files = {{QStringLiteral("browser.tvx"), panefiles::browserBytes(s)},

@@ -6,6 +6,9 @@
 #include "sound/windows/MediaPane.h"
 #include "sound/windows/WebPane.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 namespace talvix {
 
 using recordwindow::Ctl;
@@ -33,7 +36,27 @@ private:
     MediaPane& pane_;
 };
 
-RecordPanes::RecordPanes(frmRecord& window) : window_(window) {}
+// The window sees the keys pressed in the web page first, as it sees the
+// answer box's: what its key map or the answer box takes (Home among them)
+// does not reach the page.
+class RecordPanes::KeysFirst : public QObject {
+public:
+    explicit KeysFirst(frmRecord& window) : window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                       ushort(key->count()));
+        QCoreApplication::sendEvent(&window_, &copy);
+        return copy.isAccepted();
+    }
+
+private:
+    frmRecord& window_;
+};
+
+RecordPanes::RecordPanes(frmRecord& window)
+    : window_(window), keysFirst_(std::make_unique<KeysFirst>(window)) {}
 
 RecordPanes::~RecordPanes() {
     window_.setBrowsTalv(nullptr);
@@ -60,6 +83,7 @@ IWebControl& RecordPanes::addBrowsTalv() {
     web_->objectEvent = [this](const QString& name, QVariantMap& parameters) {
         window_.BrowsTalv_ObjectEvent(name, parameters);
     };
+    web_->installEventFilter(keysFirst_.get());
     rules_ = std::make_unique<BrowserRules>();
     window_.setBrowsTalv(rules_.get());
     web_->setVisible(true);

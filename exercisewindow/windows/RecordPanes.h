@@ -3,11 +3,14 @@
 // the frames BrowsPicture(0) and (1), the web-browser control (WebPane) and
 // the player control (MediaPane) made in them once and kept for the run,
 // their events brought to the window (BrowsTalv_ObjectEvent,
-// MPlayerCtl_ObjectEvent), and the window's Timer1 that stops the player
+// MPlayerCtl_ObjectEvent), the keys pressed in the web page seen by the
+// window first, and the window's Timer1 that stops the player
 // at the pane's stop position.
 
 #include "exercisewindow/PaneEvents.h"
 #include "sound/PaneNeeds.h"
+
+#include <memory>
 
 namespace talvix {
 
@@ -34,11 +37,13 @@ public:
 private:
     class BrowserRules;
     class PlayerStop;
+    class KeysFirst;
     frmRecord& window_;
     WebPane* web_ = nullptr;
     MediaPane* media_ = nullptr;
     std::unique_ptr<BrowserRules> rules_;
     std::unique_ptr<PlayerStop> stop_;
+    std::unique_ptr<KeysFirst> keysFirst_;
 };
 
 } // namespace talvix

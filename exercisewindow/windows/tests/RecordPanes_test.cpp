@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QMediaPlayer>
 #include <QThread>
 #include <QtEndian>
@@ -104,6 +105,46 @@ TEST_F(RecordPanesTest, WebPaneAsksEveryLinkOfTheBrowserPane) {
     b.Show(true);
     EXPECT_FALSE(window().control(Ctl::BrowsPicture, 0).Visible());
     EXPECT_EQ(panes->webPane(), web);
+}
+
+// The key map as far as Home: the browser on, going home counted.
+struct HomeWorld : IRecordKeyWorld {
+    int homes = 0;
+    bool boxVisible() const override { return false; }
+    Kind kind() const override { return Kind::Other; }
+    bool keepsOrder() const override { return false; }
+    int16_t EdOrdNr() const override { return 0; }
+    int16_t OpenGap() const override { return 0; }
+    int16_t lineCount() const override { return 0; }
+    int16_t FirstOrd(int) const override { return 1; }
+    QString labelTag(int) const override { return {}; }
+    bool answered(int) const override { return false; }
+    QString boxText() const override { return {}; }
+    void PlayLine(int) override {}
+    void PlayPreWord(int) override {}
+    void showWordList(const QString&) override {}
+    bool browserOn() const override { return true; }
+    void navigateHome() override { ++homes; }
+    void exitProgram() override {}
+};
+
+// Home pressed in the web page reaches the window's key map, not the page;
+// a key the map has no row for stays the page's.
+TEST_F(RecordPanesTest, KeysInTheWebPageReachTheWindowFirst) {
+    HomeWorld world;
+    window().setKeyWorld(&world);
+    the::browser().settings().Visa = -1;
+    the::browser().Show(false);
+    WebPane* web = panes->webPane();
+    ASSERT_NE(web, nullptr);
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    QCoreApplication::sendEvent(web, &home);
+    EXPECT_EQ(world.homes, 1);
+    EXPECT_TRUE(home.isAccepted());
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QCoreApplication::sendEvent(web, &end);
+    EXPECT_EQ(world.homes, 1);
+    window().setKeyWorld(nullptr);
 }
 
 TEST_F(RecordPanesTest, MediaPaneStopsAtTheStopPosition) {
