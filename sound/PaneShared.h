@@ -30,4 +30,13 @@ void placeFrame(IPaneWindow& window, IPaneWindow::Frame frame, IPaneControl& con
 float pageWidth();
 float pageHeight();
 
+// The same, at the place a pane's settings give it on the page.
+template <typename Settings>
+void placeFrame(IPaneWindow& window, IPaneWindow::Frame frame, IPaneControl& control,
+                const Settings& s) {
+    placeFrame(window, frame, control,
+               panefiles::place(s.Left, s.Top, s.Width, s.height, s.CutLeft, s.CutOver, s.CutRight,
+                                s.CutUnder, pageWidth(), pageHeight()));
+}
+
 } // namespace talvix::panes

@@ -66,10 +66,7 @@ void clsBrowser::Show(bool visible) {
     }
     IWebControl* control = w.BrowsTalv();
     if (!control) control = &w.addBrowsTalv();
-    panes::placeFrame(w, IPaneWindow::BrowserFrame, *control,
-                      panefiles::place(s_.Left, s_.Top, s_.Width, s_.height, s_.CutLeft, s_.CutOver,
-                                       s_.CutRight, s_.CutUnder, panes::pageWidth(),
-                                       panes::pageHeight()));
+    panes::placeFrame(w, IPaneWindow::BrowserFrame, *control, s_);
     const auto address = startAddress();
     if (address && visible) control->Navigate2(*address);
 }

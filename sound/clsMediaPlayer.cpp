@@ -70,10 +70,7 @@ void clsMediaPlayer::Show(bool visible) {
     }
     IMediaControl* player = w.MPlayerCtl();
     if (!player) player = &w.addMPlayerCtl();
-    panes::placeFrame(w, IPaneWindow::MediaFrame, *player,
-                      panefiles::place(s_.Left, s_.Top, s_.Width, s_.height, s_.CutLeft, s_.CutOver,
-                                       s_.CutRight, s_.CutUnder, panes::pageWidth(),
-                                       panes::pageHeight()));
+    panes::placeFrame(w, IPaneWindow::MediaFrame, *player, s_);
     player->setURL(QString());
     player->setAutoStart(s_.AutoStart != 0);
     // Another mode keeps the player's.

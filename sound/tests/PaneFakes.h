@@ -4,6 +4,7 @@
 // log of what was asked of them.
 
 #include "sound/PaneNeeds.h"
+#include "tests/support/FreshHome.h"
 
 #include <QStringList>
 #include <map>
@@ -89,6 +90,24 @@ struct FakePaneWindow : IPaneWindow {
         return *media;
     }
     void startStopTimer() override { ++timerStarts; }
+};
+
+// A fresh home with the fakes connected: a work folder of its own and both
+// header flags on.
+class PaneFixture : public FreshHome {
+protected:
+    void SetUp() override {
+        FreshHome::SetUp();
+        exercise.work = work.path();
+        exercise.browser = -1;
+        exercise.media = -1;
+        the::paneNeeds().exercise.connect(exercise);
+        the::paneNeeds().window.connect(window);
+    }
+    TempDir work;
+    FakePaneExercise exercise;
+    FakePaneWindow window;
+    ScriptedDialogs dialogs;
 };
 
 } // namespace talvix::test

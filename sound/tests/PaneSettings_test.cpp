@@ -43,21 +43,7 @@ private:
     QByteArray b_;
 };
 
-class PaneSettingsTest : public FreshHome {
-protected:
-    void SetUp() override {
-        FreshHome::SetUp();
-        exercise.work = work.path();
-        exercise.browser = -1;
-        exercise.media = -1;
-        the::paneNeeds().exercise.connect(exercise);
-        the::paneNeeds().window.connect(window);
-    }
-    TempDir work;
-    FakePaneExercise exercise;
-    FakePaneWindow window;
-    ScriptedDialogs dialogs;
-};
+using PaneSettingsTest = PaneFixture;
 
 // A file of version 224 with two regions, each field its own value.
 QByteArray browser224() {

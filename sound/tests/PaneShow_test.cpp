@@ -13,15 +13,10 @@
 namespace talvix::test {
 namespace {
 
-class PaneTest : public FreshHome {
+class PaneTest : public PaneFixture {
 protected:
     void SetUp() override {
-        FreshHome::SetUp();
-        exercise.work = work.path();
-        exercise.browser = -1;
-        exercise.media = -1;
-        the::paneNeeds().exercise.connect(exercise);
-        the::paneNeeds().window.connect(window);
+        PaneFixture::SetUp();
         work.write("page.html", "<p>start</p>");
         work.write("other.html", "<p>other</p>");
         work.write("sub/deep.html", "<p>deep</p>");
@@ -33,11 +28,7 @@ protected:
     QString paths(QString text) const {
         return text.replace("{work}", work.path()).replace("{out}", outside.path());
     }
-    TempDir work;
     TempDir outside;
-    FakePaneExercise exercise;
-    FakePaneWindow window;
-    ScriptedDialogs dialogs;
 };
 
 struct Navigation {
