@@ -8,6 +8,9 @@
 // every exercise; what it needs of the exercise and the window is
 // the::paneNeeds().
 //
+// The designer reaches the fields and the members it uses by name
+// (properties and invokable members).
+//
 // The pane shows when the exercise header's browser flag is on and the
 // pane's own Visa is set. The control's calls (Navigate, Goback,
 // GoForward) do nothing before the first Show has made it.
@@ -23,6 +26,23 @@ namespace talvix {
 
 class clsBrowser : public QObject {
     Q_OBJECT
+    Q_PROPERTY(float Left READ Left WRITE setLeft)
+    Q_PROPERTY(float Top READ Top WRITE setTop)
+    Q_PROPERTY(float Width READ Width WRITE setWidth)
+    Q_PROPERTY(float height READ height WRITE setheight)
+    Q_PROPERTY(int16_t Brusversion READ Brusversion WRITE setBrusversion)
+    Q_PROPERTY(int16_t CutRight READ CutRight WRITE setCutRight)
+    Q_PROPERTY(int16_t CutUnder READ CutUnder WRITE setCutUnder)
+    Q_PROPERTY(int16_t CutOver READ CutOver WRITE setCutOver)
+    Q_PROPERTY(int16_t CutLeft READ CutLeft WRITE setCutLeft)
+    Q_PROPERTY(QString startadress READ startadress WRITE setStartadress)
+    Q_PROPERTY(int16_t Visa READ Visa WRITE setVisa)
+    Q_PROPERTY(int16_t Designer READ Designer WRITE setDesigner)
+    Q_PROPERTY(int16_t AllowInSite READ AllowInSite WRITE setAllowInSite)
+    Q_PROPERTY(int16_t AllowNewWindow READ AllowNewWindow WRITE setAllowNewWindow)
+    Q_PROPERTY(int16_t ModificMode READ ModificMode WRITE setModificMode)
+    Q_PROPERTY(int16_t Antalregioner READ Antalregioner WRITE setAntalregioner)
+    Q_PROPERTY(bool Browser READ Browser WRITE setBrowser)
 
 public:
     static constexpr int TextLinkClosed = 4800;     // "This link is not open!"
@@ -39,6 +59,24 @@ public:
     void setAllowInSite(int16_t on) { s_.AllowInSite = on; }
     int16_t AllowNewWindow() const { return s_.AllowNewWindow; }
     void setAllowNewWindow(int16_t on) { s_.AllowNewWindow = on; }
+    float Left() const { return s_.Left; }
+    void setLeft(float v) { s_.Left = v; }
+    float Top() const { return s_.Top; }
+    void setTop(float v) { s_.Top = v; }
+    float Width() const { return s_.Width; }
+    void setWidth(float v) { s_.Width = v; }
+    float height() const { return s_.height; }
+    void setheight(float v) { s_.height = v; }
+    int16_t Brusversion() const { return s_.Brusversion; }
+    void setBrusversion(int16_t v) { s_.Brusversion = v; }
+    int16_t CutRight() const { return s_.CutRight; }
+    void setCutRight(int16_t v) { s_.CutRight = v; }
+    int16_t CutUnder() const { return s_.CutUnder; }
+    void setCutUnder(int16_t v) { s_.CutUnder = v; }
+    int16_t CutOver() const { return s_.CutOver; }
+    void setCutOver(int16_t v) { s_.CutOver = v; }
+    int16_t CutLeft() const { return s_.CutLeft; }
+    void setCutLeft(int16_t v) { s_.CutLeft = v; }
     // Authoring: the frame moves and sizes with the mouse; the state of a
     // move or resize in progress. Not stored.
     int16_t Designer() const { return designer_; }
@@ -49,27 +87,27 @@ public:
     // Reads browser.tvx of the work folder; defaults when it is missing or
     // the header's flag is off (the flag set to 0). A damaged file leaves
     // the pane off; one whose lengths run past its end shows text 4700.
-    void Setup();
+    Q_INVOKABLE void Setup();
     // Writes browser.tvx; with the pane off it asks first whether to erase
     // the file ("Eraze browser file").
-    void save();
+    Q_INVOKABLE void save();
     // Makes, places and shows the pane and, when visible, goes to the
     // start address ("$" the work folder).
-    void Show(bool visible);
+    Q_INVOKABLE void Show(bool visible);
     // True when the page must not go to address (text 4800 is shown).
-    bool CancelNavigation(const QString& address);
+    Q_INVOKABLE bool CancelNavigation(const QString& address);
     // Region index 1 to 10; another index gives "" and changes nothing.
-    QString Region(int index) const;
-    void setRegion(int index, const QString& text);
+    Q_INVOKABLE QString Region(int index) const;
+    Q_INVOKABLE void setRegion(int index, const QString& text);
     int16_t Antalregioner() const { return s_.regionCount; }
     void setAntalregioner(int16_t count);
     // The exercise header's browser flag.
     bool Browser() const;
     void setBrowser(bool on);
-    void Hide();
-    void Goback();
-    void Navigate(const QString& address);
-    void GoForward();
+    Q_INVOKABLE void Hide();
+    Q_INVOKABLE void Goback();
+    Q_INVOKABLE void Navigate(const QString& address);
+    Q_INVOKABLE void GoForward();
     // The Home key: back to the start address, a "$" address in the work
     // folder as Show finds it.
     void Home();

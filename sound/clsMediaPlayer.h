@@ -9,6 +9,9 @@
 // stops it at StopPosition. One instance, the::mediaPlayer(); what it needs
 // of the exercise and the window is the::paneNeeds().
 //
+// The designer reaches the fields and the members it uses by name
+// (properties and invokable members).
+//
 // The pane shows when the header's Active and the pane's Visa are both
 // set. MediaFiles names a file inside the work folder; a name that leaves
 // it loads nothing. Calls before the first Show has made the control do
@@ -25,11 +28,52 @@ namespace talvix {
 
 class clsMediaPlayer : public QObject, public ISoundMediaPane {
     Q_OBJECT
+    Q_PROPERTY(float Left READ Left WRITE setLeft)
+    Q_PROPERTY(float Top READ Top WRITE setTop)
+    Q_PROPERTY(float Width READ Width WRITE setWidth)
+    Q_PROPERTY(float height READ height WRITE setheight)
+    Q_PROPERTY(int16_t PlayerVersion READ PlayerVersion WRITE setPlayerVersion)
+    Q_PROPERTY(int16_t CutRight READ CutRight WRITE setCutRight)
+    Q_PROPERTY(int16_t CutUnder READ CutUnder WRITE setCutUnder)
+    Q_PROPERTY(int16_t CutOver READ CutOver WRITE setCutOver)
+    Q_PROPERTY(int16_t CutLeft READ CutLeft WRITE setCutLeft)
+    Q_PROPERTY(int16_t AutoStart READ AutoStart WRITE setAutoStart)
+    Q_PROPERTY(int16_t StrechToFit READ StrechToFit WRITE setStrechToFit)
+    Q_PROPERTY(int16_t Visa READ Visa WRITE setVisa)
+    Q_PROPERTY(int16_t Designer READ Designer WRITE setDesigner)
+    Q_PROPERTY(int16_t ModificMode READ ModificMode WRITE setModificMode)
+    Q_PROPERTY(QString MediaFiles READ MediaFiles WRITE setMediaFiles)
+    Q_PROPERTY(int16_t uiMode READ uiMode WRITE setuiMode)
+    Q_PROPERTY(float Duration READ Duration)
+    Q_PROPERTY(int16_t Active READ ActiveFlag WRITE setActive)
+    Q_PROPERTY(float StopPosition READ StopPosition WRITE setStopPosition)
 
 public:
     MediaPlayerSettings& settings() { return s_; }
     const MediaPlayerSettings& settings() const { return s_; }
 
+    float Left() const { return s_.Left; }
+    void setLeft(float v) { s_.Left = v; }
+    float Top() const { return s_.Top; }
+    void setTop(float v) { s_.Top = v; }
+    float Width() const { return s_.Width; }
+    void setWidth(float v) { s_.Width = v; }
+    float height() const { return s_.height; }
+    void setheight(float v) { s_.height = v; }
+    int16_t PlayerVersion() const { return s_.PlayerVersion; }
+    void setPlayerVersion(int16_t v) { s_.PlayerVersion = v; }
+    int16_t CutRight() const { return s_.CutRight; }
+    void setCutRight(int16_t v) { s_.CutRight = v; }
+    int16_t CutUnder() const { return s_.CutUnder; }
+    void setCutUnder(int16_t v) { s_.CutUnder = v; }
+    int16_t CutOver() const { return s_.CutOver; }
+    void setCutOver(int16_t v) { s_.CutOver = v; }
+    int16_t CutLeft() const { return s_.CutLeft; }
+    void setCutLeft(int16_t v) { s_.CutLeft = v; }
+    int16_t AutoStart() const { return s_.AutoStart; }
+    void setAutoStart(int16_t v) { s_.AutoStart = v; }
+    int16_t StrechToFit() const { return s_.StrechToFit; }
+    void setStrechToFit(int16_t v) { s_.StrechToFit = v; }
     int16_t Visa() const { return s_.Visa; }
     void setVisa(int16_t on) { s_.Visa = on; }
     QString MediaFiles() const { return s_.MediaFiles; }
@@ -46,15 +90,15 @@ public:
     // Reads MediaPlayer.tvx; defaults when it is missing or Active is 0
     // (Active set to 0). A damaged file leaves the pane off; one whose
     // lengths run past its end shows text 4700.
-    void Setup();
+    Q_INVOKABLE void Setup();
     // Writes MediaPlayer.tvx; with the pane off it asks first whether to
     // erase it ("Eraze MediaPlayer data file").
-    void save();
-    void Show(bool visible);
+    Q_INVOKABLE void save();
+    Q_INVOKABLE void Show(bool visible);
     // The header's media-player flag, as stored.
     int16_t ActiveFlag() const;
     void setActive(int16_t flag);
-    void Hide();
+    Q_INVOKABLE void Hide();
     // MediaPlayer.tvx in the work folder.
     static QString DataFile();
     float StopPosition() const { return stopPosition_; }
@@ -62,10 +106,10 @@ public:
 
     // ISoundMediaPane
     bool Active() const override { return ActiveFlag() != 0; }
-    void Stopp() override;
-    void sClose() override;
+    Q_INVOKABLE void Stopp() override;
+    Q_INVOKABLE void sClose() override;
     void Show() override { Show(true); }
-    void Play() override;
+    Q_INVOKABLE void Play() override;
     void playSegment(float fromSeconds, float stopSeconds) override;
     double duration() const override;
 

@@ -1,6 +1,7 @@
 // Which addresses the browser pane's page may go to, and the two panes
 // shown, placed and played on a window of fakes.
 
+#include "core/LateBound.h"
 #include "sound/clsBrowser.h"
 #include "sound/clsMediaPlayer.h"
 #include "sound/tests/PaneFakes.h"
@@ -242,6 +243,37 @@ TEST_F(PaneTest, MediaPlayerShowsTheMediumOfTheWorkFolder) {
     exercise.media = 0;
     m.Show(true);
     EXPECT_FALSE(window.frames[IPaneWindow::MediaFrame].visible);
+}
+
+// The outside designer reaches both panes by name: fields as properties,
+// the members it uses as invokable members, a region as Region(index) and
+// setRegion(index, text).
+TEST_F(PaneTest, DesignerReachesThePanesByName) {
+    clsBrowser& b = the::browser();
+    EXPECT_TRUE(setByName(&b, "visa", -1));
+    EXPECT_TRUE(setByName(&b, "CutLeft", 50));
+    EXPECT_TRUE(setByName(&b, "startadress", "http://a.se"));
+    EXPECT_TRUE(setByName(&b, "Antalregioner", 1));
+    bool ok = false;
+    callByName(&b, "setRegion", {1, "b.se"}, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(callByName(&b, "Region", {1}).toString(), "b.se");
+    EXPECT_FALSE(callByName(&b, "CancelNavigation", {"http://www.b.se/"}).toBool());
+    callByName(&b, "Show", {true}, &ok);
+    EXPECT_TRUE(ok);
+    ASSERT_NE(window.web, nullptr);
+    EXPECT_EQ(window.web->left, -600);
+    EXPECT_EQ(window.web->log, QStringList({"Navigate2 http://a.se"}));
+    callByName(&b, "Hide");
+    EXPECT_FALSE(window.frames[IPaneWindow::BrowserFrame].visible);
+    EXPECT_EQ(getByName(&b, "Browser").toBool(), true);
+
+    clsMediaPlayer& m = the::mediaPlayer();
+    EXPECT_EQ(getByName(&m, "Active").toInt(), -1);
+    EXPECT_TRUE(setByName(&m, "Active", 0));
+    EXPECT_EQ(exercise.media, 0);
+    EXPECT_TRUE(setByName(&m, "MediaFiles", "clip.wav"));
+    EXPECT_EQ(m.MediaFiles(), "clip.wav");
 }
 
 } // namespace
