@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMouseEvent>
 
 namespace talvix {
 
@@ -15,6 +16,43 @@ WebPane::WebPane(QWidget* frame) : QTextBrowser(frame) {
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { go(source().isValid() ? source().resolved(link) : link); });
+}
+
+WebPane::~WebPane() {
+    for (const QPointer<WebPane>& w : windows_)
+        delete w.data();
+}
+
+std::vector<WebPane*> WebPane::newWindows() const {
+    std::vector<WebPane*> open;
+    for (const QPointer<WebPane>& w : windows_)
+        if (w) open.push_back(w.data());
+    return open;
+}
+
+void WebPane::mouseReleaseEvent(QMouseEvent* event) {
+    const QString link = anchorAt(event->position().toPoint());
+    const bool asNewWindow =
+        event->button() == Qt::MiddleButton ||
+        (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier));
+    if (link.isEmpty() || !asNewWindow) {
+        QTextBrowser::mouseReleaseEvent(event);
+        return;
+    }
+    openNewWindow(source().resolved(QUrl(link)));
+}
+
+void WebPane::openNewWindow(const QUrl& url) {
+    QVariantMap parameters{{QStringLiteral("Cancel"), false}};
+    if (objectEvent) objectEvent(QStringLiteral("NewWindow2"), parameters);
+    if (parameters.value(QStringLiteral("Cancel")).toBool()) return;
+    auto* window = new WebPane(nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->objectEvent = objectEvent;
+    window->resize(width(), height());
+    windows_.emplace_back(window);
+    window->show();
+    window->go(url);
 }
 
 void WebPane::Move(int left, int top, int width, int height) {

@@ -20,6 +20,9 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMediaPlayer>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 #include <QtEndian>
 #include <cmath>
@@ -105,6 +108,42 @@ TEST_F(RecordPanesTest, WebPaneAsksEveryLinkOfTheBrowserPane) {
     b.Show(true);
     EXPECT_FALSE(window().control(Ctl::BrowsPicture, 0).Visible());
     EXPECT_EQ(panes->webPane(), web);
+}
+
+// A link opened in a new window with the middle button or Ctrl: refused
+// (text 4800) unless the pane allows new windows; the new window asks the
+// same rules for its own navigations.
+TEST_F(RecordPanesTest, NewWindowsOnlyWhereAllowed) {
+    work.write("page.html", "<p>see <a href=\"other.html\">other</a></p>");
+    work.write("other.html", "<p>the other page <a href=\"http://b.se/\">off</a></p>");
+    clsBrowser& b = the::browser();
+    b.settings().Visa = -1;
+    b.setStartadress("$page.html");
+    b.Show(true);
+    WebPane* web = panes->webPane();
+    ASSERT_NE(web, nullptr);
+    window().show();
+    const QTextCursor link = web->document()->find("other");
+    ASSERT_FALSE(link.isNull());
+    const QPoint at = web->cursorRect(link).center() - QPoint(4, 0);
+    ASSERT_FALSE(web->anchorAt(at).isEmpty());
+
+    QTest::mouseClick(web->viewport(), Qt::MiddleButton, {}, at);
+    EXPECT_EQ(dialogs.textNumbers(), std::vector<int>({4800}));
+    EXPECT_TRUE(web->newWindows().empty());
+
+    b.setAllowNewWindow(-1);
+    QTest::mouseClick(web->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    ASSERT_EQ(web->newWindows().size(), 1u);
+    WebPane* opened = web->newWindows()[0];
+    EXPECT_TRUE(opened->toPlainText().contains("the other page"));
+    EXPECT_TRUE(web->address().endsWith("page.html"));
+    emit opened->anchorClicked(QUrl("http://b.se/"));
+    EXPECT_EQ(dialogs.textNumbers(), std::vector<int>({4800, 4800}));
+    opened->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(web->newWindows().empty());
 }
 
 // The key map as far as Home: the browser on, going home counted.
