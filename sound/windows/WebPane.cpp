@@ -14,8 +14,14 @@ WebPane::WebPane(QWidget* frame) : QTextBrowser(frame) {
     setObjectName(QStringLiteral("wcIE"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
-    connect(this, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl& link) { go(source().isValid() ? source().resolved(link) : link); });
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { go(at(link)); });
+    connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        if (url.isValid()) address_ = url.toString();
+    });
+}
+
+QUrl WebPane::at(const QUrl& link) const {
+    return address_.isEmpty() ? link : QUrl(address_).resolved(link);
 }
 
 WebPane::~WebPane() {
@@ -39,7 +45,7 @@ void WebPane::mouseReleaseEvent(QMouseEvent* event) {
         QTextBrowser::mouseReleaseEvent(event);
         return;
     }
-    openNewWindow(source().resolved(QUrl(link)));
+    openNewWindow(at(QUrl(link)));
 }
 
 void WebPane::openNewWindow(const QUrl& url) {
@@ -69,7 +75,10 @@ void WebPane::Navigate2(const QString& address) {
     go(urlOf(address));
 }
 
-void WebPane::go(const QUrl& url) {
+void WebPane::go(const QUrl& to) {
+    // A site's address names its root page: "http://a.se" goes as "http://a.se/".
+    QUrl url = to;
+    if (!url.host().isEmpty() && url.path().isEmpty()) url.setPath(QStringLiteral("/"));
     QVariantMap parameters{{QStringLiteral("URL"), url.toString()},
                            {QStringLiteral("Cancel"), false}};
     if (objectEvent) objectEvent(QStringLiteral("BeforeNavigate2"), parameters);
@@ -80,6 +89,7 @@ void WebPane::go(const QUrl& url) {
     }
     // Pages on the network are not fetched here: the pane names them.
     setHtml(QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(url.toString().toHtmlEscaped()));
+    address_ = url.toString();
 }
 
 } // namespace talvix

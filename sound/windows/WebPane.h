@@ -31,7 +31,7 @@ public:
     std::function<void(const QString& name, QVariantMap& parameters)> objectEvent;
 
     // The page now shown, as a URL ("" none).
-    QString address() const { return source().toString(); }
+    QString address() const { return address_; }
 
     // IWebControl
     void setVisible(bool visible) override { QTextBrowser::setVisible(visible); }
@@ -51,8 +51,11 @@ protected:
 
 private:
     void go(const QUrl& url);
+    // A link of the page shown, as an address.
+    QUrl at(const QUrl& link) const;
     void openNewWindow(const QUrl& url);
     std::vector<QPointer<WebPane>> windows_;
+    QString address_;
 };
 
 } // namespace talvix

@@ -103,6 +103,15 @@ TEST_F(RecordPanesTest, WebPaneAsksEveryLinkOfTheBrowserPane) {
     b.Goback();
     EXPECT_TRUE(web->address().endsWith("page.html"));
 
+    // A start address without a scheme goes as the site's root page, which
+    // the start address then allows.
+    dialogs.clear();
+    b.setStartadress("a.se");
+    b.Show(true);
+    EXPECT_EQ(web->address(), "http://a.se/");
+    EXPECT_EQ(b.startadress(), "http://a.se");
+    EXPECT_TRUE(dialogs.shown().empty());
+
     // A page without the pane hides the frame and keeps the control.
     exercise.browser = 0;
     b.Show(true);
