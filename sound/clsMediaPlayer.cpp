@@ -85,6 +85,11 @@ void clsMediaPlayer::Show(bool visible) {
     duration_ = static_cast<float>(std::max(0.0, player->duration()));
 }
 
+float clsMediaPlayer::Duration() const {
+    const double known = duration();
+    return known > 0 ? static_cast<float>(known) : duration_;
+}
+
 void clsMediaPlayer::Hide() {
     window().setFrameVisible(IPaneWindow::MediaFrame, false);
 }

@@ -84,8 +84,9 @@ public:
     void setDesigner(int16_t on) { designer_ = on; }
     int16_t ModificMode() const { return modificMode_; }
     void setModificMode(int16_t mode) { modificMode_ = mode; }
-    // The loaded medium's duration, taken from the player by Show.
-    float Duration() const { return duration_; }
+    // The loaded medium's duration, taken from the player by Show, and from
+    // the player again while Show found it still loading.
+    float Duration() const;
 
     // Reads MediaPlayer.tvx; defaults when it is missing or Active is 0
     // (Active set to 0). A damaged file leaves the pane off; one whose

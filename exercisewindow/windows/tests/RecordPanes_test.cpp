@@ -6,6 +6,7 @@
 #include "exercisewindow/windows/RecordPanes.h"
 
 #include "core/clsBasicData.h"
+#include "exercisewindow/windows/UCControlPanel.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "sound/WaveFile.h"
 #include "sound/clsBrowser.h"
@@ -20,6 +21,7 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMediaPlayer>
+#include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -211,11 +213,18 @@ TEST_F(RecordPanesTest, MediaPaneStopsAtTheStopPosition) {
     ASSERT_TRUE(waitFor([&] { return m.duration() > 0; })) << "the medium did not load";
     EXPECT_NEAR(m.duration(), 2.0, 0.1);
 
+    // The sound service shows the control panel's stop button as it plays
+    // a line; the player's stop hides it.
+    UCControlPanel& panel = window().controlPanel();
+    auto* stop = panel.findChild<QPushButton*>("cmdBreak_1");
+    ASSERT_NE(stop, nullptr);
+    panel.ButtVisible(1, true);
     m.playSegment(0.2f, 0.6f);
     EXPECT_TRUE(window().Timer1().isActive());
     EXPECT_EQ(window().Timer1Tag(), "MediaPlayer");
     ASSERT_TRUE(waitFor([&] { return !window().Timer1().isActive(); }));
     EXPECT_EQ(pane->player().playbackState(), QMediaPlayer::StoppedState);
+    EXPECT_TRUE(waitFor([&] { return !stop->isVisibleTo(&panel); }));
 }
 
 } // namespace
