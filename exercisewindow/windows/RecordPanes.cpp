@@ -56,9 +56,10 @@ private:
 };
 
 RecordPanes::RecordPanes(frmRecord& window)
-    : window_(window), keysFirst_(std::make_unique<KeysFirst>(window)) {}
+    : window_(window), alive_(&window), keysFirst_(std::make_unique<KeysFirst>(window)) {}
 
 RecordPanes::~RecordPanes() {
+    if (!alive_) return;
     window_.setBrowsTalv(nullptr);
     window_.setMPlayerCtl(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "exercisewindow/PaneEvents.h"
 #include "sound/PaneNeeds.h"
 
+#include <QPointer>
 #include <memory>
 
 namespace talvix {
@@ -39,6 +40,8 @@ private:
     class PlayerStop;
     class KeysFirst;
     frmRecord& window_;
+    // The window may go first (at the end of the run).
+    QPointer<frmRecord> alive_;
     WebPane* web_ = nullptr;
     MediaPane* media_ = nullptr;
     std::unique_ptr<BrowserRules> rules_;
