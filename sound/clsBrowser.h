@@ -15,6 +15,7 @@
 // pane's own Visa is set. The control's calls (Navigate, Goback,
 // GoForward) do nothing before the first Show has made it.
 
+#include "sound/PaneFields.h"
 #include "sound/PaneFiles.h"
 
 #include <QObject>
@@ -24,7 +25,7 @@
 
 namespace talvix {
 
-class clsBrowser : public QObject {
+class clsBrowser : public QObject, public PaneFields<BrowserSettings> {
     Q_OBJECT
     Q_PROPERTY(float Left READ Left WRITE setLeft)
     Q_PROPERTY(float Top READ Top WRITE setTop)
@@ -48,41 +49,14 @@ public:
     static constexpr int TextLinkClosed = 4800;     // "This link is not open!"
     static constexpr int TextFileNotCorrect = 4700; // "The file ] is not correct"
 
-    BrowserSettings& settings() { return s_; }
-    const BrowserSettings& settings() const { return s_; }
-
     QString startadress() const { return s_.startadress; }
     void setStartadress(const QString& address) { s_.startadress = address; }
-    int16_t Visa() const { return s_.Visa; }
-    void setVisa(int16_t on) { s_.Visa = on; }
     int16_t AllowInSite() const { return s_.AllowInSite; }
     void setAllowInSite(int16_t on) { s_.AllowInSite = on; }
     int16_t AllowNewWindow() const { return s_.AllowNewWindow; }
     void setAllowNewWindow(int16_t on) { s_.AllowNewWindow = on; }
-    float Left() const { return s_.Left; }
-    void setLeft(float v) { s_.Left = v; }
-    float Top() const { return s_.Top; }
-    void setTop(float v) { s_.Top = v; }
-    float Width() const { return s_.Width; }
-    void setWidth(float v) { s_.Width = v; }
-    float height() const { return s_.height; }
-    void setheight(float v) { s_.height = v; }
     int16_t Brusversion() const { return s_.Brusversion; }
     void setBrusversion(int16_t v) { s_.Brusversion = v; }
-    int16_t CutRight() const { return s_.CutRight; }
-    void setCutRight(int16_t v) { s_.CutRight = v; }
-    int16_t CutUnder() const { return s_.CutUnder; }
-    void setCutUnder(int16_t v) { s_.CutUnder = v; }
-    int16_t CutOver() const { return s_.CutOver; }
-    void setCutOver(int16_t v) { s_.CutOver = v; }
-    int16_t CutLeft() const { return s_.CutLeft; }
-    void setCutLeft(int16_t v) { s_.CutLeft = v; }
-    // Authoring: the frame moves and sizes with the mouse; the state of a
-    // move or resize in progress. Not stored.
-    int16_t Designer() const { return designer_; }
-    void setDesigner(int16_t on) { designer_ = on; }
-    int16_t ModificMode() const { return modificMode_; }
-    void setModificMode(int16_t mode) { modificMode_ = mode; }
 
     // Reads browser.tvx of the work folder; defaults when it is missing or
     // the header's flag is off (the flag set to 0). A damaged file leaves
@@ -119,9 +93,6 @@ private:
     // The start address as the control goes to it; nullopt for a "$" file
     // that is missing or outside the work folder.
     std::optional<QString> startAddress() const;
-    BrowserSettings s_;
-    int16_t designer_ = 0;
-    int16_t modificMode_ = 0;
 };
 
 namespace the {

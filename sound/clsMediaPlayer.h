@@ -17,6 +17,7 @@
 // it loads nothing. Calls before the first Show has made the control do
 // nothing. Times are seconds.
 
+#include "sound/PaneFields.h"
 #include "sound/PaneFiles.h"
 #include "sound/SoundNeeds.h"
 
@@ -26,7 +27,9 @@
 
 namespace talvix {
 
-class clsMediaPlayer : public QObject, public ISoundMediaPane {
+class clsMediaPlayer : public QObject,
+                       public PaneFields<MediaPlayerSettings>,
+                       public ISoundMediaPane {
     Q_OBJECT
     Q_PROPERTY(float Left READ Left WRITE setLeft)
     Q_PROPERTY(float Top READ Top WRITE setTop)
@@ -49,41 +52,16 @@ class clsMediaPlayer : public QObject, public ISoundMediaPane {
     Q_PROPERTY(float StopPosition READ StopPosition WRITE setStopPosition)
 
 public:
-    MediaPlayerSettings& settings() { return s_; }
-    const MediaPlayerSettings& settings() const { return s_; }
-
-    float Left() const { return s_.Left; }
-    void setLeft(float v) { s_.Left = v; }
-    float Top() const { return s_.Top; }
-    void setTop(float v) { s_.Top = v; }
-    float Width() const { return s_.Width; }
-    void setWidth(float v) { s_.Width = v; }
-    float height() const { return s_.height; }
-    void setheight(float v) { s_.height = v; }
     int16_t PlayerVersion() const { return s_.PlayerVersion; }
     void setPlayerVersion(int16_t v) { s_.PlayerVersion = v; }
-    int16_t CutRight() const { return s_.CutRight; }
-    void setCutRight(int16_t v) { s_.CutRight = v; }
-    int16_t CutUnder() const { return s_.CutUnder; }
-    void setCutUnder(int16_t v) { s_.CutUnder = v; }
-    int16_t CutOver() const { return s_.CutOver; }
-    void setCutOver(int16_t v) { s_.CutOver = v; }
-    int16_t CutLeft() const { return s_.CutLeft; }
-    void setCutLeft(int16_t v) { s_.CutLeft = v; }
     int16_t AutoStart() const { return s_.AutoStart; }
     void setAutoStart(int16_t v) { s_.AutoStart = v; }
     int16_t StrechToFit() const { return s_.StrechToFit; }
     void setStrechToFit(int16_t v) { s_.StrechToFit = v; }
-    int16_t Visa() const { return s_.Visa; }
-    void setVisa(int16_t on) { s_.Visa = on; }
     QString MediaFiles() const { return s_.MediaFiles; }
     void setMediaFiles(const QString& name) { s_.MediaFiles = name; }
     int16_t uiMode() const { return s_.uiMode; }
     void setuiMode(int16_t mode) { s_.uiMode = mode; }
-    int16_t Designer() const { return designer_; }
-    void setDesigner(int16_t on) { designer_ = on; }
-    int16_t ModificMode() const { return modificMode_; }
-    void setModificMode(int16_t mode) { modificMode_ = mode; }
     // The loaded medium's duration, taken from the player by Show, and from
     // the player again while Show found it still loading.
     float Duration() const;
@@ -115,9 +93,6 @@ public:
     double duration() const override;
 
 private:
-    MediaPlayerSettings s_;
-    int16_t designer_ = 0;
-    int16_t modificMode_ = 0;
     float duration_ = 0;
     float stopPosition_ = 0;
 };
