@@ -26,6 +26,10 @@ packages=(
   # PulseAudio); the tests' private sound server with its null sink, and
   # parec/paplay to record its monitor and to play beside ours in the bench
   qt6-multimedia-dev pulseaudio pulseaudio-utils
+  # the media-player pane's player (Qt Multimedia's QMediaPlayer on its
+  # GStreamer back end, which needs the base and good elements: without
+  # them the player cannot be made)
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # the command-line MP3 encoder and decoder the MP3 benchmark runs beside
   # ours (bench/mp3_vs_lame.cpp); parecord (pulseaudio-utils, above) is the
   # recording benchmark's peer

@@ -25,7 +25,8 @@ done
 if [ ! -e "$demo/demobook/cont/X0.Tvx" ] || [ ! -e "$demo/travelbook/cont/X0.Tvx" ] ||
   [ ! -e "$demo/demobook/ex/10101/background.tvx" ] || [ ! -e "$demo/pupils/X0.elv" ] ||
   [ ! -e "$demo/travelbook/ex/10102/data.tqx" ] || [ ! -e "$demo/demobook/ex/20103/data.tqx" ] ||
-  [ ! -e "$demo/demobook/ex/20202/data.tqx" ] || [ ! -e "$demo/demobook/res/words.txt" ]; then
+  [ ! -e "$demo/demobook/ex/20202/data.tqx" ] || [ ! -e "$demo/demobook/res/words.txt" ] ||
+  [ ! -e "$demo/travelbook/ex/20101/browser.tvx" ]; then
   "$build/bin/talvix-demobook" "$demo"
 fi
 export XDG_CONFIG_HOME="$demo/.config" XDG_DATA_HOME="$demo/.local/share"

@@ -540,6 +540,8 @@ bool writeDemoPage(const QString& folder, const DemoPage& page) {
             return fail(QStringLiteral("%1 cannot be written").arg(folder + b.name));
     for (const SoundFile& f : page.sounds)
         if (!writeSound(folder, f)) return false;
+    for (const auto& [name, bytes] : page.files)
+        if (!writeFile(folder + name, bytes)) return false;
     return writeFile(folder + DataFile, data) && writeFile(folder + BackgroundFile, background) &&
            writeFile(folder + ButtonsFile, buttons);
 }

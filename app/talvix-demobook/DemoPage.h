@@ -28,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace talvix::demobook {
@@ -70,6 +71,8 @@ struct DemoPage {
     // The stored words (markup included) and their attribute records.
     QStringList words;
     std::vector<QByteArray> wordAttributes;
+    // Further files of the folder (name, bytes), written as they are.
+    std::vector<std::pair<QString, QByteArray>> files;
 };
 
 // The page of the exercise named name, saved at stamp (a date serial). Its

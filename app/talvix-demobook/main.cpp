@@ -21,7 +21,10 @@
 //          exercise, "Put the words in place" and "Put the words in order"
 //          (DemoMoveOrder.h); the travel
 //          book's first topic's second exercise ("Choose the answer") is a
-//          multiple-choice exercise with a hotspot question
+//          multiple-choice exercise with a hotspot question, and its
+//          second chapter's two topics open with a dictation beside the
+//          browser pane and a gap text beside the media-player pane
+//          (DemoPanes.h)
 //   work/  the working folder
 //   res/   the demo book's resource folder: its word list "words.txt"
 //          (English words with their Swedish translations), which the
@@ -33,6 +36,7 @@
 #include "app/talvix-demobook/DemoDrag.h"
 #include "app/talvix-demobook/DemoMoveOrder.h"
 #include "app/talvix-demobook/DemoPage.h"
+#include "app/talvix-demobook/DemoPanes.h"
 #include "books/BookFolders.h"
 #include "core/clsSystem.h"
 #include "platform/Ini.h"
@@ -312,6 +316,17 @@ bool writeBook(const QString& home, const BookPlan& plan) {
         const DemoPage choice = demoChoice(plan.exercises[1], r.StatID);
         r.setMarkingWord(choice.header.Kontroll);
         if (!writeDemoPage(ex + vb::Hex(r.RegNr) + QLatin1Char('/'), choice)) return false;
+        // The second chapter's topics open with the two panes.
+        const std::pair<QString, DemoPage (*)(const QString&, double)> panes[] = {
+            {QStringLiteral("The hotel's web page"), demoBrowser},
+            {QStringLiteral("Listen to the tune"), demoMedia}};
+        for (int t = 0; t < 2; ++t) {
+            RegisterListRecord& first = root.children[1].children[size_t(t)].children[0].record;
+            first.Name = panes[t].first;
+            const DemoPage page = panes[t].second(first.Name, first.StatID);
+            first.setMarkingWord(page.header.Kontroll);
+            if (!writeDemoPage(ex + vb::Hex(first.RegNr) + QLatin1Char('/'), page)) return false;
+        }
     }
     return writeList(cont, root) && makeExerciseFolders(ex, root) &&
            writeSection(home, plan, bookFolder);

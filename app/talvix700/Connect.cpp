@@ -43,6 +43,7 @@
 #include "registertree/windows/GSelect.h"
 #include "sound/Mp3Control.h"
 #include "sound/SoundNeeds.h"
+#include "sound/clsBrowser.h"
 #include "sound/clsSound.h"
 #include "sound/windows/frmShowData.h"
 #include "words/AnswerBox.h"
@@ -437,7 +438,7 @@ void connect(Program& program) {
     sound.panels.connect(program.soundPanels);
     program.soundPanels.connect(record, program.links.kerrowin, program.links.oxmere,
                                 program.panelDesigner);
-    sound.mediaPane.connect(program.panes);
+    program.panes.connect(record);
     sound.mp3Control = makeMp3Control;
     program.own->karaokeText = std::make_unique<KaraokeText>(program.mainText);
     sound.text.connect(*program.own->karaokeText);
@@ -489,7 +490,7 @@ void connect(Program& program) {
     // window's keys and buttons reach the program's parts themselves).
     record.setWordList(program.own->wordList.get());
     // The window's drags: the exercise, its layouts, the designer, the panes.
-    program.own->dragWorld = std::make_unique<DragWorld>(program.mainText, program.paneFrames);
+    program.own->dragWorld = std::make_unique<DragWorld>(program.mainText);
     record.setDragWorld(program.own->dragWorld.get());
 
     // The pupil register, the log-in and the pupil's session.

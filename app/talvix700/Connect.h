@@ -11,14 +11,13 @@
 // Program and deletes its file.
 
 #include "AnalysisLinks.h"
+#include "Panes.h"
 #include "SoundPanels.h"
 #include "books/windows/TitleWindow.h"
 #include "exercise/page/ButtonClick.h"
 #include "exercise/print/ExerciseDocumentationModel.h"
 #include "exercise/windows/QtDocumentPrinter.h"
 #include "exercise/windows/TextPageTools.h"
-#include "notbuilt/PaneFrames.h"
-#include "notbuilt/Panes.h"
 #include "notbuilt/Results.h"
 #include "notbuilt/SoundPanelLinks.h"
 #include "pupils/windows/FrmSchool.h"
@@ -55,11 +54,9 @@ struct Program {
     FrmSchoolInstance teacherRegisterWindow;
     frmStudentPage studentPage;
     AnalysisLinks links;
+    Panes panes;
 
-    // Parts still to come, one object each (the drag layouts still to come
-    // are made by the factory of drag layouts, Connect.cpp).
-    notbuilt::Panes panes;
-    notbuilt::PaneFrames paneFrames;
+    // Parts still to come, one object each.
     notbuilt::Results results;
     notbuilt::PanelDesigner panelDesigner;
 };

@@ -8,6 +8,8 @@
 #include "exercise/run/ExerciseModel.h"
 #include "exercise/run/ExerciseState.h"
 #include "exercise/run/clsRattning.h"
+#include "sound/clsBrowser.h"
+#include "sound/clsMediaPlayer.h"
 #include "words/WordsNeeds.h"
 #include "words/clsMainTx.h"
 
@@ -60,15 +62,18 @@ void DragWorld::BGDesign(int16_t kind, int16_t& button, int16_t& shift, float& x
 }
 
 bool DragWorld::paneDesigner(Pane pane) const {
-    return panes_.Designer(static_cast<int>(pane));
+    return (pane == Pane::Browser ? the::browser().Designer() : the::mediaPlayer().Designer()) != 0;
 }
 
 int16_t DragWorld::ModificMode(Pane pane) const {
-    return panes_.ModificMode(static_cast<int>(pane));
+    return pane == Pane::Browser ? the::browser().ModificMode() : the::mediaPlayer().ModificMode();
 }
 
 void DragWorld::setModificMode(Pane pane, int16_t mode) {
-    panes_.setModificMode(static_cast<int>(pane), mode);
+    if (pane == Pane::Browser)
+        the::browser().setModificMode(mode);
+    else
+        the::mediaPlayer().setModificMode(mode);
 }
 
 int16_t DragWorld::unit() const {

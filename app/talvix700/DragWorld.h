@@ -3,11 +3,11 @@
 // exercise (its kind, word-order field and help), the main text's drag
 // layouts, the word labels' hover-tip switch, the control panel's layout,
 // the page's designer flag and the outside designer (made at start-up for
-// authors, called by member name), the panes' frames and the screen's
+// authors, called by member name), the panes' frames (the browser's and
+// the media player's Designer and ModificMode) and the screen's
 // scale unit.
 
 #include "exercisewindow/RecordDrag.h"
-#include "notbuilt/PaneFrames.h"
 
 namespace talvix {
 class clsMainTx;
@@ -17,8 +17,8 @@ namespace talvix::app {
 
 class DragWorld : public IDragWorld {
 public:
-    // Neither is owned.
-    DragWorld(clsMainTx& text, notbuilt::PaneFrames& panes) : text_(text), panes_(panes) {}
+    // Not owned.
+    explicit DragWorld(clsMainTx& text) : text_(text) {}
 
     DragExercise exercise() const override;
     IDragLayout& layout(IDragLayouts::Kind kind) override;
@@ -33,7 +33,6 @@ public:
 
 private:
     clsMainTx& text_;
-    notbuilt::PaneFrames& panes_;
 };
 
 } // namespace talvix::app

@@ -19,6 +19,7 @@
 #include "exercisewindow/windows/UCFlerval.h"
 #include "platform/Dialogs.h"
 #include "sound/SoundPanelNeeds.h"
+#include "sound/clsBrowser.h"
 #include "sound/clsSound.h"
 #include "words/AnswerBox.h"
 #include "words/WordsNeeds.h"
@@ -72,8 +73,8 @@ public:
         if (w_.wordList_) w_.wordList_->showWithText(text);
     }
     // The browser pane is still to come.
-    bool browserOn() const override { return false; }
-    void navigateHome() override {}
+    bool browserOn() const override { return the::exerciseModel().state().header.Browser != 0; }
+    void navigateHome() override { the::browser().Home(); }
     void exitProgram() override { the::general().ExitTalvix(); }
 
     // Direct typing, only while a text exercise printed with empty gaps

@@ -13,6 +13,12 @@ using Application = QGuiApplication;
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The GStreamer sound sink of the media-player pane's player keeps a few
+// blocks of the sound-server library for the process's life.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libpulse.so\n";
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));

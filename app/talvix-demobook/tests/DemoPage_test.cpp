@@ -5,6 +5,7 @@
 // window open, saved under the build folder for a person to look at.
 #include "app/talvix-demobook/DemoDrag.h"
 #include "app/talvix-demobook/DemoPage.h"
+#include "app/talvix-demobook/DemoPanes.h"
 #include "core/clsSystem.h"
 #include "exercise/needs/ExerciseNeeds.h"
 #include "exercise/page/clsBackGround.h"
@@ -15,11 +16,17 @@
 #include "exercisewindow/FlervalControl.h"
 #include "exercisewindow/tests/ChoiceDoubles.h"
 #include "exercisewindow/windows/PageCanvas.h"
+#include "exercisewindow/windows/RecordPanes.h"
 #include "exercisewindow/windows/frmRecord.h"
 #include "platform/Rtf.h"
 #include "sound/ExerciseSoundFiles.h"
 #include "sound/Mp3Convert.h"
 #include "sound/WaveFile.h"
+#include "sound/clsBrowser.h"
+#include "sound/clsMediaPlayer.h"
+#include "sound/windows/MediaPane.h"
+#include "sound/windows/WebPane.h"
+#include "tests/support/NullSink.h"
 #include "words/WordList.h"
 #include "words/frmRtfScale.h"
 
@@ -370,6 +377,59 @@ TEST_F(DemoPageTest, DemoBookHasAWordListOfItsWords) {
     EXPECT_EQ(list.GetTranslation("near"), QString::fromUtf8("nära"));
     EXPECT_TRUE(the::book().SetSection("Travel"));
     EXPECT_EQ(the::book().ordlista(), "");
+}
+
+// The pane flags of the exercise read.
+struct HeaderFlags : IPaneExercise {
+    explicit HeaderFlags(clsExercise& e) : exercise(e) {}
+    QString Workdir() const override { return exercise.state().workdir; }
+    int16_t browserFlag() const override { return exercise.header().Browser; }
+    void setBrowserFlag(int16_t f) override { exercise.header().Browser = f; }
+    int16_t mediaFlag() const override { return exercise.header().MediaActive; }
+    void setMediaFlag(int16_t f) override { exercise.header().MediaActive = f; }
+    clsExercise& exercise;
+};
+
+// The travel book's second chapter opens with the two panes: the hotel's
+// page in the browser pane, whose network link is refused, and the tune
+// in the media-player pane.
+TEST_F(DemoPageTest, PaneExercisesShowTheirPanes) {
+    if (!test::NullSink::start().running()) GTEST_SKIP() << "no sound server";
+    frmRecord& window = frmRecord::instance();
+    window.Load();
+    RecordPanes panes(window);
+    HeaderFlags flags(exercise());
+    the::paneNeeds().exercise.connect(flags);
+    the::paneNeeds().window.connect(panes);
+    writeBooks();
+    ASSERT_TRUE(the::book().SetSection("Travel"));
+
+    choose(0x20101);
+    exercise().setWorkdir(exercise().Xdir2() + "/");
+    ASSERT_TRUE(exercise().ReadData());
+    EXPECT_EQ(exercise().Name(), "The hotel's web page");
+    the::browser().Setup();
+    the::browser().Show(true);
+    ASSERT_NE(panes.webPane(), nullptr);
+    EXPECT_TRUE(window.control(Ctl::BrowsPicture, 0).Visible());
+    EXPECT_TRUE(panes.webPane()->toPlainText().contains("Hotel Bellevue"));
+    emit panes.webPane()->anchorClicked(QUrl("https://www.example.com/"));
+    EXPECT_EQ(dialogs.textNumbers(), std::vector<int>({4800}));
+    emit panes.webPane()->anchorClicked(QUrl("rooms.html"));
+    EXPECT_TRUE(panes.webPane()->toPlainText().contains("Our rooms"));
+
+    choose(0x20201);
+    exercise().setWorkdir(exercise().Xdir2() + "/");
+    ASSERT_TRUE(exercise().ReadData());
+    the::browser().Setup();
+    the::browser().Show(true);
+    EXPECT_FALSE(window.control(Ctl::BrowsPicture, 0).Visible());
+    the::mediaPlayer().Setup();
+    the::mediaPlayer().Show(true);
+    ASSERT_NE(panes.mediaPane(), nullptr);
+    EXPECT_TRUE(window.control(Ctl::BrowsPicture, 1).Visible());
+    EXPECT_TRUE(panes.mediaPane()->URL().endsWith("/tone.wav"));
+    EXPECT_EQ(panes.mediaPane()->uiMode(), IMediaControl::UiMode::Full);
 }
 
 } // namespace
