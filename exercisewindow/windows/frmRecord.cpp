@@ -633,6 +633,9 @@ bool frmRecord::routeMouse(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseMove:
         break;
+    case QEvent::MouseButtonDblClick:
+        kind = E::DblClick;
+        break;
     case QEvent::KeyPress:
         kind = E::KeyPress;
         break;
@@ -656,6 +659,9 @@ bool frmRecord::routeMouse(QObject* watched, QEvent* event) {
     }
     auto* mouse = static_cast<QMouseEvent*>(event);
     controlMouse_ = {mouse->type(), mouse->globalPosition()};
+    // A control's double click has no row of its own; left over by the
+    // control it is not the page's double click either.
+    if (kind == E::DblClick) return false;
     args.button =
         mouseButtons(mouse->button() == Qt::NoButton ? mouse->buttons() : mouse->button());
     args.shift = windowShift(mouse->modifiers());

@@ -163,6 +163,20 @@ INSTANTIATE_TEST_SUITE_P(
                       mouse(word, QEvent::MouseMove, {4, 2});
                   },
                   {"labelMouseDown 0 1 1 30 60", "labelMouseMove 0 1 0 60 30"}},
+        // A double click on a control is the control's: it does not reach
+        // the window's row (which maximises the window).
+        WindowRow{"WordDoubleClick",
+                  [] {
+                      QWidget* word = widget(Ctl::Label1);
+                      mouse(word, QEvent::MouseButtonDblClick, {2, 4});
+                      mouse(word, QEvent::MouseButtonRelease, {2, 4});
+                  },
+                  {}},
+        WindowRow{"PictureDoubleClick",
+                  [] {
+                      mouse(widget(Ctl::Image1), QEvent::MouseButtonDblClick, {2, 2});
+                  },
+                  {}},
         WindowRow{"PictureFaceClick",
                   [] {
                       click(widget(Ctl::KnappPict, 2), {2, 2});
