@@ -26,6 +26,8 @@ void WList::showFromPage(const QString& bookList) {
 }
 
 void WList::showWithText(const QString& text) {
+    // F1 may be the list's first use: the book's list is loaded then.
+    if (wfil.isEmpty()) Init(false);
     Text1->setText(text);
     show();
     OnTop(true);

@@ -262,6 +262,21 @@ TEST_F(WListBeside, BarShownBeforeBecomesModalForTheFeedbackDialog) {
     EXPECT_EQ(form.List1->currentRow(), 0);
 }
 
+// F1 in the answer box may be the first use of the list: the book's list is
+// loaded then, shown in full, with the box's text found in it.
+TEST_F(WListBeside, F1AsTheFirstUseLoadsTheBooksList) {
+    openBook();
+    WList form;
+    form.showWithText(QStringLiteral("sea"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.List1->count(), 2);
+    EXPECT_EQ(form.List1->currentRow(), 1);
+    EXPECT_FALSE(form.Compressed);
+    EXPECT_FALSE(form.FrmWord->isVisible());
+    form.hide();
+    form.OnTop(false);
+}
+
 TEST_F(WListBeside, FullListTakesTheWordIntoItsSearchBox) {
     WList form;
     form.wfil = path;
