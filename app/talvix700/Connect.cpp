@@ -25,10 +25,8 @@
 #include "exercise/run/clsExercise.h"
 #include "exercise/run/clsRattning.h"
 #include "exercisewindow/ChoiceNeeds.h"
+#include "exercisewindow/DragLayouts.h"
 #include "exercisewindow/clsDisplayScores.h"
-#include "exercisewindow/clsFlytt.h"
-#include "exercisewindow/clsKombi.h"
-#include "exercisewindow/clsSequence.h"
 #include "exercisewindow/windows/UCControlPanel.h"
 #include "exercisewindow/windows/UCFlerval.h"
 #include "exercisewindow/windows/frmRecord.h"
@@ -48,7 +46,6 @@
 #include "sound/windows/frmShowData.h"
 #include "words/AnswerBox.h"
 #include "words/WordsNeeds.h"
-#include "words/clsLuckFlytt.h"
 #include "words/clsWords.h"
 #include "words/windows/WList.h"
 #include "words/windows/frmReaction.h"
@@ -333,25 +330,6 @@ void connectDisplayProgram() {
 }
 
 } // namespace
-
-// The layouts of the drag exercises: pairing, the gap text whose words are
-// moved into the gaps, moving to fixed positions and word order.
-class DragLayouts : public IDragLayouts {
-public:
-    std::unique_ptr<IDragLayout> make(Kind kind) override {
-        switch (kind) {
-        case Kind::Kombi:
-            return std::make_unique<clsKombi>();
-        case Kind::LuckFlytt:
-            return std::make_unique<clsLuckFlytt>();
-        case Kind::Flytt:
-            return std::make_unique<clsFlytt>();
-        case Kind::Ordföljd:
-            break;
-        }
-        return std::make_unique<clsSequence>();
-    }
-};
 
 struct Program::Own {
     NetServices net;

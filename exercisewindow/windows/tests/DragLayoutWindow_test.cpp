@@ -5,15 +5,12 @@
 // put the label models, a move exercise's hooks are pixels of the page, and
 // screenshots are saved under the build folder (screenshots/draglayout-*.png)
 // for a person to look at.
-#include "exercisewindow/clsFlytt.h"
-#include "exercisewindow/clsKombi.h"
-#include "exercisewindow/clsSequence.h"
+#include "exercisewindow/DragLayouts.h"
 #include "exercisewindow/windows/PageCanvas.h"
 #include "exercisewindow/windows/frmRecord.h"
 
 #include "core/clsBasicData.h"
 #include "platform/Twips.h"
-#include "words/clsLuckFlytt.h"
 #include "words/tests/AnswerBoxDoubles.h"
 #include "words/tests/MainTextFixture.h"
 
@@ -29,23 +26,6 @@ using recordwindow::Ctl;
 namespace twips = platform::twips;
 
 constexpr int32_t HookRed = 0x0000FF;
-
-// The program's drag layouts.
-struct Layouts : IDragLayouts {
-    std::unique_ptr<IDragLayout> make(Kind kind) override {
-        switch (kind) {
-        case Kind::Kombi:
-            return std::make_unique<clsKombi>();
-        case Kind::LuckFlytt:
-            return std::make_unique<clsLuckFlytt>();
-        case Kind::Flytt:
-            return std::make_unique<clsFlytt>();
-        case Kind::Ordföljd:
-            break;
-        }
-        return std::make_unique<clsSequence>();
-    }
-};
 
 class DragLayoutWindow : public test::MainTextTest {
 protected:
@@ -97,7 +77,7 @@ protected:
         window().grab().save(folder + "/" + name);
     }
 
-    Layouts layouts;
+    DragLayouts layouts;
     test::AnswerBoxDoubles sounds;
 };
 
